@@ -1,0 +1,16 @@
+# Runs one driver script and compares its standard output with the expected text beside it.
+get_filename_component(dir ${SCRIPT} DIRECTORY)
+get_filename_component(name ${SCRIPT} NAME_WE)
+file(REMOVE_RECURSE ${WORKDIR})
+file(MAKE_DIRECTORY ${WORKDIR})
+execute_process(COMMAND ${DARTS} --headless --script ${SCRIPT} --data ${WORKDIR}
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+file(WRITE ${WORKDIR}/actual.txt "${out}")
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "darts exited with ${rc}\n--- stdout\n${out}\n--- stderr (last part)\n${err}")
+endif()
+file(READ ${dir}/${name}.expected expected)
+if(NOT out STREQUAL expected)
+    execute_process(COMMAND diff -u ${dir}/${name}.expected ${WORKDIR}/actual.txt OUTPUT_VARIABLE diff)
+    message(FATAL_ERROR "output differs from ${name}.expected:\n${diff}")
+endif()

@@ -2,6 +2,7 @@
 #include "board/HostNatives.h"
 
 #include "board/BluetoothJni.h"
+#include "board/ImagePickerJni.h"
 #include "board/WebRTCJni.h"
 #include "host/JniHelper.h"
 
@@ -35,6 +36,11 @@ void registerHostNatives()
          native(&Java_org_darts_host_HostActivity_nativeCalledOnConnectedToRoom)},
     };
     host::JniHelper::registerNatives(host::kActivityBaseClass, base, 1);
+
+    const host::JNINativeMethod picker[] = {
+        {"onImageSaved", "(Ljava/lang/String;)V", native(&Java_org_darts_host_ImagePicker_onImageSaved)},
+    };
+    host::JniHelper::registerNatives(host::kImagePickerClass, picker, 1);
 }
 
 } // namespace board

@@ -2,6 +2,8 @@
 // video call, and the delivery of their events through the natives the system registered.
 #include "host/Host.h"
 
+#include "engine/Director.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -199,9 +201,10 @@ void Host::reset()
     borrowedChars_.clear();
     natives_.clear();
     calls_.clear();
-    now_ = 0;
-    nextOrder_ = 0;
-    pending_.clear();
+    for (const char* kind : {"connect", "picture", "room"})
+    {
+        cancel(kind);
+    }
     boardPresent_ = false;
     connected_ = false;
     boardCommands_.clear();
@@ -506,42 +509,44 @@ const Host::Native* Host::native(const std::string& className, const std::string
 
 // --- time ---
 
+namespace
+{
+std::string timerKey(const std::string& kind)
+{
+    return "host." + kind;
+}
+} // namespace
+
 void Host::post(double delay, const std::string& kind, std::function<void()> run)
 {
-    pending_.push_back(Pending{now_ + std::max(0.0, delay), nextOrder_++, kind, std::move(run)});
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    scheduler->unschedule(timerKey(kind), this);
+    scheduler->schedule([run = std::move(run)](float) { run(); }, this, 0, 0, static_cast<float>(std::max(0.0, delay)),
+                        false, timerKey(kind));
 }
 
 void Host::cancel(const std::string& kind)
 {
-    pending_.erase(std::remove_if(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.kind == kind; }),
-                   pending_.end());
+    if (engine::Director::hasInstance())
+    {
+        engine::Director::getInstance()->getScheduler()->unschedule(timerKey(kind), this);
+    }
 }
 
-void Host::advance(double seconds)
+bool Host::isPending(const std::string& kind) const
 {
-    now_ += std::max(0.0, seconds);
-    // Only what was waiting before this call may run now; each event is taken out before it runs, so
-    // that it may post, cancel or reset freely.
-    const std::uint64_t limit = nextOrder_;
-    for (;;)
+    return engine::Director::hasInstance() &&
+           engine::Director::getInstance()->getScheduler()->isScheduled(timerKey(kind), const_cast<Host*>(this));
+}
+
+std::size_t Host::pendingEvents() const
+{
+    std::size_t count = 0;
+    for (const char* kind : {"connect", "picture", "room"})
     {
-        auto next = pending_.end();
-        for (auto it = pending_.begin(); it != pending_.end(); ++it)
-        {
-            if (it->order < limit && it->due <= now_ &&
-                (next == pending_.end() || it->due < next->due || (it->due == next->due && it->order < next->order)))
-            {
-                next = it;
-            }
-        }
-        if (next == pending_.end())
-        {
-            return;
-        }
-        std::function<void()> run = std::move(next->run);
-        pending_.erase(next);
-        run();
+        count += isPending(kind) ? 1 : 0;
     }
+    return count;
 }
 
 // --- the board ---
@@ -552,12 +557,9 @@ void Host::scan()
     {
         return;
     }
-    for (const Pending& p : pending_)
+    if (isPending("connect"))
     {
-        if (p.kind == "connect")
-        {
-            return;
-        }
+        return;
     }
     post(0, "connect",
          [this]

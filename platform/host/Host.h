@@ -96,12 +96,10 @@ public:
     // absent and disconnected, no pending events, every local reference freed.
     void reset();
 
-    // Advances the host's own clock; events that fall due (a scan connecting the board, a picked
-    // picture, the video room joined) are delivered in order. An event posted while advancing waits
-    // for the next call, so a delay of 0 means "on the next frame".
-    void advance(double seconds);
-    double now() const { return now_; }
-    std::size_t pendingEvents() const { return pending_.size(); }
+    // Host events that come later (a scan connecting the board, a picked picture, the video room joined)
+    // run on the engine's scheduler, so the Director's frames deliver them on the main thread; a delay
+    // of 0 means the next frame.
+    std::size_t pendingEvents() const;
 
     // --- the method table ---
     void removeMethod(const std::string& className, const std::string& name);
@@ -214,20 +212,14 @@ private:
         std::string signature;
         NativeFunction function = nullptr;
     };
-    struct Pending
-    {
-        double due = 0;
-        std::uint64_t order = 0;
-        std::string kind; // "connect", "picture", "room": lets a later call cancel its own kind
-        std::function<void()> run;
-    };
-
     void installMethods();
     void addMethod(const std::string& className, const std::string& name, const std::string& signature, bool isStatic,
                    Handler handler);
     const Native* native(const std::string& className, const std::string& name, const std::string& signature) const;
+    // One pending event per kind ("connect", "picture", "room"); posting replaces the pending one.
     void post(double delay, const std::string& kind, std::function<void()> run);
     void cancel(const std::string& kind);
+    bool isPending(const std::string& kind) const;
     void scan();
     void openPicker();
     void receiveCommand(const std::vector<unsigned char>& bytes);
@@ -239,10 +231,6 @@ private:
     std::unordered_map<const char*, std::unique_ptr<std::string>> borrowedChars_;
     std::map<std::pair<std::string, std::string>, Native> natives_;
     std::vector<HostCall> calls_;
-
-    double now_ = 0;
-    std::uint64_t nextOrder_ = 0;
-    std::vector<Pending> pending_;
 
     bool boardPresent_ = false;
     bool connected_ = false;

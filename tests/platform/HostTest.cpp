@@ -1,6 +1,7 @@
 // The host stand-in: board messages from dart names, light decoding, the method table and JNI helper,
 // local references, and the delivery of scans, pictures and the video room through registered natives.
 #include "host/Host.h"
+#include "engine/Director.h"
 #include "host/JniHelper.h"
 #include "support/TestEnvironment.h"
 
@@ -59,10 +60,15 @@ class HostTest : public testing::Test
 protected:
     void SetUp() override
     {
+        engine::Director::reset();
         Host::instance().reset();
         seen = Seen{};
     }
-    void TearDown() override { Host::instance().reset(); }
+    void TearDown() override
+    {
+        Host::instance().reset();
+        engine::Director::reset();
+    }
 
     static void registerAll()
     {
@@ -329,14 +335,14 @@ TEST_F(HostTest, AScanConnectsAPresentBoardOnTheNextFrame)
     registerAll();
     Host& h = Host::instance();
     callStatic(host::kActivityClass, "startLeScan", "()V");
-    h.advance(1.0);
+    engine::Director::getInstance()->tick(1.0);
     EXPECT_TRUE(seen.connections.empty()); // absent board: no answer
 
     h.setBoardPresent(true);
     callStatic(host::kActivityClass, "startLeScan", "()V");
     callStatic(host::kActivityClass, "startLeScan", "()V");
     EXPECT_TRUE(seen.connections.empty()); // not inside the call
-    h.advance(0);
+    engine::Director::getInstance()->tick(0);
     EXPECT_EQ(seen.connections, std::vector<bool>{true});
     EXPECT_TRUE(h.isBoardConnected());
 
@@ -355,7 +361,7 @@ TEST_F(HostTest, ThePickerAnswersLaterWithTheChosenPicture)
     Host& h = Host::instance();
     // Opened before a choice: the driver's pick answers it at once.
     callStatic(host::kImagePickerClass, "openPhoto", "()V");
-    h.advance(1);
+    engine::Director::getInstance()->tick(1);
     EXPECT_TRUE(seen.pictures.empty());
     EXPECT_TRUE(h.pickPicture("/tmp/a.png"));
     EXPECT_EQ(seen.pictures, std::vector<std::string>{"/tmp/a.png"});
@@ -363,9 +369,9 @@ TEST_F(HostTest, ThePickerAnswersLaterWithTheChosenPicture)
     // A choice made first answers the next open after its delay.
     h.setPickerAnswer("/tmp/b.png", 0.5);
     callStatic(host::kImagePickerClass, "openCamera", "()V");
-    h.advance(0.25);
+    engine::Director::getInstance()->tick(0.25);
     EXPECT_EQ(seen.pictures.size(), 1u);
-    h.advance(0.25);
+    engine::Director::getInstance()->tick(0.25);
     EXPECT_EQ(seen.pictures, (std::vector<std::string>{"/tmp/a.png", "/tmp/b.png"}));
     EXPECT_FALSE(h.isPickerOpen());
     EXPECT_EQ(h.countCalls("openPhoto"), 1u);
@@ -397,28 +403,28 @@ TEST_F(HostTest, TheVideoRoomIsJoinedAfterItsDelayOrNever)
     EXPECT_EQ(h.roomId(), "room-7");
     EXPECT_TRUE(h.isFrontCamera());
     EXPECT_EQ(h.callsTo("startConnectWebRTC").at(0).describe(), "startConnectWebRTC(\"room-7\", true)");
-    h.advance(1.9);
+    engine::Director::getInstance()->tick(1.9);
     EXPECT_EQ(seen.roomsJoined, 0);
-    h.advance(0.2);
+    engine::Director::getInstance()->tick(0.2);
     EXPECT_EQ(seen.roomsJoined, 1);
     EXPECT_TRUE(h.isRoomJoined());
 
     h.setRoomJoinDelay(std::nullopt);
     startCall("room-8", false);
-    h.advance(100);
+    engine::Director::getInstance()->tick(100);
     EXPECT_EQ(seen.roomsJoined, 1);
     EXPECT_FALSE(h.isRoomJoined());
     EXPECT_EQ(h.liveLocalRefs(), 0u);
 }
 
-TEST_F(HostTest, AnEventPostedWhileAdvancingWaitsForTheNextAdvance)
+TEST_F(HostTest, ADelayOfZeroIsTheNextFrame)
 {
     registerAll();
     Host& h = Host::instance();
     h.setBoardPresent(true);
     h.setPickerAnswer("/tmp/p.png", 0);
     callStatic(host::kImagePickerClass, "openPhoto", "()V");
-    h.advance(0);
+    engine::Director::getInstance()->tick(0);
     ASSERT_EQ(seen.pictures.size(), 1u);
     EXPECT_EQ(h.pendingEvents(), 0u);
 }

@@ -5,6 +5,7 @@
 #include "board/CCWebRTC.h"
 #include "board/HostNatives.h"
 #include "board/WebRTCJni.h"
+#include "engine/Director.h"
 #include "host/Host.h"
 #include "support/TestEnvironment.h"
 
@@ -58,6 +59,7 @@ namespace
 
 using bluetooth_plugin::CCBluetooth;
 using host::Host;
+using host::JniMethodInfo;
 
 struct BoardRecorder : bluetooth_plugin::CCBluetoothDelegate
 {
@@ -86,6 +88,7 @@ class BridgeTest : public testing::Test
 protected:
     void SetUp() override
     {
+        engine::Director::reset();
         Host::instance().reset();
         board::registerHostNatives();
         setDelegateJni(nullptr);
@@ -98,6 +101,7 @@ protected:
         setDelegateJni(nullptr);
         setRTCDelegateJni(nullptr);
         Host::instance().reset();
+        engine::Director::reset();
     }
 
     static unsigned char* newBuffer(std::vector<unsigned char> bytes)
@@ -217,7 +221,7 @@ TEST_F(BridgeTest, ScanningAsksTheHostOnlyWhileTheBoardIsNotConnected)
     link.startLeScan();
     EXPECT_EQ(host_.countCalls("getBLeConnectState"), 1u);
     EXPECT_EQ(host_.countCalls("startLeScan"), 1u);
-    host_.advance(1.0 / 60);
+    engine::Director::getInstance()->tick(1.0 / 60);
     EXPECT_EQ(receiver.connections, std::vector<bool>{true});
     EXPECT_TRUE(CCBluetooth::getBLeConnectState());
 
@@ -296,7 +300,7 @@ TEST_F(BridgeTest, TheVideoCallAndCameraReachTheActivityObject)
     secondCall.startConnect("room:42", true);
     EXPECT_TRUE(host_.isInCall());
     EXPECT_EQ(host_.roomId(), "room:42");
-    host_.advance(1.5);
+    engine::Director::getInstance()->tick(1.5);
     EXPECT_EQ(first.joined, 0);
     EXPECT_EQ(second.joined, 1);
 
@@ -337,6 +341,27 @@ TEST_F(BridgeTest, AMissingActivityObjectOrInstanceMethodStopsTheCall)
     webrtc_plugin::CCWebRTC::startConnect("room", false);
     EXPECT_TRUE(host_.calls().empty());
     EXPECT_FALSE(host_.isInCall());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(BridgeTest, AStoredPictureBecomesTheImagePickerEventWithItsPath)
+{
+    std::vector<std::string> paths;
+    engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+        "ImagePickerEvent",
+        [&](engine::EventCustom* event) { paths.emplace_back(static_cast<const char*>(event->getUserData())); });
+    host_.setPickerAnswer("/data/pictures/owner.png", 0.5);
+    JniMethodInfo info;
+    ASSERT_TRUE(host::JniHelper::getStaticMethodInfo(info, host::kImagePickerClass, "openPhoto", "()V"));
+    host::JniHelper::callStaticVoidMethod(info);
+    host::JniHelper::deleteLocalRef(info.classID);
+    EXPECT_TRUE(paths.empty());
+    engine::Director::getInstance()->tick(0.5);
+    EXPECT_EQ(paths, std::vector<std::string>{"/data/pictures/owner.png"});
 }
 
 } // namespace

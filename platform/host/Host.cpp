@@ -617,7 +617,7 @@ bool Host::sendDart(const std::string& name, std::string& error)
     }
     if (!sendBoardMessage(*message))
     {
-        error = "no board native is registered";
+        error = "the system has not registered the native notification";
         return false;
     }
     return true;
@@ -822,6 +822,65 @@ std::string Host::lightsReport() const
         out += "\n" + std::to_string(i + 1) + (light.on ? " on " + light.describe() : std::string(" off"));
     }
     return out;
+}
+
+// --- the driver's commands ---
+
+namespace
+{
+bool notReceived(const char* native, std::string& error)
+{
+    error = std::string("the system has not registered the native ") + native;
+    return false;
+}
+} // namespace
+
+bool Host::commandBoard(const std::string& hexText, std::string& error)
+{
+    std::vector<unsigned char> bytes;
+    if (!parseHex(hexText, bytes, error))
+    {
+        return false;
+    }
+    return sendBoardMessage(bytes) || notReceived("notification", error);
+}
+
+bool Host::commandDart(const std::string& name, std::string& error)
+{
+    return sendDart(name, error);
+}
+
+bool Host::commandChange(std::string& error)
+{
+    return sendChangeButton() || notReceived("notification", error);
+}
+
+bool Host::commandBoardError(std::string& error)
+{
+    return sendBoardError() || notReceived("notification", error);
+}
+
+bool Host::commandConnect(const std::string& onOff, std::string& error)
+{
+    if (onOff != "on" && onOff != "off")
+    {
+        error = "connect takes on or off, not '" + onOff + "'";
+        return false;
+    }
+    // The board is switched on or off: one switched off is not found again by a scan until it is back.
+    const bool on = onOff == "on";
+    boardPresent_ = on;
+    return setBoardConnected(on) || notReceived("nativeCalledonConnectionResult", error);
+}
+
+bool Host::commandPick(const std::string& path, std::string& error)
+{
+    if (path.empty())
+    {
+        error = "pick needs a picture file";
+        return false;
+    }
+    return pickPicture(path) || notReceived("onImageSaved", error);
 }
 
 // --- the photo picker ---

@@ -170,6 +170,16 @@ public:
     // twenty lights, one a line in number order: "1 on red", "2 off".
     std::string lightsReport() const;
 
+    // --- the driver's board commands: each answers false with a reason in `error` on bad input or when
+    // the system has not registered the native that would receive the event ---
+    bool commandBoard(const std::string& hexText, std::string& error); // board HEX...
+    bool commandDart(const std::string& name, std::string& error);     // dart NAME
+    bool commandChange(std::string& error);                            // change
+    bool commandBoardError(std::string& error);                        // board-error
+    bool commandConnect(const std::string& onOff, std::string& error); // connect on|off
+    bool commandPick(const std::string& path, std::string& error);     // pick FILE
+    // lights: see lightsReport().
+
     // --- the photo picker ---
     // The answer of later `openPhoto`/`openCamera` calls: the stored picture's path, reported after
     // `delay` seconds; an empty path means the user gives up and nothing is reported.

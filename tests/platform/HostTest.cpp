@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -427,4 +428,49 @@ TEST_F(HostTest, ADelayOfZeroIsTheNextFrame)
     engine::Director::getInstance()->tick(0);
     ASSERT_EQ(seen.pictures.size(), 1u);
     EXPECT_EQ(h.pendingEvents(), 0u);
+}
+
+TEST_F(HostTest, DriverCommandsRejectBadInputWithAReason)
+{
+    Host& h = Host::instance();
+    std::string error;
+    EXPECT_FALSE(h.commandChange(error));
+    EXPECT_NE(error.find("notification"), std::string::npos);
+    registerAll();
+
+    struct Case
+    {
+        std::function<bool(std::string&)> command;
+        const char* errorPart;
+    };
+    const Case bad[] = {
+        {[&](std::string& e) { return h.commandBoard("06 0", e); }, "odd"},
+        {[&](std::string& e) { return h.commandBoard("zz", e); }, "hex"},
+        {[&](std::string& e) { return h.commandDart("T25", e); }, "T25"},
+        {[&](std::string& e) { return h.commandConnect("maybe", e); }, "on or off"},
+        {[&](std::string& e) { return h.commandPick("", e); }, "picture"},
+    };
+    for (const Case& c : bad)
+    {
+        error.clear();
+        EXPECT_FALSE(c.command(error));
+        EXPECT_NE(error.find(c.errorPart), std::string::npos) << error;
+    }
+    EXPECT_TRUE(seen.messages.empty());
+
+    EXPECT_TRUE(h.commandBoard("06 02 10 00 00 00 00 00 00 00 00 00 00 00 00 11", error));
+    EXPECT_TRUE(h.commandDart("db", error));
+    EXPECT_TRUE(h.commandChange(error));
+    EXPECT_TRUE(h.commandBoardError(error));
+    ASSERT_EQ(seen.messages.size(), 4u);
+    EXPECT_EQ(seen.messages[0], *Host::dartMessage("T20"));
+    EXPECT_EQ(seen.messages[3], Host::boardErrorMessage());
+
+    EXPECT_TRUE(h.commandConnect("on", error));
+    EXPECT_TRUE(h.isBoardConnected());
+    EXPECT_TRUE(h.commandConnect("off", error));
+    // Switched off, the board is not found again by a scan.
+    callStatic(host::kActivityClass, "startLeScan", "()V");
+    engine::Director::getInstance()->tick(1);
+    EXPECT_EQ(seen.connections, (std::vector<bool>{true, false}));
 }

@@ -1,8 +1,151 @@
-// The program's entry: boots the application headless (for now) and runs the driver.
+// The program's entry: options, the resource and writable directories, the boot, then the driver.
+#include "driver/Driver.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 
-int main(int, char**)
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace
 {
-    engine::log("darts: nothing to run yet");
-    return 0;
+struct Options
+{
+    bool headless = false;
+    std::string script; // "-" for standard input
+    std::string data;
+    std::string resources;
+    std::string server;
+    std::string pictures;
+};
+
+const char* kUsage = "usage: darts [--headless --script FILE|-] [--data DIR] [--resources DIR] [--server URL] "
+                     "[--pictures URL]\n";
+
+// A short look at the program when there is nothing else to show.
+const char* kDemoScript = "scene\n"
+                          "dump\n";
+
+bool parseOptions(int argc, char** argv, Options& o, std::string& error)
+{
+    for (int i = 1; i < argc; ++i)
+    {
+        std::string a = argv[i];
+        auto value = [&](std::string& into)
+        {
+            if (i + 1 >= argc)
+            {
+                error = a + " needs a value";
+                return false;
+            }
+            into = argv[++i];
+            return true;
+        };
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--script")
+        {
+            if (!value(o.script))
+                return false;
+            o.headless = true;
+        }
+        else if (a == "--data")
+        {
+            if (!value(o.data))
+                return false;
+        }
+        else if (a == "--resources")
+        {
+            if (!value(o.resources))
+                return false;
+        }
+        else if (a == "--server")
+        {
+            if (!value(o.server))
+                return false;
+        }
+        else if (a == "--pictures")
+        {
+            if (!value(o.pictures))
+                return false;
+        }
+        else if (a == "--help" || a == "-h")
+        {
+            error.clear();
+            return false;
+        }
+        else
+        {
+            error = "unknown option " + a;
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string executableDir()
+{
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string(".") : exe.parent_path().string();
+}
+
+// Until the application object exists the program boots into an empty first scene.
+void boot()
+{
+    engine::Director::getInstance()->runWithScene(engine::Scene::create());
+    engine::Director::getInstance()->tick(driver::Driver::kFrame);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    std::string error;
+    if (!parseOptions(argc, argv, options, error))
+    {
+        if (!error.empty())
+            std::cerr << "darts: " << error << '\n';
+        std::cerr << kUsage;
+        return error.empty() ? 0 : 2;
+    }
+    auto* files = engine::FileUtils::getInstance();
+    files->setResourceRoot(options.resources.empty() ? executableDir() + "/Resources" : options.resources);
+    files->setWritablePath(options.data.empty() ? engine::FileUtils::defaultWritablePath() : options.data);
+
+    boot();
+
+    driver::Driver driver;
+    int rc = 0;
+    if (options.headless && !options.script.empty())
+    {
+        if (options.script == "-")
+            rc = driver.runScript(std::cin, std::cout, std::cerr);
+        else
+        {
+            std::ifstream in(options.script);
+            if (!in)
+            {
+                std::cerr << "darts: cannot read the script " << options.script << '\n';
+                return 2;
+            }
+            rc = driver.runScript(in, std::cout, std::cerr);
+        }
+    }
+    else if (options.headless)
+        rc = driver.runScript(std::cin, std::cout, std::cerr, ::isatty(0) != 0);
+    else
+    {
+        std::istringstream demo(kDemoScript);
+        rc = driver.runScript(demo, std::cout, std::cerr);
+    }
+    engine::Director::getInstance()->end();
+    engine::Director::reset();
+    return rc;
 }

@@ -1,0 +1,190 @@
+// The headless driver: path rules, the exact output of its commands, and its errors.
+#include "driver/Driver.h"
+#include "audio/SoundEngine.h"
+#include "engine/Director.h"
+#include "engine/Event.h"
+#include "engine/Label.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "support/EngineFixture.h"
+
+#include <sstream>
+
+using namespace engine;
+using driver::Driver;
+using driver::Result;
+
+namespace
+{
+class MainLayer : public Layer
+{
+};
+
+class TapTarget : public Node
+{
+public:
+    int taps = 0;
+    bool init() override
+    {
+        setContentSize(Size(100, 50));
+        auto* l = EventListenerTouchOneByOne::create();
+        l->setSwallowTouches(true);
+        l->onTouchBegan = [this](Touch* t, Event*)
+        {
+            Vec2 p = convertToNodeSpace(t->getLocation());
+            return Rect(0, 0, getContentSize().width, getContentSize().height).containsPoint(p);
+        };
+        l->onTouchEnded = [this](Touch*, Event*) { ++taps; };
+        getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, this);
+        return true;
+    }
+};
+
+class DriverCommands : public darts_test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        SoundEngine::getInstance()->reset();
+        auto* scene = Scene::create();
+        layer = createRef<MainLayer>();
+        scene->addChild(layer);
+        auto* root = Node::create();
+        root->setName("Scene");
+        layer->addChild(root);
+        auto* unnamed = Node::create();
+        root->addChild(unnamed);
+        auto* title = Label::createWithSystemFont("Round 1", "", 30);
+        title->setName("Round_Title");
+        unnamed->addChild(title);
+        button = createRef<TapTarget>();
+        button->setName("Button_LED");
+        button->setTag(1);
+        button->setPosition(Vec2(100, 100));
+        root->addChild(button);
+        director()->runWithScene(scene);
+        frames(1);
+    }
+
+    std::string run(const std::string& script, int* rc = nullptr)
+    {
+        std::istringstream in(script);
+        std::ostringstream out, err;
+        int code = driver.runScript(in, out, err);
+        if (rc)
+            *rc = code;
+        lastError = err.str();
+        return out.str();
+    }
+
+    Driver driver;
+    MainLayer* layer = nullptr;
+    TapTarget* button = nullptr;
+    std::string lastError;
+};
+} // namespace
+
+TEST_F(DriverCommands, TextSceneAndDumpPrintTheirExactAnswer)
+{
+    EXPECT_EQ(run("text Scene/Round_Title\nscene\n"), "Round 1\nMainLayer\n");
+    EXPECT_EQ(run("dump Scene\n"), "Node \"Scene\"\n"
+                                   "  Node\n"
+                                   "    Label \"Round_Title\" text=\"Round 1\"\n"
+                                   "  TapTarget \"Button_LED\" #1\n");
+}
+
+TEST_F(DriverCommands, PathsLookThroughUnnamedNodesAndFindByTagOrAtAnyDepth)
+{
+    std::string error;
+    EXPECT_EQ(Driver::resolve("Scene/#1", error), button);
+    EXPECT_EQ(Driver::resolve("//Round_Title", error)->getName(), "Round_Title");
+    EXPECT_EQ(Driver::resolve("Scene/Nope", error), nullptr);
+    EXPECT_EQ(error, "no node \"Nope\" below Scene (there are: Button_LED, Round_Title)");
+}
+
+TEST_F(DriverCommands, TapReachesTheNodeAndRefusesHiddenOrCoveredOnes)
+{
+    int rc = -1;
+    run("tap Scene/Button_LED\n", &rc);
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(button->taps, 1);
+
+    auto* cover = createRef<TapTarget>();
+    cover->setName("Dialog");
+    cover->setContentSize(Size(1920, 1080));
+    layer->addChild(cover, 10);
+    run("tap Scene/Button_LED\n", &rc);
+    EXPECT_EQ(rc, 2);
+    EXPECT_EQ(lastError, "line 1: Scene/Button_LED is covered by Dialog\n");
+    EXPECT_EQ(button->taps, 1);
+    EXPECT_EQ(cover->taps, 0);
+
+    cover->removeFromParent();
+    button->setVisible(false);
+    run("tap Scene/Button_LED\n", &rc);
+    EXPECT_EQ(lastError, "line 1: Scene/Button_LED is hidden\n");
+}
+
+TEST_F(DriverCommands, ExpectFailsWithExitOneAndStopsTheScript)
+{
+    int rc = -1;
+    std::string out =
+        run("expect Scene/Round_Title \"Round 1\"\nexpect Scene/Round_Title Round 2\ntext Scene/Round_Title\n", &rc);
+    EXPECT_EQ(rc, 1);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(lastError, "line 2: expect Scene/Round_Title: the text is \"Round 1\", not \"Round 2\"\n");
+}
+
+TEST_F(DriverCommands, UnknownCommandsAndBadArgumentsAreErrorsWithExitTwo)
+{
+    int rc = -1;
+    run("# a comment\n\nfly away\n", &rc);
+    EXPECT_EQ(rc, 2);
+    EXPECT_NE(lastError.find(
+                  "unknown command \"fly\" (commands: drag, dump, expect, help, log, scene, sounds, tap, text, wait)"),
+              std::string::npos);
+    run("wait soon\n", &rc);
+    EXPECT_EQ(rc, 2);
+}
+
+TEST_F(DriverCommands, WaitAdvancesTheVirtualClockInFrames)
+{
+    bool fired = false;
+    layer->scheduleOnce([&](float) { fired = true; }, 1.0f, "t");
+    run("wait 0.9\n");
+    EXPECT_FALSE(fired);
+    run("wait 0.1\n");
+    EXPECT_TRUE(fired);
+}
+
+TEST_F(DriverCommands, SoundsAndLogPrintWhatHappenedSinceTheirLastCall)
+{
+    SoundEngine::getInstance()->setEffectsVolume(0.4f);
+    SoundEngine::getInstance()->playEffect("audio/btn.mp3");
+    engine::log("<MainScene> onSelectCallback: SETTING");
+    std::string out = run("sounds\nsounds\nlog\n");
+    EXPECT_NE(out.find("audio/btn.mp3 0.40\n"), std::string::npos);
+    EXPECT_EQ(out.find("audio/btn.mp3 0.40\naudio"), std::string::npos);
+    EXPECT_NE(out.find("<MainScene> onSelectCallback: SETTING\n"), std::string::npos);
+}
+
+TEST_F(DriverCommands, DragDeliversBeganMovedEnded)
+{
+    std::vector<std::string> phases;
+    auto* l = EventListenerTouchOneByOne::create();
+    l->onTouchBegan = [&](Touch*, Event*)
+    {
+        phases.push_back("began");
+        return true;
+    };
+    l->onTouchMoved = [&](Touch* t, Event*)
+    { phases.push_back("moved " + std::to_string(static_cast<int>(t->getLocation().y))); };
+    l->onTouchEnded = [&](Touch*, Event*) { phases.push_back("ended"); };
+    director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, layer);
+    run("drag 500 100 500 200\n");
+    ASSERT_EQ(phases.size(), 12u);
+    EXPECT_EQ(phases.front(), "began");
+    EXPECT_EQ(phases[10], "moved 200");
+    EXPECT_EQ(phases.back(), "ended");
+}

@@ -1,0 +1,93 @@
+// The host's driver commands, each a thin call into the host stand-in.
+#include "driver/HostCommands.h"
+
+#include "driver/Driver.h"
+#include "host/Host.h"
+
+#include <ostream>
+#include <string>
+
+namespace driver
+{
+
+namespace
+{
+
+Result outcome(bool ok, const std::string& error)
+{
+    return ok ? Result::ok() : Result::error(error);
+}
+
+} // namespace
+
+void registerHostCommands(Driver& driver)
+{
+    driver.addCommand("board", "board HEX...               raw board message (hex pairs)",
+                      [](const Command& c, std::ostream&)
+                      {
+                          std::string error;
+                          return outcome(host::Host::instance().commandBoard(c.rest, error), error);
+                      });
+    driver.addCommand("dart", "dart NAME                  T20, D5, S7 (inner single), O7 (outer single), SB, DB",
+                      [](const Command& c, std::ostream&)
+                      {
+                          if (c.args.size() != 1)
+                          {
+                              return Result::error("usage: dart NAME");
+                          }
+                          std::string error;
+                          return outcome(host::Host::instance().commandDart(c.args[0], error), error);
+                      });
+    driver.addCommand("change", "change                     the board's change button",
+                      [](const Command& c, std::ostream&)
+                      {
+                          if (!c.args.empty())
+                          {
+                              return Result::error("usage: change");
+                          }
+                          std::string error;
+                          return outcome(host::Host::instance().commandChange(error), error);
+                      });
+    driver.addCommand("board-error", "board-error                a board error message",
+                      [](const Command& c, std::ostream&)
+                      {
+                          if (!c.args.empty())
+                          {
+                              return Result::error("usage: board-error");
+                          }
+                          std::string error;
+                          return outcome(host::Host::instance().commandBoardError(error), error);
+                      });
+    driver.addCommand("connect", "connect on|off             the board link comes up or goes down",
+                      [](const Command& c, std::ostream&)
+                      {
+                          if (c.args.size() != 1)
+                          {
+                              return Result::error("usage: connect on|off");
+                          }
+                          std::string error;
+                          return outcome(host::Host::instance().commandConnect(c.args[0], error), error);
+                      });
+    driver.addCommand("pick", "pick FILE                  the photo picker returns this picture",
+                      [](const Command& c, std::ostream&)
+                      {
+                          if (c.args.size() != 1)
+                          {
+                              return Result::error("usage: pick FILE");
+                          }
+                          std::string error;
+                          return outcome(host::Host::instance().commandPick(c.args[0], error), error);
+                      });
+    driver.addCommand("lights", "lights                     the last board command (hex) and the twenty lights",
+                      [](const Command& c, std::ostream& out)
+                      {
+                          if (!c.args.empty())
+                          {
+                              return Result::error("usage: lights");
+                          }
+                          out << host::Host::instance().lightsReport() << '\n';
+                          return Result::ok();
+                      });
+}
+
+} // namespace driver

@@ -1,0 +1,73 @@
+// The local database "save.db": the owner, the stored guests, their lifetime counters and rating histories.
+#pragma once
+
+#include "core/Glory.h"
+#include "core/ScoreData.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+class OnlineUserProfile;
+
+// Stateless: every operation opens its own connection, works, and closes it again before it returns.
+class SqlUtil
+{
+public:
+    // Opens (creating when missing) the database in the writable directory; SQLite's result code.
+    static int openDB(sqlite3*& db);
+    // Creates the four tables; on later starts their creation fails and the existing rows stay.
+    static void init();
+    static int checkVersion();
+
+    // The device owner.
+    static bool insertMaster(const std::string& name, const std::string& iconPath);
+    static bool updateMasterName(const std::string& name, const std::string& iconPath);
+    static std::string getMyName();
+    static std::string getMyIconPath();
+
+    // Guests: local ones made on the device and online users stored as guests.
+    static bool isNameRepeat(const std::string& name);
+    static bool insertGuest(const std::string& name, const std::string& iconPath);
+    static bool insertGuest(int userId, const std::string& name, const std::string& onlinePath, const std::string& lang,
+                            float ppr, float ppd, float mpr, float mpd);
+    static bool updateGuest(const std::string& oldName, const std::string& newName, const std::string& iconPath);
+    static bool updateGuest(int userId, const std::string& name, const std::string& onlinePath, const std::string& lang,
+                            float ppr, float ppd, float mpr, float mpd);
+    static void deleteGuest(const std::string& name);
+    static void deleteGuest(int userId);
+    static std::vector<std::string> getNameList();
+    static std::map<std::string, std::string> getAllPlayerIconPath();
+    static std::string getIconPathByName(const std::string& name);
+    // New objects, one per stored online guest; the caller owns and deletes them.
+    static std::vector<OnlineUserProfile*> getAllGuestData();
+
+    // Lifetime counters, addressed by name; a read answers only when exactly one player bears the name.
+    static void saveGlorybyName(Glory glory, const std::string& name);
+    static Glory getGlorybyName(const std::string& name);
+    static void saveSBullbyName(int count, const std::string& name);
+    static void saveDBullbyName(int count, const std::string& name);
+    static int getSBullbyName(const std::string& name);
+    static int getDBullbyName(const std::string& name);
+    static void saveCountUpScorebyName(int score, const std::string& name);
+    static void saveCCountUpScorebyName(int score, const std::string& name);
+    static int getCountUpScorebyName(const std::string& name);
+    static int getCCountUpScorebyName(const std::string& name);
+
+    // Rating histories: the last twenty values, oldest first.
+    static void insertPPR(const std::string& name, float value);
+    static void insertMPR(const std::string& name, float value);
+    static void insertPPD(const std::string& name, float value);
+    static void savePPRbyName(float value, const std::string& name);
+    static void saveMPRbyName(float value, const std::string& name);
+    static void savePPDbyName(float value, const std::string& name);
+    static std::vector<float> getAllPPRbyName(const std::string& name);
+    static std::vector<float> getAllMPRbyName(const std::string& name);
+    static std::vector<float> getAllPPDbyName(const std::string& name);
+    static void deleteMPR(const std::string& name);
+    static void deletePPD(const std::string& name);
+
+    // The guests ranked by a key ("PPD", "MPR" or a column of the player table), highest first.
+    static std::vector<ScoreData> getAllPlayerData(const std::string& key);
+};

@@ -7,6 +7,7 @@
 #include "host/JniHelper.h"
 
 #include <memory>
+#include <new>
 
 using host::JniHelper;
 using host::JniMethodInfo;
@@ -107,7 +108,11 @@ extern "C"
         const host::jsize length = env->GetArrayLength(data);
         engine::log("c++ msg len:%d", length);
         // The receiver gets a copy it may not keep; the copy is released once it returns.
-        std::unique_ptr<unsigned char[]> buffer(new unsigned char[static_cast<std::size_t>(length)]);
+        std::unique_ptr<unsigned char[]> buffer(new (std::nothrow) unsigned char[static_cast<std::size_t>(length)]);
+        if (!buffer)
+        {
+            return;
+        }
         env->GetByteArrayRegion(data, 0, length, reinterpret_cast<host::jbyte*>(buffer.get()));
         engine::log("bluetoorhDelegate->onResult");
         receiver->onDataResult(buffer.get(), length);

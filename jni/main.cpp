@@ -1,5 +1,7 @@
 // The program's entry: options, the resource and writable directories, the boot, then the driver.
+#include "board/HostNatives.h"
 #include "driver/Driver.h"
+#include "driver/HostCommands.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -99,6 +101,7 @@ std::string executableDir()
 // Until the application object exists the program boots into an empty first scene.
 void boot()
 {
+    board::registerHostNatives();
     engine::Director::getInstance()->runWithScene(engine::Scene::create());
     engine::Director::getInstance()->tick(driver::Driver::kFrame);
 }
@@ -122,6 +125,7 @@ int main(int argc, char** argv)
     boot();
 
     driver::Driver driver;
+    driver::registerHostCommands(driver);
     int rc = 0;
     if (options.headless && !options.script.empty())
     {

@@ -7,8 +7,10 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <system_error>
+#include <thread>
 
 namespace assetgen
 {
@@ -60,7 +62,7 @@ std::string baseName(const std::string& name)
 } // namespace
 
 Generator::Generator(std::string outDir, std::string fontPath)
-    : outDir_(std::move(outDir)), fontPath_(std::move(fontPath)), painter_(fontPath_)
+    : outDir_(std::move(outDir)), fontPath_(std::move(fontPath))
 {
     if (!outDir_.empty() && outDir_.back() != '/')
         outDir_ += '/';
@@ -111,10 +113,10 @@ bool Generator::writeBytes(const std::string& name, const std::string& bytes, st
     return commit(temp, name, error);
 }
 
-bool Generator::writePicture(const PictureSpec& spec, std::string& error)
+bool Generator::writePicture(Painter& painter, const PictureSpec& spec, std::string& error)
 {
     bool jpeg = endsWith(spec.name, ".jpg");
-    SDL_Surface* surface = painter_.drawPicture(spec, jpeg);
+    SDL_Surface* surface = painter.drawPicture(spec, jpeg);
     if (!surface)
     {
         error = spec.origin + ": cannot make a surface for " + spec.name + ": " + SDL_GetError();
@@ -172,7 +174,7 @@ std::string Generator::frameListText(const std::string& texture, const std::vect
     return out.str();
 }
 
-bool Generator::writeSheet(const SheetSpec& sheet, std::string& error)
+bool Generator::writeSheet(Painter& painter, const SheetSpec& sheet, std::string& error)
 {
     // Near-square sheets: about as many columns as rows, within the widest texture we allow.
     double area = 0;
@@ -198,21 +200,48 @@ bool Generator::writeSheet(const SheetSpec& sheet, std::string& error)
         return false;
     }
     for (size_t i = 0; i < sheet.frames.size(); ++i)
-        painter_.drawFrame(surface, places[i].x, places[i].y, sheet.frames[i], sheet.colour);
+        painter.drawFrame(surface, places[i].x, places[i].y, sheet.frames[i], sheet.colour);
     std::string temp = prepare(sheet.texture, error);
     bool ok = !temp.empty() && Painter::savePng(surface, temp, error) && commit(temp, sheet.texture, error);
     SDL_FreeSurface(surface);
     return ok && writeBytes(sheet.plist, frameListText(baseName(sheet.texture), sheet.frames, places), error);
 }
 
-bool Generator::run(const AssetList& list, std::string& error)
+bool Generator::drawAll(const AssetList& list, unsigned threads, std::string& error)
 {
-    for (const PictureSpec& p : list.pictures())
-        if (!writePicture(p, error))
-            return false;
-    for (const SheetSpec& s : list.sheets())
-        if (!writeSheet(s, error))
-            return false;
+    // Every picture and sheet is its own file, so they are drawn side by side; the first failure stops the rest.
+    const size_t pictures = list.pictures().size(), total = pictures + list.sheets().size();
+    std::atomic<size_t> next{0};
+    std::atomic<bool> failed{false};
+    std::mutex errorMutex;
+    auto work = [&]()
+    {
+        Painter painter(fontPath_);
+        for (size_t job = next++; job < total && !failed; job = next++)
+        {
+            std::string why;
+            bool ok = job < pictures ? writePicture(painter, list.pictures()[job], why)
+                                     : writeSheet(painter, list.sheets()[job - pictures], why);
+            if (!ok && !failed.exchange(true))
+            {
+                std::lock_guard<std::mutex> lock(errorMutex);
+                error = why;
+            }
+        }
+    };
+    std::vector<std::thread> workers;
+    for (unsigned i = 1; i < std::max(1u, threads); ++i)
+        workers.emplace_back(work);
+    work();
+    for (std::thread& t : workers)
+        t.join();
+    return !failed;
+}
+
+bool Generator::run(const AssetList& list, unsigned threads, std::string& error)
+{
+    if (!drawAll(list, threads, error))
+        return false;
     for (const SoundSpec& s : list.sounds())
     {
         std::vector<uint8_t> wav = ToneWriter::makeWav(s.name, s.milliseconds);

@@ -5,7 +5,9 @@
 #include "AssetList.h"
 #include "Painter.h"
 
+#include <atomic>
 #include <string>
+#include <vector>
 
 namespace assetgen
 {
@@ -22,7 +24,8 @@ class Generator
 public:
     Generator(std::string outDir, std::string fontPath);
 
-    bool run(const AssetList& list, std::string& error);
+    // Pictures and sheets are drawn on `threads` threads (at least one).
+    bool run(const AssetList& list, unsigned threads, std::string& error);
 
     // Packs the frames in rows, left to right, no row wider than `maxWidth` unless one frame is; a gap of
     // `gap` pixels keeps neighbouring frames from bleeding into each other when scaled.
@@ -35,16 +38,16 @@ public:
     int filesWritten() const { return files_; }
 
 private:
-    bool writePicture(const PictureSpec& spec, std::string& error);
-    bool writeSheet(const SheetSpec& sheet, std::string& error);
+    bool writePicture(Painter& painter, const PictureSpec& spec, std::string& error);
+    bool writeSheet(Painter& painter, const SheetSpec& sheet, std::string& error);
+    bool drawAll(const AssetList& list, unsigned threads, std::string& error);
     bool writeBytes(const std::string& name, const std::string& bytes, std::string& error);
     std::string prepare(const std::string& name, std::string& error) const;
     bool commit(const std::string& temp, const std::string& name, std::string& error);
 
     std::string outDir_;
     std::string fontPath_;
-    Painter painter_;
-    int files_ = 0;
+    std::atomic<int> files_{0};
 };
 
 } // namespace assetgen

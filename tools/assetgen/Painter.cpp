@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace assetgen
 {
@@ -13,6 +14,14 @@ namespace
 {
 
 constexpr double kPi = 3.14159265358979323846;
+
+// SDL_ttf shares one FreeType library between all fonts: faces may render on several threads at once, but
+// must be opened and closed one at a time.
+std::mutex& fontMutex()
+{
+    static std::mutex m;
+    return m;
+}
 
 struct Canvas
 {
@@ -118,8 +127,8 @@ bool inside(Shape shape, int x, int y, int w, int h)
     return true;
 }
 
-// Draws the shape filled with `fill`, with a darker rim of `rim` pixels.
-void drawShape(Canvas& c, const SDL_Rect& box, Shape shape, Colour fill, int rim)
+// Draws the shape filled with `fill` (at `alpha`), with an opaque darker rim of `rim` pixels.
+void drawShape(Canvas& c, const SDL_Rect& box, Shape shape, Colour fill, int rim, uint8_t alpha = 255)
 {
     Colour edge = shade(fill, 0.55);
     for (int y = 0; y < box.h; ++y)
@@ -134,7 +143,7 @@ void drawShape(Canvas& c, const SDL_Rect& box, Shape shape, Colour fill, int rim
             // Three bands, the middle one dark enough to carry the white label.
             if (shape == Shape::Stripes && y >= box.h / 3 && y < 2 * box.h / 3)
                 colour = shade(fill, 0.5);
-            c.put(box.x + x, box.y + y, border ? edge : colour);
+            c.put(box.x + x, box.y + y, border ? edge : colour, border ? 255 : alpha);
         }
 }
 
@@ -144,6 +153,7 @@ Painter::Painter(std::string fontPath) : fontPath_(std::move(fontPath)) {}
 
 Painter::~Painter()
 {
+    std::lock_guard<std::mutex> lock(fontMutex());
     for (auto& [size, f] : fonts_)
         if (f)
             TTF_CloseFont(f);
@@ -155,6 +165,7 @@ TTF_Font* Painter::font(int pointSize)
     auto it = fonts_.find(pointSize);
     if (it != fonts_.end())
         return it->second;
+    std::lock_guard<std::mutex> lock(fontMutex());
     TTF_Font* f = TTF_OpenFont(fontPath_.c_str(), pointSize);
     fonts_[pointSize] = f;
     return f;
@@ -234,7 +245,8 @@ void Painter::drawFrame(SDL_Surface* sheet, int x, int y, const FrameSpec& frame
     Colour fill = turnHue(base, 150.0 * step);
     SDL_Rect box = {x, y, frame.width, frame.height};
     int rim = std::max(1, std::min(frame.width, frame.height) / 32);
-    drawShape(c, box, Shape::Round, fill, rim);
+    // Effects play over buttons and cards: a see-through body keeps what lies beneath recognisable.
+    drawShape(c, box, Shape::Round, fill, rim, 150);
 
     // The marker: a disc that goes once round the centre over the run of frames.
     double angle = 2 * kPi * step - kPi / 2;

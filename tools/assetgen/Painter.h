@@ -1,4 +1,5 @@
-// Draws the flat placeholder art: a shape in a colour with a label, and numbered animation frames.
+// Draws the flat placeholder art: a shape in a colour with a label, and numbered animation frames. One
+// painter per thread.
 #pragma once
 
 #include "AssetList.h"

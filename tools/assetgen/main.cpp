@@ -6,9 +6,11 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -66,7 +68,8 @@ int main(int argc, char** argv)
     int rc = 0;
     {
         assetgen::Generator generator(out, font);
-        if (!generator.run(list, error))
+        unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+        if (!generator.run(list, threads, error))
         {
             std::fprintf(stderr, "assetgen: %s\n", error.c_str());
             rc = 1;

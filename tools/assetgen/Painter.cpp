@@ -230,6 +230,14 @@ SDL_Surface* Painter::drawPicture(const PictureSpec& spec, bool opaque)
     int rim = std::max(1, std::min(spec.width, spec.height) / 40);
     drawShape(c, all, spec.shape, spec.colour, rim);
     int side = std::min(spec.width, spec.height);
+    if (side >= 400 || spec.width >= 900)
+    {
+        // Backgrounds, banners, panels and cards carry the screen's own texts: their label keeps to a corner.
+        int height = std::clamp(side / 12, 24, 64);
+        SDL_Rect corner = {spec.width / 2, spec.height - height - rim * 3, spec.width / 2 - rim * 3, height};
+        drawLabel(s, corner, spec.label, height * 3 / 4);
+        return s;
+    }
     // Round shapes leave less room across their middle.
     SDL_Rect box = spec.shape == Shape::Circle || spec.shape == Shape::Diamond
                        ? SDL_Rect{spec.width / 6, spec.height / 4, spec.width * 2 / 3, spec.height / 2}

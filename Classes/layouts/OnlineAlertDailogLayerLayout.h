@@ -1,0 +1,24 @@
+// The message box's layout in the look of the online screens.
+#pragma once
+
+#include "layouts/LayoutContract.h"
+
+namespace layouts::OnlineAlertDailogLayer
+{
+
+inline constexpr const char* kFile = "OnlineAlertDailogLayer.csb";
+inline constexpr const char* kRoot = "Layer";
+
+// Paths below the root: names joined by '/', "#N" for the child with tag N.
+inline constexpr const char* kDailog = "dailog";             // the box; it pops in from scale 0
+inline constexpr const char* kText = "dailog/Text";          // the message
+inline constexpr const char* kButtonOk = "dailog/Button_ok"; // OK
+
+inline const LayoutContract kContract{kFile,
+                                      {
+                                          {kDailog, "Layout", -1},
+                                          {kText, "Text", -1},
+                                          {kButtonOk, "Button", 0},
+                                      }};
+
+} // namespace layouts::OnlineAlertDailogLayer

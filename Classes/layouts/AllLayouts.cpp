@@ -1,0 +1,56 @@
+// The table of every layout contract, in the order the screens are reached.
+#include "layouts/AllLayouts.h"
+
+#include "layouts/01GameControlLayerLayout.h"
+#include "layouts/01GameSceneLayout.h"
+#include "layouts/AlertDailogLayerLayout.h"
+#include "layouts/BleStateLayerLayout.h"
+#include "layouts/DailogGameHelpLayerLayout.h"
+#include "layouts/DailogLayerLayout.h"
+#include "layouts/DailogRoundSettingLayerLayout.h"
+#include "layouts/DailogSetNameLayerLayout.h"
+#include "layouts/EndGameSceneLayout.h"
+#include "layouts/LayerHint1Layout.h"
+#include "layouts/LayerHint2Layout.h"
+#include "layouts/LayerHint3Layout.h"
+#include "layouts/LayerPlayer1Layout.h"
+#include "layouts/LayerPlayer2Layout.h"
+#include "layouts/LayerPlayer3Layout.h"
+#include "layouts/LayerPlayer4Layout.h"
+#include "layouts/MainSceneLayout.h"
+#include "layouts/MatchModeLayerLayout.h"
+#include "layouts/MatchModeLayout.h"
+#include "layouts/MenuLayerLayout.h"
+#include "layouts/OnlineAlertDailogLayerLayout.h"
+#include "layouts/SelectGameSceneLayout.h"
+#include "layouts/SelectPlayerLayerLayout.h"
+#include "layouts/SelectPlayerSceneLayout.h"
+#include "layouts/SettingSceneLayout.h"
+#include "layouts/SingleModeLayerLayout.h"
+#include "layouts/option_LayerLayout.h"
+
+namespace layouts
+{
+
+const std::vector<LayoutContract>& allLayoutContracts()
+{
+    static const std::vector<LayoutContract> contracts{
+        MainScene::kContract,           SettingScene::kContract,
+        AlertDailogLayer::kContract,    OnlineAlertDailogLayer::kContract,
+        DailogLayer::kContract,         MenuLayer::kContract,
+        BleStateLayer::kContract,       ZeroOneGameScene::kContract,
+        LayerPlayer1::kContract,        LayerPlayer2::kContract,
+        LayerPlayer3::kContract,        LayerPlayer4::kContract,
+        LayerHint1::kContract,          LayerHint2::kContract,
+        LayerHint3::kContract,          ZeroOneGameControlLayer::kContract,
+        option_Layer::kContract,        DailogRoundSettingLayer::kContract,
+        DailogGameHelpLayer::kContract, SelectGameScene::kContract,
+        SelectPlayerScene::kContract,   SelectPlayerLayer::kContract,
+        SingleModeLayer::kContract,     MatchMode::kContract,
+        MatchModeLayer::kContract,      EndGameScene::kContract,
+        DailogSetNameLayer::kContract,
+    };
+    return contracts;
+}
+
+} // namespace layouts

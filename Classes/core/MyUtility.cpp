@@ -276,9 +276,15 @@ std::vector<int> MyUtility::decodeScore(unsigned char* data, int length)
         engine::log("Error~~~~~~~~~~~~~~~~~~~");
         return {-999, 72};
     }
+    const bool hitLength = length == kHitLength;
     for (const BoardPattern& p : patterns())
     {
-        if (p.length == length && std::memcmp(p.bytes, data, static_cast<size_t>(length)) == 0)
+        if (p.length != length)
+            continue;
+        // Fixed sizes let the compiler compare inline: this runs for every dart.
+        const bool same =
+            hitLength ? std::memcmp(p.bytes, data, kHitLength) == 0 : std::memcmp(p.bytes, data, kChangeLength) == 0;
+        if (same)
         {
             engine::log("Score is %s", p.name.c_str());
             return {p.kind, p.number};

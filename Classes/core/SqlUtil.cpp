@@ -56,6 +56,10 @@ DbHandle openConnection(int& rc)
 {
     sqlite3* raw = nullptr;
     rc = SqlUtil::openDB(raw);
+    // Foreign keys stay unenforced (whatever SQLite was built with) so that removing a player never fails
+    // on history rows that point to it; only the schema set-up switches them on.
+    if (rc == SQLITE_OK)
+        sqlite3_exec(raw, "PRAGMA foreign_keys = OFF", nullptr, nullptr, nullptr);
     return DbHandle(raw, sqlite3_close);
 }
 

@@ -698,6 +698,25 @@ TEST_F(SqlUtilTest, HostileNamesAreStoredAndReadBackExactly)
     }
 }
 
+TEST_F(SqlUtilTest, AFileWithoutTablesGivesTheEmptyResults)
+{
+    // Before the schema exists (the start-up set-up has not run) every operation finds no table.
+    darts_test::LogCapture log;
+    EXPECT_EQ(SqlUtil::getMyName(), "Karumpel");
+    EXPECT_FALSE(SqlUtil::insertGuest("Anna", "/a.png"));
+    EXPECT_TRUE(log.contains("insertGuest failed error code:1  error msg:no such table: GameData"));
+    EXPECT_FALSE(SqlUtil::insertMaster("Owner", "/o.png"));
+    EXPECT_TRUE(log.containsSubstring("insertMaster failed error code:1"));
+    SqlUtil::saveGlorybyName(glory(1, 1, 1, 1, 1, 1, 1), "Anna");
+    EXPECT_TRUE(log.containsSubstring("update failed ErrorCode:1"));
+    EXPECT_TRUE(SqlUtil::getAllPPDbyName("Anna").empty());
+    EXPECT_TRUE(SqlUtil::getAllPlayerData("PPD").empty());
+    EXPECT_EQ(SqlUtil::checkVersion(), 0);
+    // Set up afterwards, the same file works.
+    SqlUtil::init();
+    EXPECT_TRUE(SqlUtil::insertGuest("Anna", "/a.png"));
+}
+
 TEST_F(SqlUtilTest, AFileThatCannotBeOpenedGivesTheEmptyResults)
 {
     // A directory where the file should be: every open fails.

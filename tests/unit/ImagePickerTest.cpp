@@ -74,7 +74,7 @@ TEST_F(Picker, ThePanelSlidesInOverTheSceneAndCancelOrATouchOutsideClosesIt)
     step(0.5);
     EXPECT_EQ(panel->getOpacity(), 125);
 
-    auto* inside = new Touch(1, Vec2(960, 20));
+    auto* inside = new Touch(1, Vec2(40, 20)); // on the background, away from the buttons
     director()->getEventDispatcher()->dispatchTouch(EventTouch::EventCode::BEGAN, inside);
     director()->getEventDispatcher()->dispatchTouch(EventTouch::EventCode::ENDED, inside);
     inside->release();

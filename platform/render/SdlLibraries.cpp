@@ -1,0 +1,82 @@
+// SDL start-up, done once and only as far as the caller needs it.
+#include "render/SdlLibraries.h"
+
+#include "engine/Log.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+namespace render
+{
+
+bool SdlLibraries::initDrawing()
+{
+    static const bool ok = []
+    {
+        // PNG and JPEG are what the assets and the picked photos are; a failure here only means those
+        // pictures show as placeholders, so it is logged rather than fatal.
+        int wanted = IMG_INIT_PNG | IMG_INIT_JPG;
+        if ((IMG_Init(wanted) & wanted) != wanted)
+            engine::log("render: picture formats missing: %s", IMG_GetError());
+        if (TTF_Init() != 0)
+        {
+            engine::log("render: cannot start the font library: %s", TTF_GetError());
+            return false;
+        }
+        return true;
+    }();
+    return ok;
+}
+
+bool SdlLibraries::initVideo(std::string& reason)
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
+        return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    {
+        reason = SDL_GetError();
+        return false;
+    }
+    return initDrawing();
+}
+
+bool SdlLibraries::initAudio(std::string& reason)
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    {
+        reason = SDL_GetError();
+        return false;
+    }
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
+    {
+        reason = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    // Effects overlap (a dart, an award, a voice): enough channels that none cuts another off.
+    Mix_AllocateChannels(32);
+    return true;
+}
+
+void SdlLibraries::quitAudio()
+{
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+const char* SdlLibraries::defaultFontPath()
+{
+    return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+}
+
+const char* SdlLibraries::cjkFontPath()
+{
+    return "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+}
+
+} // namespace render

@@ -1,0 +1,253 @@
+// Font lookup, the CJK fallback and the rendered texts.
+#include "render/TextStore.h"
+
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "render/SdlLibraries.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <set>
+
+namespace render
+{
+namespace
+{
+constexpr uint64_t kKeepFrames = 300;
+// Sizes of one font stay open; past this many fonts the least recent are closed with the texts.
+constexpr size_t kMaxFonts = 64;
+
+// The code point at i, advancing i; a malformed byte counts as itself.
+uint32_t nextCodePoint(const std::string& s, size_t& i)
+{
+    auto c = static_cast<unsigned char>(s[i]);
+    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+    if (c >= 0x80 && c < 0xC0)
+        extra = 0;
+    uint32_t cp = extra == 0 ? c : (c & (0x3F >> extra));
+    size_t j = i + 1;
+    for (int k = 0; k < extra; ++k, ++j)
+    {
+        if (j >= s.size() || (static_cast<unsigned char>(s[j]) & 0xC0) != 0x80)
+        {
+            i += 1;
+            return c;
+        }
+        cp = (cp << 6) | (static_cast<unsigned char>(s[j]) & 0x3F);
+    }
+    i = j;
+    return cp;
+}
+
+bool hasFontExtension(const std::string& name)
+{
+    auto dot = name.rfind('.');
+    if (dot == std::string::npos)
+        return false;
+    std::string ext = name.substr(dot + 1);
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return ext == "ttf" || ext == "ttc" || ext == "otf";
+}
+
+SDL_Texture* toTexture(SDL_Renderer* renderer, SDL_Surface* surface)
+{
+    if (!surface)
+        return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    if (texture)
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+} // namespace
+
+TextStore::TextStore(SDL_Renderer* renderer) : renderer_(renderer)
+{
+    SdlLibraries::initDrawing();
+}
+
+TextStore::~TextStore()
+{
+    for (auto& [key, entry] : texts_)
+    {
+        if (entry.image.fill)
+            SDL_DestroyTexture(entry.image.fill);
+        if (entry.image.outline)
+            SDL_DestroyTexture(entry.image.outline);
+    }
+    for (auto& [key, font] : fonts_)
+    {
+        if (font)
+            TTF_CloseFont(font);
+    }
+}
+
+TTF_Font* TextStore::open(const std::string& path, int pixelSize)
+{
+    auto key = std::make_pair(path, pixelSize);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end())
+        return it->second;
+    if (fonts_.size() >= kMaxFonts)
+    {
+        // Rare (a zoom through many sizes): start over rather than track recency for every font.
+        for (auto& [k, entry] : texts_)
+        {
+            if (entry.image.fill)
+                SDL_DestroyTexture(entry.image.fill);
+            if (entry.image.outline)
+                SDL_DestroyTexture(entry.image.outline);
+        }
+        texts_.clear();
+        for (auto& [k, font] : fonts_)
+        {
+            if (font)
+                TTF_CloseFont(font);
+        }
+        fonts_.clear();
+    }
+    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    if (!font)
+    {
+        static std::set<std::string> reported;
+        if (reported.insert(path).second)
+            engine::log("render: cannot open the font %s (%s)", path.c_str(), TTF_GetError());
+    }
+    fonts_[key] = font;
+    return font;
+}
+
+const std::string& TextStore::resolve(const std::string& font)
+{
+    auto it = resolved_.find(font);
+    if (it != resolved_.end())
+        return it->second;
+    std::string path;
+    // A system font name ("Arial", "") is no file of ours: those texts use the default font.
+    if (!font.empty() && hasFontExtension(font))
+        path = engine::FileUtils::getInstance()->fullPathForFilename(font);
+    if (!path.empty())
+    {
+        // A file that exists but is no font falls back too, reported once.
+        TTF_Font* probe = open(path, 16);
+        if (!probe)
+            path.clear();
+    }
+    if (path.empty())
+        path = SdlLibraries::defaultFontPath();
+    return resolved_[font] = path;
+}
+
+bool TextStore::needsCjk(const std::string& path, const std::string& text)
+{
+    TTF_Font* font = open(path, 16);
+    for (size_t i = 0; i < text.size();)
+    {
+        uint32_t cp = nextCodePoint(text, i);
+        if (cp < 0x80)
+            continue;
+        if (!font || !TTF_GlyphIsProvided32(font, cp))
+            return true;
+    }
+    return false;
+}
+
+std::string TextStore::fontFileFor(const std::string& text, const std::string& font)
+{
+    std::string path = resolve(font);
+    if (needsCjk(path, text) && open(SdlLibraries::cjkFontPath(), 16))
+        return SdlLibraries::cjkFontPath();
+    if (!open(path, 16))
+    {
+        if (path != SdlLibraries::defaultFontPath() && open(SdlLibraries::defaultFontPath(), 16))
+            return SdlLibraries::defaultFontPath();
+        return {};
+    }
+    return path;
+}
+
+const TextStore::TextImage& TextStore::get(const std::string& text, const std::string& font, int pixelSize,
+                                           int outlinePixels, engine::TextHAlignment alignment)
+{
+    pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
+    outlinePixels = std::clamp(outlinePixels, 0, pixelSize);
+    std::string key;
+    key.reserve(font.size() + text.size() + 16);
+    key.append(font).push_back('\0');
+    key.append(std::to_string(pixelSize)).push_back('/');
+    key.append(std::to_string(outlinePixels)).push_back('/');
+    key.push_back(static_cast<char>('0' + static_cast<int>(alignment)));
+    key.push_back('\0');
+    key.append(text);
+    auto it = texts_.find(key);
+    if (it != texts_.end())
+    {
+        it->second.lastUsed = frame_;
+        return it->second.image;
+    }
+    TextImage image;
+    std::string path = text.empty() ? std::string() : fontFileFor(text, font);
+    TTF_Font* ttf = path.empty() ? nullptr : open(path, pixelSize);
+    if (ttf)
+    {
+        int align = alignment == engine::TextHAlignment::LEFT    ? TTF_WRAPPED_ALIGN_LEFT
+                    : alignment == engine::TextHAlignment::RIGHT ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                 : TTF_WRAPPED_ALIGN_CENTER;
+        TTF_SetFontWrappedAlign(ttf, align);
+        const SDL_Color white{255, 255, 255, 255};
+        bool multiLine = text.find('\n') != std::string::npos;
+        auto renderText = [&]
+        {
+            return multiLine ? TTF_RenderUTF8_Blended_Wrapped(ttf, text.c_str(), white, 0)
+                             : TTF_RenderUTF8_Blended(ttf, text.c_str(), white);
+        };
+        SDL_Surface* fill = renderText();
+        if (fill)
+        {
+            image.fillWidth = image.width = fill->w;
+            image.fillHeight = image.height = fill->h;
+        }
+        image.fill = toTexture(renderer_, fill);
+        if (outlinePixels > 0 && image.fill)
+        {
+            TTF_SetFontOutline(ttf, outlinePixels);
+            SDL_Surface* outline = renderText();
+            TTF_SetFontOutline(ttf, 0);
+            if (outline)
+            {
+                image.width = outline->w;
+                image.height = outline->h;
+                image.outlinePixels = outlinePixels;
+            }
+            image.outline = toTexture(renderer_, outline);
+        }
+    }
+    Entry& entry = texts_[key];
+    entry.image = image;
+    entry.lastUsed = frame_;
+    return entry.image;
+}
+
+void TextStore::endFrame()
+{
+    ++frame_;
+    if (frame_ % 60 != 0)
+        return;
+    for (auto it = texts_.begin(); it != texts_.end();)
+    {
+        if (it->second.lastUsed + kKeepFrames < frame_)
+        {
+            if (it->second.image.fill)
+                SDL_DestroyTexture(it->second.image.fill);
+            if (it->second.image.outline)
+                SDL_DestroyTexture(it->second.image.outline);
+            it = texts_.erase(it);
+        }
+        else
+            ++it;
+    }
+}
+
+} // namespace render

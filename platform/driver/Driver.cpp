@@ -5,6 +5,9 @@
 #include "engine/Director.h"
 #include "engine/Event.h"
 #include "engine/Log.h"
+#include "ui/EditBox.h"
+#include "ui/TextField.h"
+#include "ui/Widget.h"
 
 #include <cmath>
 #include <cstdio>
@@ -250,6 +253,8 @@ void Driver::dump(Node* node, std::ostream& out, int depth)
         out << " #" << node->getTag();
     if (!node->isVisible())
         out << " hidden";
+    if (auto* widget = dynamic_cast<const engine::ui::Widget*>(node); widget && !widget->isEnabled())
+        out << " disabled";
     std::string text = node->getDescriptionText();
     if (!text.empty())
         out << " text=" << quoted(text);
@@ -399,6 +404,8 @@ void Driver::registerCoreCommands()
                        return Result::error(error);
                    if (!node->isVisibleOnScreen())
                        return Result::error(pathOf(node) + " is hidden");
+                   if (auto* widget = dynamic_cast<engine::ui::Widget*>(node); widget && !widget->isEnabled())
+                       return Result::error(pathOf(node) + " is disabled");
                    if (!Director::getInstance()->getEventDispatcher()->isEnabled())
                        return Result::error("a scene change is in progress: wait first");
                    const engine::Size& size = node->getContentSize();
@@ -419,6 +426,29 @@ void Driver::registerCoreCommands()
                        return Result::error(pathOf(node) + " is covered by " + pathOf(began.front()));
                    }
                    touch(static_cast<int>(engine::EventTouch::EventCode::ENDED), centre);
+                   return Result::ok();
+               });
+
+    addCommand("type", "type PATH TEXT              text into a text field or edit box (within its max length)",
+               [](const Command& c, std::ostream&)
+               {
+                   if (c.args.empty())
+                       return Result::error("usage: type PATH TEXT");
+                   std::string error;
+                   Node* node = resolve(c.args[0], error);
+                   if (!node)
+                       return Result::error(error);
+                   std::string text = textAfterPath(c);
+                   if (auto* field = dynamic_cast<engine::ui::TextField*>(node))
+                   {
+                       field->attachWithIME();
+                       field->insertText(text);
+                   }
+                   else if (auto* box = dynamic_cast<engine::ui::EditBox*>(node))
+                       box->insertText(text);
+                   else
+                       return Result::error(pathOf(node) + " is a " + node->getTypeName() +
+                                            ", not a text field or edit box");
                    return Result::ok();
                });
 

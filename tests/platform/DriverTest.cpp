@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "support/EngineFixture.h"
+#include "ui/TextField.h"
 
 #include <sstream>
 
@@ -141,9 +142,10 @@ TEST_F(DriverCommands, UnknownCommandsAndBadArgumentsAreErrorsWithExitTwo)
     int rc = -1;
     run("# a comment\n\nfly away\n", &rc);
     EXPECT_EQ(rc, 2);
-    EXPECT_NE(lastError.find(
-                  "unknown command \"fly\" (commands: drag, dump, expect, help, log, scene, sounds, tap, text, wait)"),
-              std::string::npos);
+    EXPECT_NE(
+        lastError.find(
+            "unknown command \"fly\" (commands: drag, dump, expect, help, log, scene, sounds, tap, text, type, wait)"),
+        std::string::npos);
     run("wait soon\n", &rc);
     EXPECT_EQ(rc, 2);
 }
@@ -187,4 +189,20 @@ TEST_F(DriverCommands, DragDeliversBeganMovedEnded)
     EXPECT_EQ(phases.front(), "began");
     EXPECT_EQ(phases[10], "moved 200");
     EXPECT_EQ(phases.back(), "ended");
+}
+
+TEST_F(DriverCommands, TypeFillsATextFieldWithinItsMaxLengthAndRefusesOtherNodes)
+{
+    auto* field = ui::TextField::create("", "", 30);
+    field->setName("Text_edit");
+    field->setMaxLengthEnabled(true);
+    field->setMaxLength(9);
+    layer->addChild(field);
+    int rc = -1;
+    run("type Text_edit 3%20 and much more\n", &rc);
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(field->getString(), "3%20 and ");
+    run("type Scene/Round_Title hello\n", &rc);
+    EXPECT_EQ(rc, 2);
+    EXPECT_EQ(lastError, "line 1: Scene/Round_Title is a Label, not a text field or edit box\n");
 }

@@ -1,6 +1,8 @@
 // The scroll view widget.
 #include "ui/ScrollView.h"
 
+#include "engine/Director.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -228,9 +230,10 @@ void ScrollView::startAutoScroll(const Vec2& target, float seconds, bool attenua
     autoElapsed_ = 0;
     autoAttenuated_ = attenuated;
     schedule(
-        [this](float dt)
+        [this](float)
         {
-            autoElapsed_ += dt;
+            // The scheduler hands an every-frame callback its interval (0), not the frame's time.
+            autoElapsed_ += static_cast<float>(Director::getInstance()->getDeltaTime());
             // A millionth of a second absorbs the rounding of 1/60 s frames.
             float t = std::min(1.0f, (autoElapsed_ + 1e-6f) / autoDuration_);
             float eased = autoAttenuated_ ? 1.0f - std::pow(1.0f - t, 3.0f) : t;

@@ -1,6 +1,7 @@
 // The video player widget.
 #include "ui/VideoPlayer.h"
 
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
@@ -57,7 +58,8 @@ void VideoPlayer::setState(State state)
     if (cardText_)
         cardText_->setVisible(shown);
     if (state == State::Playing)
-        schedule([this](float dt) { tick(dt); }, 0, kTickKey);
+        // The scheduler hands an every-frame callback its interval (0), not the frame's time.
+        schedule([this](float) { tick(static_cast<float>(Director::getInstance()->getDeltaTime())); }, 0, kTickKey);
     else
         unschedule(kTickKey);
     if (state == State::Idle)

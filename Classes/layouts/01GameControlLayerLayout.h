@@ -25,6 +25,7 @@ inline const LayoutContract kContract{kFile,
                                           {kBtnEnter, "Button", 7},
                                           {kTextEdit, "TextField", -1},
                                           {kBtnTestChange, "Button", 8},
-                                      }};
+                                      },
+                                      kRoot};
 
 } // namespace layouts::ZeroOneGameControlLayer

@@ -54,6 +54,7 @@ inline const LayoutContract kContract{
         {kSecondDart, "Text", -1},       {kThirdDart, "Text", -1},        {kPanelIn, "Layout", -1},
         {kInRule, "Text", -1},           {kPanelOut, "Layout", -1},       {kOutRule, "Text", -1},
         {kPanelBull, "Layout", -1},      {kBullRule, "Text", -1},         {kPanelPlayer, "Node", -1},
-    }};
+    },
+    kRoot};
 
 } // namespace layouts::ZeroOneGameScene

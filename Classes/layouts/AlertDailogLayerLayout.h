@@ -19,6 +19,7 @@ inline const LayoutContract kContract{kFile,
                                           {kDailog, "Layout", -1},
                                           {kText, "Text", -1},
                                           {kButtonOk, "Button", 0},
-                                      }};
+                                      },
+                                      kRoot};
 
 } // namespace layouts::AlertDailogLayer

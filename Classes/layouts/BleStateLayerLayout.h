@@ -15,6 +15,7 @@ inline constexpr const char* kButtonState = "Button_state"; // enabled while no 
 inline const LayoutContract kContract{kFile,
                                       {
                                           {kButtonState, "Button", -1},
-                                      }};
+                                      },
+                                      kRoot};
 
 } // namespace layouts::BleStateLayer

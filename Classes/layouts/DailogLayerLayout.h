@@ -21,6 +21,7 @@ inline const LayoutContract kContract{kFile,
                                           {kText, "Text", -1},
                                           {kButtonOk, "Button", 0},
                                           {kButtonCancel, "Button", 1},
-                                      }};
+                                      },
+                                      kRoot};
 
 } // namespace layouts::DailogLayer

@@ -28,6 +28,7 @@ inline const LayoutContract kContract{kFile,
                                           {kButton20Round, "Button", 3},
                                           {kButtonInfinite, "Button", 4},
                                           {kButtonOk, "Button", -1},
-                                      }};
+                                      },
+                                      kRoot};
 
 } // namespace layouts::DailogRoundSettingLayer

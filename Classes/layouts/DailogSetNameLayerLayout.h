@@ -25,6 +25,7 @@ inline const LayoutContract kContract{kFile,
                                           {kButtonOk, "Button", 1},
                                           {kButtonAlbum, "Button", 2},
                                           {kButtonShot, "Button", 3},
-                                      }};
+                                      },
+                                      kRoot};
 
 } // namespace layouts::DailogSetNameLayer

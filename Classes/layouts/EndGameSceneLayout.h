@@ -64,6 +64,7 @@ inline const LayoutContract kContract{kFile,
                                           {kWin[1], "Node", -1},
                                           {kWin[2], "Node", -1},
                                           {kWin[3], "Node", -1},
-                                      }};
+                                      },
+                                      kRoot};
 
 } // namespace layouts::EndGameScene

@@ -19,6 +19,7 @@ inline const LayoutContract kContract{kFile,
                                           {kDarts[0], "Text", 0},
                                           {kDarts[1], "Text", 1},
                                           {kDarts[2], "Text", 2},
-                                      }};
+                                      },
+                                      kRoot};
 
 } // namespace layouts::LayerHint1

@@ -29,6 +29,7 @@ inline const LayoutContract kContract{kFile,
                                           {"#0/image_icon", "ImageView", -1},
                                           {"#0/image_front", "Sprite", -1},
                                           {"#0/image_fcous", "Sprite", -1},
-                                      }};
+                                      },
+                                      kRoot};
 
 } // namespace layouts::LayerPlayer1

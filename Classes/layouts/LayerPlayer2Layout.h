@@ -36,6 +36,7 @@ inline const LayoutContract kContract{kFile,
                                           {"#1/image_front", "Sprite", -1},
                                           {"#0/image_fcous", "Sprite", -1},
                                           {"#1/image_fcous", "Sprite", -1},
-                                      }};
+                                      },
+                                      kRoot};
 
 } // namespace layouts::LayerPlayer2

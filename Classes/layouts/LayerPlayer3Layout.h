@@ -43,6 +43,7 @@ inline const LayoutContract kContract{kFile,
                                           {"#0/image_fcous", "Sprite", -1},
                                           {"#1/image_fcous", "Sprite", -1},
                                           {"#2/image_fcous", "Sprite", -1},
-                                      }};
+                                      },
+                                      kRoot};
 
 } // namespace layouts::LayerPlayer3

@@ -50,6 +50,7 @@ inline const LayoutContract kContract{kFile,
                                           {"#1/image_fcous", "Sprite", -1},
                                           {"#2/image_fcous", "Sprite", -1},
                                           {"#3/image_fcous", "Sprite", -1},
-                                      }};
+                                      },
+                                      kRoot};
 
 } // namespace layouts::LayerPlayer4

@@ -21,6 +21,9 @@ struct LayoutContract
 {
     std::string file; // the name the code loads, e.g. "MainScene.csb"
     std::vector<NodeSpec> nodes;
+    // The root's name, where the code looks the root itself up by name ("Layer"/"dailog"/...); empty where
+    // it does not.
+    std::string root = {};
 };
 
 } // namespace layouts

@@ -17,6 +17,7 @@ inline const LayoutContract kContract{kFile,
                                       {
                                           {kButtonLed, "Button", 1},
                                           {kVersion, "Text", -1},
-                                      }};
+                                      },
+                                      kRoot};
 
 } // namespace layouts::MainScene

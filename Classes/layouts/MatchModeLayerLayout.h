@@ -30,6 +30,7 @@ inline const LayoutContract kContract{kFile,
                                           {"Player1/Text_first", "Text", -1},
                                           {kButtonCork, "Button", -1},
                                           {kButtonStart, "Button", -1},
-                                      }};
+                                      },
+                                      kRoot};
 
 } // namespace layouts::MatchModeLayer

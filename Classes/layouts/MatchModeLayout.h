@@ -29,6 +29,7 @@ inline const LayoutContract kContract{kFile,
                                           {kButtonG301, "Button", 61},
                                           {kButtonG3CR, "Button", 63},
                                           {kButtonOk, "Button", 113},
-                                      }};
+                                      },
+                                      kRoot};
 
 } // namespace layouts::MatchMode

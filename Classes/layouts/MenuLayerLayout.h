@@ -31,6 +31,7 @@ inline const LayoutContract kContract{kFile,
                                           {kButtonMid, "Button", 1},
                                           {kButtonLow, "Button", -1},
                                           {kButtonEnd, "Button", -1},
-                                      }};
+                                      },
+                                      kRoot};
 
 } // namespace layouts::MenuLayer

@@ -19,6 +19,7 @@ inline const LayoutContract kContract{kFile,
                                           {kButtonBack, "Button", -1},
                                           {kPanel, "Layout", -1},
                                           {kTextSelect, "Text", -1},
-                                      }};
+                                      },
+                                      kRoot};
 
 } // namespace layouts::SelectGameScene

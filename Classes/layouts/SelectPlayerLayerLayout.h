@@ -38,6 +38,7 @@ inline const LayoutContract kContract{kFile,
                                           {"Button_p4/Text", "Text", -1},
                                           {kButtonSingle, "Button", 35},
                                           {kButtonMatch, "Button", 36},
-                                      }};
+                                      },
+                                      kRoot};
 
 } // namespace layouts::SelectPlayerLayer

@@ -18,6 +18,7 @@ inline constexpr const char* kMatchModeLayer = "MatchModeLayer";
 inline const LayoutContract kContract{kFile,
                                       {
                                           {kButtonBack, "Button", 17},
-                                      }};
+                                      },
+                                      kRoot};
 
 } // namespace layouts::SelectPlayerScene

@@ -25,6 +25,7 @@ inline const LayoutContract kContract{kFile,
                                           {kButtonBack, "Button", -1},
                                           {kButtonVolumeLow, "Button", 10},
                                           {kButtonVolumeHigh, "Button", 11},
-                                      }};
+                                      },
+                                      kRoot};
 
 } // namespace layouts::SettingScene

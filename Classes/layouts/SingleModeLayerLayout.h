@@ -32,6 +32,7 @@ inline const LayoutContract kContract{
         {"Player1/icon", "ImageView", -1}, {"Player1/Text", "Text", -1},      {"Player2/icon", "ImageView", -1},
         {"Player2/Text", "Text", -1},      {"Player3/icon", "ImageView", -1}, {"Player3/Text", "Text", -1},
         {kButtonOk, "Button", -1},
-    }};
+    },
+    kRoot};
 
 } // namespace layouts::SingleModeLayer

@@ -39,6 +39,7 @@ inline const LayoutContract kContract{kFile,
                                           {"option/btn_change_player/Text", "Text", -1},
                                           {"option/btn_help/Text", "Text", -1},
                                           {"option/btn_connect_ble/Text", "Text", -1},
-                                      }};
+                                      },
+                                      kRoot};
 
 } // namespace layouts::option_Layer

@@ -1,0 +1,121 @@
+// The confirmation box: layout, pop-in on entry, the dictionary titles and the two buttons.
+#include "core/DailogLayer.h"
+
+#include "audio/SoundEngine.h"
+#include "core/Language.h"
+#include "engine/Action.h"
+#include "engine/Log.h"
+#include "layouts/DailogLayerLayout.h"
+#include "ui/Button.h"
+#include "ui/FindNode.h"
+#include "ui/LayoutLoader.h"
+#include "ui/Text.h"
+
+using namespace engine;
+namespace L = layouts::DailogLayer;
+
+namespace
+{
+constexpr const char* kEnterSound = "audio/btn.mp3";
+constexpr float kPopInSeconds = 0.2f;
+constexpr int kOkTag = 0;
+constexpr int kCancelTag = 1;
+} // namespace
+
+DailogLayer* DailogLayer::create()
+{
+    return createRef<DailogLayer>();
+}
+
+DailogLayer* DailogLayer::creatDailog(std::string text)
+{
+    DailogLayer* box = create();
+    if (box)
+        box->setContext(std::move(text));
+    return box;
+}
+
+bool DailogLayer::init()
+{
+    if (!Layer::init())
+        return false;
+    Node* root = ui::LayoutLoader::loadSized(L::kFile);
+    if (!root)
+        return false;
+    addChild(root);
+    if (Node* panel = ui::findNode<Node>(root, L::kDailog))
+        panel->setScale(0);
+    return true;
+}
+
+Node* DailogLayer::getRoot() const
+{
+    return getChildByName(L::kRoot);
+}
+
+void DailogLayer::setContext(std::string text)
+{
+    message = std::move(text);
+    if (Node* root = getRoot())
+    {
+        if (auto* label = ui::findNode<ui::Text>(root, L::kText))
+            label->setString(message);
+    }
+}
+
+void DailogLayer::onEnter()
+{
+    Layer::onEnter();
+    registerBtnListener();
+    SoundEngine::getInstance()->playEffect(kEnterSound, false, 1.0f, 0.0f, 1.0f);
+    if (Node* root = getRoot())
+    {
+        if (Node* panel = ui::findNode<Node>(root, L::kDailog))
+            panel->runAction(ScaleTo::create(kPopInSeconds, 1.0f));
+    }
+}
+
+void DailogLayer::registerBtnListener()
+{
+    Node* root = getRoot();
+    if (!root)
+        return;
+    auto handler = [this](Ref* sender, ui::Widget::TouchEventType type) { BtnCallback(sender, type); };
+    auto* cancel = ui::findNode<ui::Button>(root, L::kButtonCancel);
+    auto* ok = ui::findNode<ui::Button>(root, L::kButtonOk);
+    if (cancel)
+        cancel->addTouchEventListener(handler);
+    if (ok)
+        ok->addTouchEventListener(handler);
+    if (ok)
+        ok->setTitleText(Language::getStringByKey("yes"));
+    if (cancel)
+        cancel->setTitleText(Language::getStringByKey("no"));
+}
+
+void DailogLayer::BtnCallback(Ref* sender, ui::Widget::TouchEventType type)
+{
+    if (type != ui::Widget::TouchEventType::ENDED)
+        return;
+    log("<%s> BtnCallback", mTag);
+    auto* widget = dynamic_cast<Node*>(sender);
+    if (!widget || mClosing)
+        return;
+    if (widget->getTag() == kOkTag)
+    {
+        // The result function usually removes this box, often with its parent: keep the box alive for
+        // the call and run a copy, since the function object dies with the box.
+        RefPtr<DailogLayer> keep(this);
+        if (callback)
+        {
+            auto run = callback;
+            run(CLICK_OK);
+        }
+    }
+    else if (widget->getTag() == kCancelTag)
+    {
+        mClosing = true;
+        RefPtr<DailogLayer> keep(this);
+        removeFromParentAndCleanup(true);
+    }
+}

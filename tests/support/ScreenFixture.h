@@ -1,0 +1,44 @@
+// Screen tests: a running scene to put a screen in, taps by path and touches by point, as a finger would.
+#pragma once
+
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "engine/Types.h"
+#include "support/EngineFixture.h"
+
+#include <string>
+#include <vector>
+
+namespace darts_test
+{
+
+class ScreenTest : public EngineTest
+{
+protected:
+    // Runs an empty scene and forgets the sounds of earlier tests.
+    void SetUp() override;
+    void TearDown() override;
+
+    engine::Scene* scene() const;
+    // Adds `node` to the running scene and runs one frame, so that it has entered.
+    void show(engine::Node* node, int zOrder = 0);
+
+    // A touch that begins and ends at the centre of the node, as the driver's `tap` does; fails unless the
+    // touch reached that node (or a node inside it).
+    testing::AssertionResult tap(engine::Node* node);
+    // The same for a node found by a driver path from the running scene ("//Button_ok", "Layer/#1").
+    testing::AssertionResult tap(const std::string& path);
+    // The centre of the node in the scene's space.
+    static engine::Vec2 centreOf(const engine::Node* node);
+
+    // One phase of a finger's touch at a design point; `id` tells fingers apart.
+    void press(const engine::Vec2& at, int id = 1);
+    void moveTo(const engine::Vec2& at, int id = 1);
+    void release(const engine::Vec2& at, int id = 1);
+    void cancel(const engine::Vec2& at, int id = 1);
+
+    // The sound effects played since the last call (or since SetUp), by the names the code gave.
+    std::vector<std::string> sounds();
+};
+
+} // namespace darts_test

@@ -30,8 +30,8 @@ struct StyleSpec
     float fontSize;
     Color3B colour;
 };
-const StyleSpec kLarge{Size(800, 150), 95, Color3B(144, 255, 255)};
-const StyleSpec kSmall{Size(700, 90), 74, Color3B(41, 171, 226)};
+const StyleSpec kLarge{Size(800, 150), 95, Color3B{144, 255, 255}};
+const StyleSpec kSmall{Size(700, 90), 74, Color3B{41, 171, 226}};
 
 std::string textOf(const std::string& key)
 {

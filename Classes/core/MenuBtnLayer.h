@@ -66,7 +66,7 @@ private:
     // The list has a key to show.
     bool hasKeys() const { return mMenuList && !mMenuList->empty(); }
 
-    const char* const mTag = "MenuBtnLayer";
+    [[maybe_unused]] const char* const mTag = "MenuBtnLayer";
     MenuCallback* mCallback = nullptr;
     std::vector<std::string>* mMenuList = nullptr;
     engine::ui::Layout* mPanel = nullptr;

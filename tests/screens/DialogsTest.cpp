@@ -148,7 +148,7 @@ TEST_F(Dialogs, TheOnlineLookKeepsTheTextTheNameAndAWorkingOk)
     auto* panel = dynamic_cast<ui::Layout*>(part(box, AL::kDailog));
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getScale(), 0.0f);
-    EXPECT_EQ(panel->getBackGroundColor(), Color3B(20, 66, 84)); // the online look's panel
+    EXPECT_EQ(panel->getBackGroundColor(), (Color3B{20, 66, 84})); // the online look's panel
 
     int calls = 0;
     box->callback = [&] { ++calls; };

@@ -100,12 +100,12 @@ protected:
     static bool isLarge(const ui::Button* b)
     {
         return b->getContentSize() == Size(800, 150) && b->getTitleFontSize() == 95 &&
-               b->getTitleColor() == Color3B(144, 255, 255);
+               b->getTitleColor() == Color3B{144, 255, 255};
     }
     static bool isSmall(const ui::Button* b)
     {
         return b->getContentSize() == Size(700, 90) && b->getTitleFontSize() == 74 &&
-               b->getTitleColor() == Color3B(41, 171, 226);
+               b->getTitleColor() == Color3B{41, 171, 226};
     }
 
     Receiver receiver;

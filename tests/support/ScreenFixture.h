@@ -14,6 +14,10 @@ namespace darts_test
 
 class ScreenTest : public EngineTest
 {
+public:
+    // The centre of the node in the scene's space.
+    static engine::Vec2 centreOf(const engine::Node* node);
+
 protected:
     // Runs an empty scene and forgets the sounds of earlier tests.
     void SetUp() override;
@@ -28,8 +32,6 @@ protected:
     testing::AssertionResult tap(engine::Node* node);
     // The same for a node found by a driver path from the running scene ("//Button_ok", "Layer/#1").
     testing::AssertionResult tap(const std::string& path);
-    // The centre of the node in the scene's space.
-    static engine::Vec2 centreOf(const engine::Node* node);
 
     // One phase of a finger's touch at a design point; `id` tells fingers apart.
     void press(const engine::Vec2& at, int id = 1);

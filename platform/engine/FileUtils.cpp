@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -102,9 +101,17 @@ std::string FileUtils::getStringFromFile(const std::string& name) const
         log("FileUtils: cannot read %s", path.c_str());
         return {};
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    // One read of the whole file: hint tables are read on every dart below 180.
+    in.seekg(0, std::ios::end);
+    std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    std::string content(size > 0 ? static_cast<size_t>(size) : 0, '\0');
+    if (size > 0 && !in.read(content.data(), size))
+    {
+        log("FileUtils: cannot read %s", path.c_str());
+        return {};
+    }
+    return content;
 }
 
 std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const

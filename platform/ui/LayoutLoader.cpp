@@ -94,6 +94,28 @@ const std::set<std::string> kCommonKeys = {"type",           "name",     "tag", 
 const std::set<std::string> kWidgetKeys = {"enabled", "touchEnabled"};
 const std::set<std::string> kTextKeys = {"text", "fontName", "fontSize", "textColor", "outline", "hAlign"};
 
+// The keys a node of this kind may have, worked out once.
+const std::set<std::string>& allowedKeys(const KindInfo& info)
+{
+    static std::vector<std::set<std::string>> sets;
+    if (sets.empty())
+    {
+        for (const KindInfo& k : kinds())
+        {
+            std::set<std::string> keys = kCommonKeys;
+            if (k.widget)
+                keys.insert(kWidgetKeys.begin(), kWidgetKeys.end());
+            if (k.text)
+                keys.insert(kTextKeys.begin(), kTextKeys.end());
+            keys.insert(k.own.begin(), k.own.end());
+            if (k.kind == Kind::Layout)
+                keys.erase("children");
+            sets.push_back(std::move(keys));
+        }
+    }
+    return sets[static_cast<size_t>(&info - kinds().data())];
+}
+
 constexpr float kDefaultFontSize = 24;
 constexpr int kMaxDepth = 64;
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -589,14 +611,7 @@ Node* Builder::build(const Value& v, const std::string& path, int depth)
         fail(path, "\"" + type + "\" is not a node type");
         return nullptr;
     }
-    std::set<std::string> allowed = kCommonKeys;
-    if (info->widget)
-        allowed.insert(kWidgetKeys.begin(), kWidgetKeys.end());
-    if (info->text)
-        allowed.insert(kTextKeys.begin(), kTextKeys.end());
-    allowed.insert(info->own.begin(), info->own.end());
-    if (info->kind == Kind::Layout)
-        allowed.erase("children");
+    const std::set<std::string>& allowed = allowedKeys(*info);
     if (!onlyKeys(v, path, allowed, "a " + type + " node"))
         return nullptr;
 

@@ -4,6 +4,7 @@
 #include "support/TestEnvironment.h"
 #include "ui/FindNode.h"
 #include "ui/ImageView.h"
+#include "ui/Layout.h"
 #include "ui/ListView.h"
 #include "ui/ScrollView.h"
 #include "ui/TableView.h"
@@ -317,4 +318,35 @@ TEST_F(Lists, VerticalTableFillsFromTheTopWhenAsked)
     table->setVerticalFillOrder(TableView::VerticalFillOrder::BOTTOM_UP);
     EXPECT_EQ(table->cellAtIndex(0)->getPosition(), Vec2(0, 0));
     EXPECT_EQ(table->cellAtIndex(1)->getPosition(), Vec2(0, 447));
+}
+
+// Member cards are panels from a layout that take touches themselves: a tap on one still reaches the table,
+// and a drag that starts on one still scrolls it.
+TEST_F(Lists, TableViewHearsTouchesOnWidgetsInsideItsCells)
+{
+    Cards cards;
+    auto* table = TableView::create(&cards, Size(1356, 450));
+    table->setDelegate(&cards);
+    table->setDirection(ScrollView::Direction::HORIZONTAL);
+    scene->addChild(table);
+    table->reloadData();
+    for (TableViewCell* cell : table->getVisibleCells())
+    {
+        auto* card = Layout::create();
+        card->setContentSize(Size(300, 447));
+        card->setTouchEnabled(true);
+        record(card, "card" + std::to_string(cell->getIdx()));
+        cell->addChild(card);
+    }
+    tap(Vec2(450, 200));
+    EXPECT_EQ(cards.touched, (std::vector<ssize_t>{1}));
+    EXPECT_EQ(events, (Events{"card1.BEGAN", "card1.ENDED", "card1.click"}));
+
+    events.clear();
+    press(Vec2(450, 200));
+    dragTo(Vec2(150, 200));
+    release();
+    EXPECT_EQ(table->getInnerContainerPosition(), Vec2(-300, 0));
+    EXPECT_EQ(cards.touched.size(), 1u);
+    EXPECT_EQ(events.back(), "card1.CANCELED");
 }

@@ -136,8 +136,15 @@ bool Menu::init(const std::vector<MenuItem*>& items)
             selectedItem_->unselected();
         selectedItem_ = nullptr;
     };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    listener_ = listener;
     return true;
+}
+
+void Menu::onEnter()
+{
+    Node::onEnter();
+    if (!listener_->isRegistered())
+        getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener_.get(), this);
 }
 
 MenuItem* Menu::itemForTouch(const Touch* touch) const

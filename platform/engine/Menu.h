@@ -1,6 +1,7 @@
 // A menu of image items: a touch on an item shows its pressed picture and, released on it, runs its callback.
 #pragma once
 
+#include "engine/Event.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 
@@ -58,8 +59,11 @@ public:
     bool isEnabled() const { return enabled_; }
     // Lays the items out in one column, centred on the menu's position.
     void alignItemsVerticallyWithPadding(float padding);
+    // The touch listener is registered on every entry, so a menu cleaned up and added again still works.
+    void onEnter() override;
 
 private:
+    RefPtr<EventListenerTouchOneByOne> listener_;
     MenuItem* itemForTouch(const class Touch* touch) const;
     MenuItem* selectedItem_ = nullptr;
     bool enabled_ = true;

@@ -40,9 +40,10 @@ public:
     void removeFromParentAndCleanup(bool cleanup);
     void removeFromParent() { removeFromParentAndCleanup(true); }
 
-    // Direct children only; a path is a chain of lookups.
-    Node* getChildByName(const std::string& name) const;
-    Node* getChildByTag(int tag) const;
+    // Direct children only; a path is a chain of lookups. Containers that keep their children in an inner
+    // node (a scroll view) look there.
+    virtual Node* getChildByName(const std::string& name) const;
+    virtual Node* getChildByTag(int tag) const;
     template <class T>
     T* getChildByName(const std::string& name) const
     {

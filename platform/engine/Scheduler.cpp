@@ -126,15 +126,16 @@ bool Scheduler::isTargetPaused(void* target) const
     return it != paused_.end() && it->second;
 }
 
-void Scheduler::fire(Timer& t)
+void Scheduler::fire(Timer& t, double elapsed)
 {
     RefPtr<Ref> keep(t.retainTarget);
+    auto dt = static_cast<float>(elapsed);
     if (t.selector)
-        (static_cast<Node*>(t.target)->*t.selector)(static_cast<float>(t.interval));
+        (static_cast<Node*>(t.target)->*t.selector)(dt);
     else
     {
         SchedulerFunc callback = t.callback; // the callback may unschedule (and so destroy) itself
-        callback(static_cast<float>(t.interval));
+        callback(dt);
     }
 }
 
@@ -161,7 +162,8 @@ void Scheduler::update(double dt)
                 t->cancelled = true;
                 hasCancelled_ = true;
             }
-            fire(*t);
+            // A callback is told the time its wait took: the frame's time for one that runs every frame.
+            fire(*t, threshold > 0 ? threshold : dt);
             if (t->cancelled || t->interval <= 0 || isTargetPaused(t->target))
             {
                 if (t->interval <= 0)

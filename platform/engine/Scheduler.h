@@ -73,7 +73,7 @@ private:
 
     Timer* find(void* target, const std::string& key, SEL_SCHEDULE selector) const;
     void add(std::shared_ptr<Timer> timer, bool paused);
-    void fire(Timer& timer);
+    void fire(Timer& timer, double elapsed);
 
     std::vector<std::shared_ptr<Timer>> timers_;
     std::unordered_map<void*, bool> paused_;

@@ -58,10 +58,9 @@ public:
     void addChild(Node* child, int localZOrder) override;
     void removeChild(Node* child, bool cleanup = true) override;
     void removeAllChildrenWithCleanup(bool cleanup) override;
-    // The engine's lookups are not virtual: called on a ScrollView these see the inner container's children,
-    // as a layout's author expects.
-    Node* getChildByName(const std::string& name) const;
-    Node* getChildByTag(int tag) const;
+    // Lookups see the inner container's children, as a layout's author expects.
+    Node* getChildByName(const std::string& name) const override;
+    Node* getChildByTag(int tag) const override;
     template <class T>
     T* getChildByName(const std::string& name) const
     {

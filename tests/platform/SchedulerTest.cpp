@@ -182,3 +182,15 @@ TEST_F(Timers, ANodeRemovedByItsOwnTimerIsDestroyedSafelyAfterwards)
     EXPECT_TRUE(ran);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
 }
+
+TEST_F(Timers, CallbacksAreToldTheTimeTheyWaited)
+{
+    std::vector<float> every, once;
+    node->schedule([&](float dt) { every.push_back(dt); }, 0, "every");
+    node->scheduleOnce([&](float dt) { once.push_back(dt); }, 0.5f, "once");
+    step(0.5);
+    ASSERT_FALSE(every.empty());
+    EXPECT_NEAR(every.front(), darts_test::kFrame, 1e-6);
+    ASSERT_EQ(once.size(), 1u);
+    EXPECT_FLOAT_EQ(once.front(), 0.5f);
+}

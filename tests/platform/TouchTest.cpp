@@ -152,3 +152,15 @@ TEST_F(Touches, MenuItemRunsItsCallbackWhenReleasedOnIt)
     tap(Vec2(10, 10));
     EXPECT_EQ(pressed, 1);
 }
+
+TEST_F(Touches, AMenuCleanedUpAndAddedAgainStillTakesTouches)
+{
+    int pressed = 0;
+    auto* item = MenuItemImage::create("missing_normal.png", "", [&](Ref*) { ++pressed; });
+    RefPtr<Menu> menu(Menu::create({item}));
+    scene->addChild(menu.get());
+    menu->removeFromParentAndCleanup(true);
+    scene->addChild(menu.get());
+    tap(Vec2(960, 540));
+    EXPECT_EQ(pressed, 1);
+}

@@ -17,11 +17,14 @@
 #include "layouts/LayerPlayer2Layout.h"
 #include "layouts/LayerPlayer3Layout.h"
 #include "layouts/LayerPlayer4Layout.h"
+#include "layouts/LoginRegisterSceneLayout.h"
 #include "layouts/MainSceneLayout.h"
 #include "layouts/MatchModeLayerLayout.h"
 #include "layouts/MatchModeLayout.h"
 #include "layouts/MenuLayerLayout.h"
+#include "layouts/MyPageSceneLayout.h"
 #include "layouts/OnlineAlertDailogLayerLayout.h"
+#include "layouts/OnlineMenuSceneLayout.h"
 #include "layouts/SelectGameSceneLayout.h"
 #include "layouts/SelectPlayerLayerLayout.h"
 #include "layouts/SelectPlayerSceneLayout.h"
@@ -48,7 +51,8 @@ const std::vector<LayoutContract>& allLayoutContracts()
         SelectPlayerScene::kContract,   SelectPlayerLayer::kContract,
         SingleModeLayer::kContract,     MatchMode::kContract,
         MatchModeLayer::kContract,      EndGameScene::kContract,
-        DailogSetNameLayer::kContract,
+        DailogSetNameLayer::kContract,  MyPageScene::kContract,
+        OnlineMenuScene::kContract,     LoginRegisterScene::kContract,
     };
     return contracts;
 }

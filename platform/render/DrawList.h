@@ -10,6 +10,8 @@
 namespace render
 {
 
+class SoftwareCanvas;
+
 struct DrawCommand
 {
     enum class Kind : uint8_t
@@ -22,6 +24,7 @@ struct DrawCommand
     bool flipX = false;
     bool flipY = false;
     SDL_Texture* texture = nullptr;
+    SDL_Surface* pixels = nullptr; // the texture's pixels (32-bit ARGB), where the store keeps them
     SDL_Rect source{0, 0, 0, 0};
     int textureWidth = 0;
     int textureHeight = 0;
@@ -45,10 +48,14 @@ public:
     // Equal for two lists that draw the same picture (the same textures, places, colours and clips).
     uint64_t hash() const;
 
-    // Draws every command through the renderer.
-    void execute(SDL_Renderer* renderer) const;
+    // Draws every command through the renderer; with a canvas (a software renderer's own surface) the
+    // commands it can draw go straight into the pixels.
+    void execute(SDL_Renderer* renderer, SoftwareCanvas* canvas = nullptr) const;
 
 private:
+    static void drawOne(SDL_Renderer* renderer, const DrawCommand& command);
+    static void executeOne(SDL_Renderer* renderer, const DrawCommand& command, const SDL_Rect& clip);
+
     std::vector<DrawCommand> commands_;
     std::vector<SDL_Rect> clips_;
 };

@@ -23,14 +23,15 @@ uint64_t mix(uint64_t h, uint64_t v)
 }
 } // namespace
 
-MaskCompositor::MaskCompositor(SDL_Renderer* target) : target_(target) {}
+MaskCompositor::MaskCompositor(SDL_Renderer* target, bool keepPixels) : target_(target), keepPixels_(keepPixels) {}
 
 MaskCompositor::~MaskCompositor()
 {
     for (auto& [key, entry] : cache_)
     {
-        if (entry.texture)
-            SDL_DestroyTexture(entry.texture);
+        SDL_DestroyTexture(entry.texture);
+        if (entry.pixels)
+            SDL_FreeSurface(entry.pixels);
     }
     inner_.reset();
     if (soft_)
@@ -53,7 +54,7 @@ bool MaskCompositor::ensureWorkSurface()
         work_ = nullptr;
         return false;
     }
-    inner_ = std::make_unique<SceneRenderer>(soft_, false);
+    inner_ = std::make_unique<SceneRenderer>(soft_, false, work_);
     return true;
 }
 
@@ -95,15 +96,14 @@ bool MaskCompositor::add(SceneRenderer& owner, engine::ClippingNode* clipping, c
     {
         // The children first, on a transparent ground.
         SDL_FillRect(work_, &area, 0);
-        inner_->drawList().execute(soft_);
-        SDL_RenderFlush(soft_);
+        inner_->execute();
         SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!picture)
             return false;
         SDL_BlitSurface(work_, &area, picture, nullptr);
         // Then the stencil alone, whose alpha decides which pixels stay.
         SDL_FillRect(work_, &area, 0);
-        stencilList.execute(soft_);
+        stencilList.execute(soft_, inner_->canvas());
         SDL_RenderFlush(soft_);
         auto threshold = static_cast<uint32_t>(std::clamp(clipping->getAlphaThreshold(), 0.0f, 1.0f) * 255.0f);
         SDL_LockSurface(picture);
@@ -132,17 +132,22 @@ bool MaskCompositor::add(SceneRenderer& owner, engine::ClippingNode* clipping, c
         SDL_UnlockSurface(work_);
         SDL_UnlockSurface(picture);
         SDL_Texture* texture = SDL_CreateTextureFromSurface(target_, picture);
-        SDL_FreeSurface(picture);
+        if (!texture || !keepPixels_)
+        {
+            SDL_FreeSurface(picture);
+            picture = nullptr;
+        }
         if (!texture)
             return false;
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        it = cache_.emplace(key, Entry{texture, frame_}).first;
+        it = cache_.emplace(key, Entry{texture, picture, frame_}).first;
     }
     it->second.lastUsed = frame_;
 
     DrawCommand c;
     c.kind = DrawCommand::Kind::Texture;
     c.texture = it->second.texture;
+    c.pixels = it->second.pixels;
     c.textureWidth = w;
     c.textureHeight = h;
     c.source = area;
@@ -169,6 +174,8 @@ void MaskCompositor::endFrame()
         if (it->second.lastUsed + kKeepFrames < frame_)
         {
             SDL_DestroyTexture(it->second.texture);
+            if (it->second.pixels)
+                SDL_FreeSurface(it->second.pixels);
             it = cache_.erase(it);
         }
         else

@@ -23,7 +23,8 @@ class SceneRenderer;
 class MaskCompositor
 {
 public:
-    explicit MaskCompositor(SDL_Renderer* target);
+    // `keepPixels`: the composed pictures keep their pixels too, for a software canvas.
+    MaskCompositor(SDL_Renderer* target, bool keepPixels);
     ~MaskCompositor();
     MaskCompositor(const MaskCompositor&) = delete;
     MaskCompositor& operator=(const MaskCompositor&) = delete;
@@ -43,9 +44,11 @@ private:
     struct Entry
     {
         SDL_Texture* texture = nullptr;
+        SDL_Surface* pixels = nullptr;
         uint64_t lastUsed = 0;
     };
     SDL_Renderer* target_;
+    bool keepPixels_;
     SDL_Surface* work_ = nullptr;
     SDL_Renderer* soft_ = nullptr;
     std::unique_ptr<SceneRenderer> inner_;

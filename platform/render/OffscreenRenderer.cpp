@@ -28,7 +28,7 @@ OffscreenRenderer::OffscreenRenderer(int width, int height) : width_(width), hei
         engine::log("render: cannot draw off-screen: %s", SDL_GetError());
         return;
     }
-    scene_ = std::make_unique<SceneRenderer>(renderer_);
+    scene_ = std::make_unique<SceneRenderer>(renderer_, true, surface_);
 }
 
 OffscreenRenderer::~OffscreenRenderer()

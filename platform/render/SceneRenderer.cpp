@@ -12,6 +12,7 @@
 #include "engine/TextMetrics.h"
 #include "engine/Texture.h"
 #include "render/MaskCompositor.h"
+#include "render/SoftwareCanvas.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/EditBox.h"
@@ -88,11 +89,12 @@ std::string baseName(const std::string& path)
 }
 } // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, bool maskedClipping)
-    : renderer_(renderer), textures_(renderer), texts_(renderer)
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, bool maskedClipping, SDL_Surface* softwareTarget)
+    : renderer_(renderer), canvas_(softwareTarget ? std::make_unique<SoftwareCanvas>(softwareTarget) : nullptr),
+      textures_(renderer, softwareTarget != nullptr), texts_(renderer, softwareTarget != nullptr)
 {
     if (maskedClipping)
-        masks_ = std::make_unique<MaskCompositor>(renderer);
+        masks_ = std::make_unique<MaskCompositor>(renderer, softwareTarget != nullptr);
 }
 
 SceneRenderer::~SceneRenderer() = default;
@@ -155,12 +157,49 @@ void SceneRenderer::collectChildren(Node* node, const AffineTransform& nodeToPix
 
 void SceneRenderer::draw()
 {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderSetClipRect(renderer_, &frame_);
-    SDL_RenderFillRect(renderer_, &frame_);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    list_.execute(renderer_);
+    if (canvas_)
+    {
+        // A first picture that covers the whole frame with no see-through pixel (a screen's background)
+        // hides the clearing anyway.
+        if (!coversFrame())
+            canvas_->set(frame_, {0, 0, 0, 255});
+    }
+    else
+    {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderSetClipRect(renderer_, &frame_);
+        SDL_RenderFillRect(renderer_, &frame_);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    execute();
+}
+
+bool SceneRenderer::coversFrame() const
+{
+    if (list_.size() == 0)
+        return false;
+    const DrawCommand& c = list_.commands().front();
+    bool solid = c.color.a == 255 && (c.kind == DrawCommand::Kind::Fill || (c.opaque && c.pixels));
+    if (!solid || std::fabs(c.corners[1].y - c.corners[0].y) > 0.01f ||
+        std::fabs(c.corners[3].x - c.corners[0].x) > 0.01f)
+        return false;
+    SDL_Rect covered =
+        SoftwareCanvas::covered(std::min(c.corners[0].x, c.corners[1].x), std::min(c.corners[0].y, c.corners[3].y),
+                                std::max(c.corners[0].x, c.corners[1].x), std::max(c.corners[0].y, c.corners[3].y));
+    SDL_Rect shown{0, 0, 0, 0};
+    const SDL_Rect& clip = list_.clipRect(c.clip);
+    if (!SDL_IntersectRect(&covered, &clip, &shown))
+        return false;
+    return shown.x <= frame_.x && shown.y <= frame_.y && shown.x + shown.w >= frame_.x + frame_.w &&
+           shown.y + shown.h >= frame_.y + frame_.h;
+}
+
+void SceneRenderer::execute()
+{
+    list_.execute(renderer_, canvas_.get());
+    if (canvas_)
+        SDL_RenderFlush(renderer_);
 }
 
 void SceneRenderer::endFrame()
@@ -512,6 +551,7 @@ void SceneRenderer::addPicture(const Picture& picture, const AffineTransform& m,
     DrawCommand c;
     c.kind = DrawCommand::Kind::Texture;
     c.texture = image->texture;
+    c.pixels = image->pixels;
     c.textureWidth = image->width;
     c.textureHeight = image->height;
     c.opaque = image->opaque;
@@ -601,6 +641,7 @@ void SceneRenderer::addText(const std::string& text, const TextStyle& style, con
         DrawCommand c;
         c.kind = DrawCommand::Kind::Texture;
         c.texture = image.outline;
+        c.pixels = image.outlineImage;
         c.textureWidth = image.width;
         c.textureHeight = image.height;
         c.source = {0, 0, image.width, image.height};
@@ -614,6 +655,7 @@ void SceneRenderer::addText(const std::string& text, const TextStyle& style, con
     DrawCommand c;
     c.kind = DrawCommand::Kind::Texture;
     c.texture = image.fill;
+    c.pixels = image.fillImage;
     c.textureWidth = image.fillWidth;
     c.textureHeight = image.fillHeight;
     c.source = {0, 0, image.fillWidth, image.fillHeight};
@@ -633,6 +675,7 @@ void SceneRenderer::addScreenText(const std::string& text, float pixelSize, cons
     DrawCommand c;
     c.kind = DrawCommand::Kind::Texture;
     c.texture = image.fill;
+    c.pixels = image.fillImage;
     c.textureWidth = image.fillWidth;
     c.textureHeight = image.fillHeight;
     c.source = {0, 0, image.fillWidth, image.fillHeight};

@@ -25,13 +25,15 @@ namespace render
 {
 
 class MaskCompositor;
+class SoftwareCanvas;
 
 class SceneRenderer
 {
 public:
     // `maskedClipping`: draw clipping nodes with a picture stencil by the stencil's opaque pixels (off for
-    // the compositor's own inner renderer, which draws only rectangles).
-    explicit SceneRenderer(SDL_Renderer* renderer, bool maskedClipping = true);
+    // the compositor's own inner renderer, which draws only rectangles). `softwareTarget`: the surface a
+    // software renderer draws into, which then gets most pictures blended straight into its pixels.
+    explicit SceneRenderer(SDL_Renderer* renderer, bool maskedClipping = true, SDL_Surface* softwareTarget = nullptr);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -61,6 +63,9 @@ public:
 
     // Clears the frame (black bars where the design area does not reach), then draws the list.
     void draw();
+    // Draws the list only.
+    void execute();
+    SoftwareCanvas* canvas() const { return canvas_.get(); }
     // Lets go of pictures and texts unused for a while.
     void endFrame();
 
@@ -92,6 +97,7 @@ private:
         int vAlign = 1; // 0 top, 1 centre, 2 bottom
     };
 
+    bool coversFrame() const;
     void visit(engine::Node* node, const engine::AffineTransform& parent, int clip);
     void visitChildren(engine::Node* node, const engine::AffineTransform& m, int clip, bool negative);
     void drawSelf(engine::Node* node, const engine::AffineTransform& m, int clip);
@@ -113,6 +119,7 @@ private:
     SDL_Rect pixelBounds(const engine::AffineTransform& m, const engine::Rect& local) const;
 
     SDL_Renderer* renderer_;
+    std::unique_ptr<SoftwareCanvas> canvas_;
     TextureStore textures_;
     TextStore texts_;
     DrawList list_;

@@ -51,32 +51,50 @@ bool hasFontExtension(const std::string& name)
     return ext == "ttf" || ext == "ttc" || ext == "otf";
 }
 
-SDL_Texture* toTexture(SDL_Renderer* renderer, SDL_Surface* surface)
+} // namespace
+
+TextStore::TextStore(SDL_Renderer* renderer, bool keepPixels) : renderer_(renderer), keepPixels_(keepPixels)
+{
+    SdlLibraries::initDrawing();
+}
+
+void TextStore::release(TextImage& image)
+{
+    if (image.fill)
+        SDL_DestroyTexture(image.fill);
+    if (image.outline)
+        SDL_DestroyTexture(image.outline);
+    if (image.fillImage)
+        SDL_FreeSurface(image.fillImage);
+    if (image.outlineImage)
+        SDL_FreeSurface(image.outlineImage);
+    image = TextImage{};
+}
+
+SDL_Texture* TextStore::toTexture(SDL_Surface* surface, SDL_Surface*& kept)
 {
     if (!surface)
         return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    SDL_FreeSurface(surface);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     if (texture)
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (keepPixels_ && texture)
+    {
+        kept = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                   ? surface
+                   : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (kept != surface)
+            SDL_FreeSurface(surface);
+    }
+    else
+        SDL_FreeSurface(surface);
     return texture;
-}
-} // namespace
-
-TextStore::TextStore(SDL_Renderer* renderer) : renderer_(renderer)
-{
-    SdlLibraries::initDrawing();
 }
 
 TextStore::~TextStore()
 {
     for (auto& [key, entry] : texts_)
-    {
-        if (entry.image.fill)
-            SDL_DestroyTexture(entry.image.fill);
-        if (entry.image.outline)
-            SDL_DestroyTexture(entry.image.outline);
-    }
+        release(entry.image);
     for (auto& [key, font] : fonts_)
     {
         if (font)
@@ -94,12 +112,7 @@ TTF_Font* TextStore::open(const std::string& path, int pixelSize)
     {
         // Rare (a zoom through many sizes): start over rather than track recency for every font.
         for (auto& [k, entry] : texts_)
-        {
-            if (entry.image.fill)
-                SDL_DestroyTexture(entry.image.fill);
-            if (entry.image.outline)
-                SDL_DestroyTexture(entry.image.outline);
-        }
+            release(entry.image);
         texts_.clear();
         for (auto& [k, font] : fonts_)
         {
@@ -209,7 +222,7 @@ const TextStore::TextImage& TextStore::get(const std::string& text, const std::s
             image.fillWidth = image.width = fill->w;
             image.fillHeight = image.height = fill->h;
         }
-        image.fill = toTexture(renderer_, fill);
+        image.fill = toTexture(fill, image.fillImage);
         if (outlinePixels > 0 && image.fill)
         {
             TTF_SetFontOutline(ttf, outlinePixels);
@@ -221,7 +234,7 @@ const TextStore::TextImage& TextStore::get(const std::string& text, const std::s
                 image.height = outline->h;
                 image.outlinePixels = outlinePixels;
             }
-            image.outline = toTexture(renderer_, outline);
+            image.outline = toTexture(outline, image.outlineImage);
         }
     }
     Entry& entry = texts_[key];
@@ -239,10 +252,7 @@ void TextStore::endFrame()
     {
         if (it->second.lastUsed + kKeepFrames < frame_)
         {
-            if (it->second.image.fill)
-                SDL_DestroyTexture(it->second.image.fill);
-            if (it->second.image.outline)
-                SDL_DestroyTexture(it->second.image.outline);
+            release(it->second.image);
             it = texts_.erase(it);
         }
         else

@@ -11,6 +11,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
 namespace render
@@ -29,9 +30,13 @@ public:
         int outlinePixels = 0; // where the fill lies inside the outline image
         int fillWidth = 0;
         int fillHeight = 0;
+        // The two images' pixels (32-bit ARGB), kept for a software canvas.
+        SDL_Surface* fillImage = nullptr;
+        SDL_Surface* outlineImage = nullptr;
     };
 
-    explicit TextStore(SDL_Renderer* renderer);
+    // `keepPixels`: keep each text's pixels beside its textures, for a software canvas.
+    explicit TextStore(SDL_Renderer* renderer, bool keepPixels = false);
     ~TextStore();
     TextStore(const TextStore&) = delete;
     TextStore& operator=(const TextStore&) = delete;
@@ -59,7 +64,11 @@ private:
         TextImage image;
         uint64_t lastUsed = 0;
     };
+    SDL_Texture* toTexture(SDL_Surface* surface, SDL_Surface*& kept);
+    static void release(TextImage& image);
+
     SDL_Renderer* renderer_;
+    bool keepPixels_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     std::unordered_map<std::string, std::string> resolved_;
     std::unordered_map<std::string, Entry> texts_;

@@ -40,15 +40,21 @@ bool isOpaque(SDL_Surface* surface)
 }
 } // namespace
 
-TextureStore::TextureStore(SDL_Renderer* renderer) : renderer_(renderer) {}
+TextureStore::TextureStore(SDL_Renderer* renderer, bool keepPixels) : renderer_(renderer), keepPixels_(keepPixels) {}
 
 TextureStore::~TextureStore()
 {
     for (auto& [key, entry] : entries_)
-    {
-        if (entry.image.texture)
-            SDL_DestroyTexture(entry.image.texture);
-    }
+        release(entry);
+}
+
+void TextureStore::release(Entry& entry)
+{
+    if (entry.image.texture)
+        SDL_DestroyTexture(entry.image.texture);
+    if (entry.image.pixels)
+        SDL_FreeSurface(entry.image.pixels);
+    entry.image = Image{};
 }
 
 SDL_Surface* TextureStore::loadSurface(const std::string& fullPath, std::string& error)
@@ -112,7 +118,10 @@ const TextureStore::Image& TextureStore::get(engine::Texture2D* texture)
     entry.image.height = surface->h;
     entry.image.opaque = isOpaque(surface);
     SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
-    SDL_FreeSurface(surface);
+    if (keepPixels_)
+        entry.image.pixels = surface;
+    else
+        SDL_FreeSurface(surface);
     return entry.image;
 }
 
@@ -125,8 +134,7 @@ void TextureStore::endFrame()
     {
         if (it->second.lastUsed + kKeepFrames < frame_)
         {
-            if (it->second.image.texture)
-                SDL_DestroyTexture(it->second.image.texture);
+            release(it->second);
             it = entries_.erase(it);
         }
         else

@@ -27,9 +27,11 @@ public:
         int height = 0;
         // No transparent pixel: drawn at full opacity it needs no blending.
         bool opaque = false;
+        SDL_Surface* pixels = nullptr; // kept for drawing without the renderer (32-bit ARGB)
     };
 
-    explicit TextureStore(SDL_Renderer* renderer);
+    // `keepPixels`: keep each picture's pixels beside its texture, for a software canvas.
+    explicit TextureStore(SDL_Renderer* renderer, bool keepPixels = false);
     ~TextureStore();
     TextureStore(const TextureStore&) = delete;
     TextureStore& operator=(const TextureStore&) = delete;
@@ -54,7 +56,10 @@ private:
         Image image;
         uint64_t lastUsed = 0;
     };
+    void release(Entry& entry);
+
     SDL_Renderer* renderer_;
+    bool keepPixels_;
     std::unordered_map<uintptr_t, Entry> entries_;
     uint64_t frame_ = 0;
 };

@@ -1,4 +1,4 @@
-// The program's entry: options, the resource and writable directories, the boot, then the driver.
+// The program's entry: options, the resource and writable directories, the boot, then the driver or the window.
 #include "board/HostNatives.h"
 #include "driver/Driver.h"
 #include "driver/HostCommands.h"
@@ -6,6 +6,8 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "render/Capture.h"
+#include "render/Window.h"
 
 #include <cstring>
 #include <filesystem>
@@ -29,10 +31,6 @@ struct Options
 
 const char* kUsage = "usage: darts [--headless --script FILE|-] [--data DIR] [--resources DIR] [--server URL] "
                      "[--pictures URL]\n";
-
-// A short look at the program when there is nothing else to show.
-const char* kDemoScript = "scene\n"
-                          "dump\n";
 
 bool parseOptions(int argc, char** argv, Options& o, std::string& error)
 {
@@ -126,6 +124,9 @@ int main(int argc, char** argv)
 
     driver::Driver driver;
     driver::registerHostCommands(driver);
+    // Both the window and the headless program capture the screen off-screen.
+    render::installCapturer();
+    render::registerDriverCommands(driver);
     int rc = 0;
     if (options.headless && !options.script.empty())
     {
@@ -146,8 +147,17 @@ int main(int argc, char** argv)
         rc = driver.runScript(std::cin, std::cout, std::cerr, ::isatty(0) != 0);
     else
     {
-        std::istringstream demo(kDemoScript);
-        rc = driver.runScript(demo, std::cout, std::cerr);
+        // No options: the window, with the virtual board beside the game. Without a display the game can
+        // still be played by typing the driver's commands on this terminal.
+        render::Window window;
+        std::string reason;
+        if (window.open(reason))
+            rc = window.run();
+        else
+        {
+            std::cerr << "darts: no display (" << reason << "); running the headless driver on this terminal\n";
+            rc = driver.runScript(std::cin, std::cout, std::cerr, true);
+        }
     }
     engine::Director::getInstance()->end();
     engine::Director::reset();

@@ -2,8 +2,12 @@
 #include "core/MyUtility.h"
 
 #include "core/Language.h"
+#include "core/MyResources.h"
+#include "engine/ClippingNode.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "ui/ImageView.h"
 
 #include <array>
 #include <climits>
@@ -209,6 +213,39 @@ std::string MyUtility::getRankingText(float ppd, float mpr)
     else
         std::snprintf(text, sizeof text, "%.1f", (ppdClass + mprClass) / 2);
     return text;
+}
+
+namespace
+{
+// The class a badge shows: the PPD class alone, the MPR class alone, or the mean of both.
+float badgeClass(float ppd, float mpr)
+{
+    if (mpr == 0)
+        return MyUtility::getPPDRanking(ppd);
+    if (ppd == 0)
+        return MyUtility::getMPRRanking(mpr);
+    return (MyUtility::getPPDRanking(ppd) + MyUtility::getMPRRanking(mpr)) / 2;
+}
+} // namespace
+
+void MyUtility::setRankingClassImage(engine::ui::ImageView*& view, float ppd, float mpr)
+{
+    if (view)
+        view->loadTexture(MyResources::getRankingClassImage(badgeClass(ppd, mpr)));
+}
+
+void MyUtility::setMyClassImage(engine::ui::ImageView*& view, float ppd, float mpr)
+{
+    if (view)
+        view->loadTexture(MyResources::getMyClassImage(badgeClass(ppd, mpr)));
+}
+
+engine::Node* MyUtility::getIconNode(std::string picture)
+{
+    auto* clip = engine::ClippingNode::create(engine::Sprite::create("Res/selectplayer/icon_mask.png"));
+    clip->setAlphaThreshold(0);
+    clip->addChild(engine::Sprite::create(picture));
+    return clip;
 }
 
 std::string MyUtility::getErrorMsg(int code)

@@ -5,6 +5,15 @@
 #include <string>
 #include <vector>
 
+namespace engine
+{
+class Node;
+namespace ui
+{
+class ImageView;
+}
+} // namespace engine
+
 class MyUtility
 {
 public:
@@ -42,6 +51,13 @@ public:
     static float getMPRRanking(float mpr);
     static float getRankingScore(float ppd);
     static std::string getRankingText(float ppd, float mpr);
+
+    // The class badge of a rating into the view: the PPD class, the MPR class, or their mean when both
+    // are given. The own-class form uses the own-class badges.
+    static void setRankingClassImage(engine::ui::ImageView*& view, float ppd, float mpr);
+    static void setMyClassImage(engine::ui::ImageView*& view, float ppd, float mpr);
+    // A round player picture: the picture clipped by the round mask.
+    static engine::Node* getIconNode(std::string picture);
 
     // The board error text for the board's error codes, empty for any other code.
     static std::string getErrorMsg(int code);

@@ -16,6 +16,7 @@ enum class TextHAlignment
 class Label : public Node
 {
 public:
+    using Node::init;
     // A missing font file is logged once and the text drawn with the default font.
     static Label* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize);
     static Label* createWithSystemFont(const std::string& text, const std::string& fontName, float fontSize);

@@ -33,6 +33,7 @@ protected:
 class MenuItemImage : public MenuItem
 {
 public:
+    using Node::init;
     static MenuItemImage* create(const std::string& normalPicture, const std::string& selectedPicture,
                                  const Callback& callback);
     bool init(const std::string& normalPicture, const std::string& selectedPicture, const Callback& callback);

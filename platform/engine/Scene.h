@@ -61,6 +61,7 @@ protected:
 class TransitionFade : public TransitionScene
 {
 public:
+    using Node::init;
     static TransitionFade* create(float duration, Scene* scene, const Color3B& color = Color3B::BLACK);
     Scene* getVisibleScene(Scene* outgoing) const override;
     uint8_t getCoverOpacity() const override;

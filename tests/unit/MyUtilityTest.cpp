@@ -1,5 +1,8 @@
 // Shared helpers: option keys, bull points, rating classes and texts, and the dart text.
 #include "core/MyUtility.h"
+#include "engine/ClippingNode.h"
+#include "engine/Director.h"
+#include "ui/ImageView.h"
 
 #include <gtest/gtest.h>
 
@@ -94,4 +97,40 @@ TEST(MyUtility, SmallHelpers)
     EXPECT_TRUE(std::regex_match(MyUtility::getCurrentTime(), std::regex(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2})")));
     EXPECT_EQ(MyUtility::getErrorMsg(0), "");
     EXPECT_EQ(MyUtility::getErrorMsg(73), "");
+}
+
+TEST(MyUtilityPictures, ClassBadgeIsThePpdClassTheMprClassOrTheirMean)
+{
+    engine::Director::reset();
+    struct Case
+    {
+        float ppd, mpr;
+        const char* badge;
+    };
+    for (Case c : {Case{0, 0, "Res/online/Class/01.png"}, Case{41.5f, 3.3f, "Res/online/Class/21.png"},
+                   Case{30.5f, 0, "Res/online/Class/17.png"}, Case{0, 9.5f, "Res/online/Class/29.png"}})
+    {
+        engine::RefPtr<engine::ui::ImageView> view(engine::ui::ImageView::create());
+        engine::ui::ImageView* raw = view.get();
+        MyUtility::setRankingClassImage(raw, c.ppd, c.mpr);
+        EXPECT_EQ(view->getDescriptionTexture(), c.badge) << c.ppd << " " << c.mpr;
+    }
+    engine::RefPtr<engine::ui::ImageView> mine(engine::ui::ImageView::create());
+    engine::ui::ImageView* raw = mine.get();
+    MyUtility::setMyClassImage(raw, 41.5f, 3.3f);
+    EXPECT_EQ(mine->getDescriptionTexture(), "Res/online/MyClass/21.png");
+    engine::ui::ImageView* none = nullptr;
+    MyUtility::setRankingClassImage(none, 10, 1); // no view: nothing to do
+}
+
+TEST(MyUtilityPictures, IconNodeIsThePictureClippedByTheRoundMask)
+{
+    engine::Director::reset();
+    engine::RefPtr<engine::Node> node(MyUtility::getIconNode("Res/selectplayer/VarorOzer_red_men.png"));
+    auto* clip = dynamic_cast<engine::ClippingNode*>(node.get());
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->getAlphaThreshold(), 0);
+    EXPECT_EQ(clip->getStencil()->getDescriptionTexture(), "Res/selectplayer/icon_mask.png");
+    ASSERT_EQ(clip->getChildrenCount(), 1u);
+    EXPECT_EQ(clip->getChildren().front()->getDescriptionTexture(), "Res/selectplayer/VarorOzer_red_men.png");
 }

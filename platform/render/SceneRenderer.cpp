@@ -506,12 +506,15 @@ SceneRenderer::Picture SceneRenderer::picture(const std::string& name, PictureKi
     auto* frames = engine::SpriteFrameCache::getInstance();
     if (kind == PictureKind::Either)
     {
-        // Widgets that do not keep where their picture comes from: a file when one exists, else a frame of a
-        // loaded sheet. The answer holds until the sheets change.
+        // Widgets that do not keep where their picture comes from: a file when one was loaded or exists, else
+        // a frame of a loaded sheet. (A widget loads its picture when it is given one, so a missing file is
+        // already in the texture cache as a placeholder and is not taken for a frame.) The answer holds until
+        // the sheets change.
         auto it = either_.find(name);
         if (it == either_.end() || it->second.second != frames->size())
         {
-            bool isFile = engine::FileUtils::getInstance()->isFileExist(name);
+            bool isFile = engine::TextureCache::getInstance()->getTextureForKey(name) != nullptr ||
+                          engine::FileUtils::getInstance()->isFileExist(name);
             it = either_.insert_or_assign(name, std::make_pair(isFile, frames->size())).first;
         }
         kind = it->second.first ? PictureKind::File : PictureKind::Frame;

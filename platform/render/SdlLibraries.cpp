@@ -39,6 +39,20 @@ bool SdlLibraries::initVideo(std::string& reason)
         reason = SDL_GetError();
         return false;
     }
+    // Without a display SDL falls back on a video driver that shows nothing; a window there would run
+    // unseen, so it counts as no display unless that driver was asked for (tests do).
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked))
+    {
+        const char* display = SDL_getenv("DISPLAY");
+        const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+        reason = (!display || !*display) && (!wayland || !*wayland)
+                     ? "DISPLAY and WAYLAND_DISPLAY are not set"
+                     : "SDL can open no display, only its " + driver + " video driver";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
     return initDrawing();
 }
 

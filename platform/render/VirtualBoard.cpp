@@ -255,7 +255,7 @@ void VirtualBoard::draw(SDL_Renderer* renderer, TextStore& texts) const
     mesh.rect(area_, {28, 28, 32, 255});
     float d = radius_ * kDoubleOut;
     const host::BoardLights& lights = lights_.lights();
-    mesh.sector(cx_, cy_, 0, radius_, 0, 360, {10, 10, 12, 255}, 72);
+    mesh.sector(cx_, cy_, d, radius_, 0, 360, {10, 10, 12, 255}, 72);
     for (size_t i = 0; i < kOrder.size(); ++i)
     {
         float a0 = static_cast<float>(i) * 18 - 9, a1 = a0 + 18;

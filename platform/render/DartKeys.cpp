@@ -79,7 +79,12 @@ std::vector<DartKeys::Action> DartKeys::type(char typed)
         return out;
     }
     buffer_.clear();
-    return {error(std::string("unknown key '") + typed + "': t, d, s, o, b, a number, or Enter")};
+    auto byte = static_cast<unsigned char>(typed);
+    // A character beyond ASCII comes as several bytes: one word about it, on its first byte.
+    if (byte >= 0x80 && byte < 0xC0)
+        return {};
+    std::string key = byte >= 0x80 ? std::string("that key") : std::string("'") + typed + "'";
+    return {error("unknown key " + key + ": t, d, s, o, b, a number, or Enter")};
 }
 
 std::vector<DartKeys::Action> DartKeys::enter()

@@ -16,7 +16,7 @@ namespace render
 namespace
 {
 constexpr uint64_t kKeepFrames = 300;
-// Sizes of one font stay open; past this many fonts the least recent are closed with the texts.
+// Sizes of one font stay open; past this many, all are closed and opened again as needed.
 constexpr size_t kMaxFonts = 64;
 
 // The code point at i, advancing i; a malformed byte counts as itself.
@@ -110,10 +110,8 @@ TTF_Font* TextStore::open(const std::string& path, int pixelSize)
         return it->second;
     if (fonts_.size() >= kMaxFonts)
     {
-        // Rare (a zoom through many sizes): start over rather than track recency for every font.
-        for (auto& [k, entry] : texts_)
-            release(entry.image);
-        texts_.clear();
+        // Rare (a zoom through many sizes): the fonts start over rather than track recency. The rendered
+        // texts stay, since this frame's draw list may already show some of them.
         for (auto& [k, font] : fonts_)
         {
             if (font)

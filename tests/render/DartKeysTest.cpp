@@ -53,6 +53,7 @@ TEST(DartKeysTest, TypedDartsBecomeTheHostsDartNames)
         {"t25", "!"},
         {"tb", "!"}, // no triple bull
         {"t\n", "!"},
+        {"\xC3\xA9", "!"}, // a two-byte character is one unknown key
     };
     for (const Case& c : cases)
     {

@@ -337,3 +337,21 @@ TEST_F(RenderSceneTest, SamePictureSameHashAndAMoveChangesIt)
     draw();
     EXPECT_NE(renderer->scene().hash(), first);
 }
+
+// Guards against texts being let go in the middle of a frame when many font sizes open at once (a zoom): the
+// texts drawn before that point must still show.
+TEST_F(RenderSceneTest, ManyFontSizesInOneFrameKeepTheTextsAlreadyCollected)
+{
+    Label* first = Label::createWithSystemFont("WWW", "", 100);
+    first->setPosition(300, 900);
+    scene->addChild(first);
+    for (int i = 0; i < 80; ++i)
+    {
+        Label* l = Label::createWithSystemFont("x", "", static_cast<float>(10 + i));
+        l->setPosition(static_cast<float>(100 + (i % 20) * 80), static_cast<float>(100 + (i / 20) * 80));
+        scene->addChild(l);
+    }
+    draw(960, 540);
+    Size box = first->getContentSize();
+    EXPECT_GT(litPixels(300 - box.width / 2, 900 - box.height / 2, box.width, box.height), 40);
+}

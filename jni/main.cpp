@@ -1,4 +1,5 @@
 // The program's entry: options, the resource and writable directories, the boot, then the driver or the window.
+#include "AppDelegate.h"
 #include "board/HostNatives.h"
 #include "driver/Driver.h"
 #include "driver/HostCommands.h"
@@ -96,12 +97,16 @@ std::string executableDir()
     return ec ? std::string(".") : exe.parent_path().string();
 }
 
-// Until the application object exists the program boots into an empty first scene.
-void boot()
+// Boots exactly as the host does on the device: the start-up hook creates the application object, the
+// host registers the natives, then launching runs the start-up sequence up to the first scene's frame.
+bool boot()
 {
+    app_android_init(host::JniHelper::getEnv());
     board::registerHostNatives();
-    engine::Director::getInstance()->runWithScene(engine::Scene::create());
+    if (!engine::Application::getInstance()->launch())
+        return false;
     engine::Director::getInstance()->tick(driver::Driver::kFrame);
+    return true;
 }
 } // namespace
 
@@ -120,7 +125,11 @@ int main(int argc, char** argv)
     files->setResourceRoot(options.resources.empty() ? executableDir() + "/Resources" : options.resources);
     files->setWritablePath(options.data.empty() ? engine::FileUtils::defaultWritablePath() : options.data);
 
-    boot();
+    if (!boot())
+    {
+        std::cerr << "darts: the application did not start\n";
+        return 1;
+    }
 
     driver::Driver driver;
     driver::registerHostCommands(driver);

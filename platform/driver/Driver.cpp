@@ -5,6 +5,7 @@
 #include "engine/Director.h"
 #include "engine/Event.h"
 #include "engine/Log.h"
+#include "engine/TextMetrics.h"
 #include "ui/EditBox.h"
 #include "ui/TextField.h"
 #include "ui/Widget.h"
@@ -412,10 +413,14 @@ void Driver::registerCoreCommands()
                    Vec2 centre = node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
                    engine::RefPtr<Node> keep(node);
                    auto began = touch(static_cast<int>(engine::EventTouch::EventCode::BEGAN), centre);
+                   // A widget that takes touches must get the touch itself (or a node inside it); a node
+                   // without touches of its own is reached through an ancestor that handles them.
+                   auto* widget = dynamic_cast<engine::ui::Widget*>(node);
+                   bool ownTouches = widget && widget->isTouchEnabled();
                    bool reached = false;
                    for (Node* n : began)
                    {
-                       if (isAncestorOrSelf(n, node) || isAncestorOrSelf(node, n))
+                       if (isAncestorOrSelf(node, n) || (!ownTouches && isAncestorOrSelf(n, node)))
                            reached = true;
                    }
                    if (!reached)
@@ -429,28 +434,35 @@ void Driver::registerCoreCommands()
                    return Result::ok();
                });
 
-    addCommand("type", "type PATH TEXT              text into a text field or edit box (within its max length)",
-               [](const Command& c, std::ostream&)
-               {
-                   if (c.args.empty())
-                       return Result::error("usage: type PATH TEXT");
-                   std::string error;
-                   Node* node = resolve(c.args[0], error);
-                   if (!node)
-                       return Result::error(error);
-                   std::string text = textAfterPath(c);
-                   if (auto* field = dynamic_cast<engine::ui::TextField*>(node))
-                   {
-                       field->attachWithIME();
-                       field->insertText(text);
-                   }
-                   else if (auto* box = dynamic_cast<engine::ui::EditBox*>(node))
-                       box->insertText(text);
-                   else
-                       return Result::error(pathOf(node) + " is a " + node->getTypeName() +
-                                            ", not a text field or edit box");
-                   return Result::ok();
-               });
+    addCommand(
+        "type", "type PATH TEXT             replace the text of a text field or edit box, as typed (max length kept)",
+        [](const Command& c, std::ostream&)
+        {
+            if (c.args.empty())
+                return Result::error("usage: type PATH TEXT");
+            std::string error;
+            Node* node = resolve(c.args[0], error);
+            if (!node)
+                return Result::error(error);
+            std::string text = textAfterPath(c);
+            // As a user would: clear what the field holds, then type.
+            if (auto* field = dynamic_cast<engine::ui::TextField*>(node))
+            {
+                field->attachWithIME();
+                for (size_t n = engine::utf8Length(field->getString()); n > 0; --n)
+                    field->deleteBackward();
+                field->insertText(text);
+            }
+            else if (auto* box = dynamic_cast<engine::ui::EditBox*>(node))
+            {
+                for (size_t n = engine::utf8Length(box->getText()); n > 0; --n)
+                    box->deleteBackward();
+                box->insertText(text);
+            }
+            else
+                return Result::error(pathOf(node) + " is a " + node->getTypeName() + ", not a text field or edit box");
+            return Result::ok();
+        });
 
     addCommand("drag", "drag X1 Y1 X2 Y2           a touch moved across the screen (design coordinates)",
                [](const Command& c, std::ostream&)

@@ -40,6 +40,8 @@ public:
 
     // The box picture shown now (disabled, selected or plain), the tick on top of it while selected.
     std::string getDescriptionTexture() const override;
+    // The state, as dumps and the driver read it: "on" or "off".
+    std::string getDescriptionText() const override { return isSelected() ? "on" : "off"; }
 
 protected:
     // A tap toggles first, so the selection event and the touch-ended callback both see the new state.

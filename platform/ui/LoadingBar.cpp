@@ -1,6 +1,8 @@
 // The loading bar widget.
 #include "ui/LoadingBar.h"
 
+#include <cstdio>
+
 #include "ui/ImageView.h"
 
 #include <algorithm>
@@ -63,6 +65,13 @@ void LoadingBar::copySpecialProperties(const Widget* model)
     direction_ = from->direction_;
     scale9_ = from->scale9_;
     updateAutoSize();
+}
+
+std::string LoadingBar::getDescriptionText() const
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g%%", static_cast<double>(percent_));
+    return text;
 }
 
 } // namespace engine::ui

@@ -37,6 +37,8 @@ public:
     void setPercentage(float percent) override { setPercent(percent); }
 
     std::string getDescriptionTexture() const override { return picture_; }
+    // The percentage, as dumps and the driver read it: "90%".
+    std::string getDescriptionText() const override;
 
 protected:
     Size getAutoRenderSize() const override { return textureSize_; }

@@ -1,0 +1,181 @@
+// Start-up to the main menu, as on the device: the order of the sequence, the effect volume from the stored
+// settings, the first-start dialog, the main menu's lights and its light test, the wheel's way on.
+#include "AppDelegate.h"
+#include "audio/SoundEngine.h"
+#include "board/HostNatives.h"
+#include "core/MainScene.h"
+#include "driver/Driver.h"
+#include "engine/Director.h"
+#include "engine/Event.h"
+#include "engine/FileUtils.h"
+#include "engine/UserDefault.h"
+#include "host/Host.h"
+#include "social/ShareKit.h"
+#include "support/EngineFixture.h"
+#include "support/TestEnvironment.h"
+
+#include <fstream>
+
+using namespace engine;
+
+namespace
+{
+class StartUp : public darts_test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        host::Host::instance().reset();
+        SoundEngine::getInstance()->reset();
+        social::FacebookPlugin::getInstance()->reset();
+    }
+    void TearDown() override
+    {
+        // Each launch appends "Res" to the search order.
+        FileUtils::getInstance()->setSearchResolutionsOrder({""});
+        SoundEngine::getInstance()->reset();
+        EngineTest::TearDown();
+    }
+
+    // The host's part of a launch: the natives, then the start-up sequence and the first frame.
+    void launch()
+    {
+        board::registerHostNatives();
+        ASSERT_TRUE(app.launch());
+        frames(1);
+    }
+
+    std::string runningScreen() const
+    {
+        Scene* scene = Director::getInstance()->getRunningScene();
+        return scene && !scene->getChildren().empty() ? scene->getChildren().front()->getTypeName() : "";
+    }
+
+    darts_test::TempWritableDir dir;
+    AppDelegate app;
+};
+
+Vec2 centreOf(const Node* node)
+{
+    return node->convertToWorldSpace(Vec2(node->getContentSize().width / 2, node->getContentSize().height / 2));
+}
+
+std::string hexOf(const std::vector<unsigned char>& bytes)
+{
+    return host::Host::hex(bytes);
+}
+} // namespace
+
+TEST_F(StartUp, RunsItsStepsInOrderAndShowsTheMainMenu)
+{
+    darts_test::LogCapture log;
+    launch();
+    EXPECT_TRUE(social::FacebookPlugin::getInstance()->isInitialized());
+    EXPECT_EQ(runningScreen(), "MainScene");
+    auto at = [&](const std::string& text)
+    {
+        for (size_t i = 0; i < log.lines().size(); ++i)
+        {
+            if (log.lines()[i].find(text) != std::string::npos)
+                return static_cast<long>(i);
+        }
+        return -1L;
+    };
+    long firstSizes = at("***TOVAK: winSize"), blank = at("***TOVAK:\n"), buttons = at("MyResources::loadBtnAnimation"),
+         bulls = at("MyResources::loadBullAnimation");
+    ASSERT_GE(firstSizes, 0);
+    EXPECT_LT(firstSizes, blank);
+    EXPECT_LT(blank, buttons);
+    EXPECT_LT(buttons, bulls);
+    EXPECT_EQ(FileUtils::getInstance()->getSearchResolutionsOrder().back(), "Res");
+}
+
+TEST_F(StartUp, EffectVolumeComesFromTheStoredVolumeAndStaysWithinRange)
+{
+    struct Case
+    {
+        const char* stored; // the JSON value, or null for none
+        float volume;
+    };
+    for (Case c : {Case{nullptr, 1.0f}, Case{"40", 0.4f}, Case{"0", 0.0f}, Case{"250", 1.0f}, Case{"-3", 0.0f},
+                   Case{"\"loud\"", 1.0f}})
+    {
+        if (c.stored)
+            std::ofstream(UserDefault::getInstance()->filePath()) << "{\"Volume\": " << c.stored << "}";
+        else
+            std::remove(UserDefault::getInstance()->filePath().c_str());
+        UserDefault::getInstance()->reload();
+        EXPECT_FLOAT_EQ(AppDelegate::storedVolume() / 100.0f, c.volume) << (c.stored ? c.stored : "none");
+    }
+    std::ofstream(UserDefault::getInstance()->filePath()) << "{\"Volume\": 40}";
+    UserDefault::getInstance()->reload();
+    launch();
+    EXPECT_FLOAT_EQ(SoundEngine::getInstance()->getEffectsVolume(), 0.4f);
+}
+
+TEST_F(StartUp, TheMainMenuSendsAllWhiteAndTheLightTestAScriptThatLeavesTheLightsBlue)
+{
+    launch();
+    const auto& commands = host::Host::instance().boardCommands();
+    ASSERT_FALSE(commands.empty());
+    EXPECT_EQ(hexOf(commands.front().bytes), "24 21 06 01 ff ff ff ff ff ff ff ff ff ff 02");
+    host::Host::instance().clearBoardCommands();
+
+    UserDefault::getInstance()->setBoolForKey("FirstStart", true); // no name dialog over the button
+    Director::getInstance()->replaceScene(MainScene::createScene());
+    frames(1);
+    host::Host::instance().clearBoardCommands();
+    std::string error;
+    Node* button = driver::Driver::resolve("Scene/Button_LED", error);
+    ASSERT_NE(button, nullptr) << error;
+    auto centre = centreOf(button);
+    driver::Driver::touch(static_cast<int>(EventTouch::EventCode::BEGAN), centre);
+    driver::Driver::touch(static_cast<int>(EventTouch::EventCode::ENDED), centre);
+    ASSERT_EQ(host::Host::instance().boardCommands().size(), 1u);
+    const auto& script = host::Host::instance().boardCommands().front();
+    EXPECT_EQ(script.bytes.size(), 28u);
+    ASSERT_EQ(script.frames.size(), 2u);
+    EXPECT_EQ(script.frames[0].duration, 100);
+    for (const auto& light : host::Host::instance().lights())
+        EXPECT_EQ(light.describe(), "blue");
+}
+
+TEST_F(StartUp, TheNameDialogComesBackOnEveryEntryUntilANameIsSaved)
+{
+    launch();
+    auto dialogs = [&]
+    {
+        int n = 0;
+        for (Node* child : Director::getInstance()->getRunningScene()->getChildren().front()->getChildren())
+            n += child->getTypeName() == "DailogSetNameLayer";
+        return n;
+    };
+    EXPECT_EQ(dialogs(), 1);
+    Director::getInstance()->replaceScene(MainScene::createScene());
+    frames(1);
+    EXPECT_EQ(dialogs(), 1);
+    UserDefault::getInstance()->setBoolForKey("FirstStart", true);
+    Director::getInstance()->replaceScene(MainScene::createScene());
+    frames(1);
+    EXPECT_EQ(dialogs(), 0);
+}
+
+TEST_F(StartUp, TheWheelCentresSelectGameAndATapOpensTheGameMenuWithTheDecisionSound)
+{
+    UserDefault::getInstance()->setBoolForKey("FirstStart", true);
+    launch();
+    std::string error;
+    Node* centre = driver::Driver::resolve("//ButtonMid", error);
+    ASSERT_NE(centre, nullptr) << error;
+    EXPECT_EQ(centre->getDescriptionText(), "SELECT GAME");
+    SoundEngine::getInstance()->takePlays();
+    auto at = centreOf(centre);
+    driver::Driver::touch(static_cast<int>(EventTouch::EventCode::BEGAN), at);
+    driver::Driver::touch(static_cast<int>(EventTouch::EventCode::ENDED), at);
+    auto plays = SoundEngine::getInstance()->takePlays();
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_EQ(plays[0].path, "audio/decision4demo.mp3");
+    step(0.5);
+    EXPECT_EQ(runningScreen(), "SelectGameScene");
+}

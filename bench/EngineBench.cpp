@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <sys/resource.h>
 
 using namespace engine;
 
@@ -67,7 +68,8 @@ static void BM_DirectorTickBusyScene(benchmark::State& state)
 }
 BENCHMARK(BM_DirectorTickBusyScene)->Unit(benchmark::kMicrosecond);
 
-// Boot to the first scene and exit, as a whole process (fork and exec of the program).
+// Boot through the start-up sequence to the main menu's first frame and exit, as a whole process (fork and
+// exec of the program); the peak memory of the largest run is reported.
 static void BM_HeadlessBootAndExit(benchmark::State& state)
 {
     std::string command = std::string(DARTS_EXECUTABLE) + " --headless --script /dev/null --resources " +
@@ -77,5 +79,8 @@ static void BM_HeadlessBootAndExit(benchmark::State& state)
         if (std::system(command.c_str()) != 0)
             state.SkipWithError("darts failed");
     }
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 BENCHMARK(BM_HeadlessBootAndExit)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -289,14 +289,12 @@ bool SceneRenderer::visitClipping(Node* node, const AffineTransform& m, int clip
         }
         return true;
     }
-    AffineTransform ms = m * stencil->getNodeToParentTransform();
-    Rect stencilRect(Vec2(), stencil->getContentSize());
     if (!clipping->isInverted() && clipping->getAlphaThreshold() < 1.0f && masks_)
     {
         if (masks_->add(*this, clipping, m, clip))
             return true;
     }
-    SDL_Rect bounds = pixelBounds(ms, stencilRect);
+    SDL_Rect bounds = stencilBounds(stencil, m);
     if (!clipping->isInverted())
     {
         int inner = intersectClip(bounds, clip);
@@ -703,6 +701,30 @@ SDL_Rect SceneRenderer::pixelBounds(const AffineTransform& m, const Rect& local)
     int right = static_cast<int>(std::floor(r.getMaxX() + 0.5f)),
         bottom = static_cast<int>(std::floor(r.getMaxY() + 0.5f));
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+SDL_Rect SceneRenderer::stencilBounds(Node* stencil, const AffineTransform& parent) const
+{
+    // What the stencil draws: its own rectangle and those of its visible children (a stencil may be an
+    // empty node holding pictures).
+    AffineTransform m = parent * stencil->getNodeToParentTransform();
+    SDL_Rect bounds{0, 0, 0, 0};
+    const engine::Size& size = stencil->getContentSize();
+    if (size.width > 0 && size.height > 0)
+        bounds = pixelBounds(m, Rect(Vec2(), size));
+    for (Node* child : stencil->getChildren())
+    {
+        if (!child->isVisible())
+            continue;
+        SDL_Rect part = stencilBounds(child, m);
+        if (part.w <= 0 || part.h <= 0)
+            continue;
+        if (bounds.w <= 0 || bounds.h <= 0)
+            bounds = part;
+        else
+            SDL_UnionRect(&bounds, &part, &bounds);
+    }
+    return bounds;
 }
 
 int SceneRenderer::intersectClip(const SDL_Rect& rect, int clip)

@@ -117,6 +117,7 @@ private:
     int clipTo(const engine::AffineTransform& m, const engine::Rect& local, int clip);
     int intersectClip(const SDL_Rect& rect, int clip);
     SDL_Rect pixelBounds(const engine::AffineTransform& m, const engine::Rect& local) const;
+    SDL_Rect stencilBounds(engine::Node* stencil, const engine::AffineTransform& parent) const;
 
     SDL_Renderer* renderer_;
     std::unique_ptr<SoftwareCanvas> canvas_;

@@ -60,9 +60,10 @@ Window::~Window()
     if (renderer_)
         SDL_DestroyRenderer(renderer_);
     if (window_)
+    {
         SDL_DestroyWindow(window_);
-    if (window_)
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
 }
 
 bool Window::open(std::string& reason, int width, int height)

@@ -266,6 +266,18 @@ TEST_F(RenderSceneTest, ClippingNodeShowsItsChildrenOnlyInsideTheStencil)
     draw();
     EXPECT_TRUE(sameColour(at(400, 400), 0, 0, 0));
     EXPECT_TRUE(sameColour(at(700, 400), 0, 0, 255));
+
+    // A stencil that is an empty node holding the shape clips to what it holds.
+    Node* holder = Node::create();
+    LayerColor* shape = LayerColor::create(Color4B(255, 255, 255, 255), 200, 200);
+    shape->setPosition(100, 100);
+    holder->addChild(shape);
+    clip->setInverted(false);
+    clip->setStencil(holder);
+    draw();
+    EXPECT_TRUE(sameColour(at(400, 400), 0, 0, 255)) << describe(at(400, 400));
+    EXPECT_TRUE(sameColour(at(250, 250), 0, 0, 0));
+    EXPECT_TRUE(sameColour(at(550, 400), 0, 0, 0));
 }
 
 TEST_F(RenderSceneTest, PictureStencilClipsToItsOpaquePixels)

@@ -226,6 +226,9 @@ void SceneRenderer::visit(Node* node, const AffineTransform& parent, int clip)
     visitChildren(node, m, childClip, true);
     drawSelf(node, m, clip);
     visitChildren(node, m, childClip, false);
+    // A scroll view's bar lies over its content.
+    if (auto* scroll = dynamic_cast<engine::ui::ScrollView*>(node))
+        drawScrollBar(scroll, m, clip);
 }
 
 void SceneRenderer::visitChildren(Node* node, const AffineTransform& m, int clip, bool negative)
@@ -340,28 +343,6 @@ bool SceneRenderer::drawWidget(Node* node, const AffineTransform& m, int clip)
         if (!layout->getBackGroundImageFile().empty())
             addPicture(picture(layout->getBackGroundImageFile(), kindOf(layout->getBackGroundImageResType())), m,
                        content, tint, opacity, clip);
-        auto* scroll = dynamic_cast<ui::ScrollView*>(node);
-        if (scroll && scroll->isScrollBarEnabled() &&
-            (!scroll->isScrollBarAutoHideEnabled() || scroll->isDragging() || scroll->isAutoScrolling()))
-        {
-            // A thin bar along the right (or bottom) edge showing which part of the content is in view.
-            const engine::Size& inner = scroll->getInnerContainerSize();
-            const Vec2& at = scroll->getInnerContainerPosition();
-            SDL_Color bar{255, 255, 255, times(opacity, scroll->getScrollBarOpacity())};
-            float thickness = 6;
-            if (inner.height > content.size.height && content.size.height > 0)
-            {
-                float length = content.size.height * content.size.height / inner.height;
-                float y = -at.y / inner.height * content.size.height;
-                addFill(m, Rect(content.size.width - thickness - 2, y, thickness, length), bar, clip);
-            }
-            else if (inner.width > content.size.width && content.size.width > 0)
-            {
-                float length = content.size.width * content.size.width / inner.width;
-                float x = -at.x / inner.width * content.size.width;
-                addFill(m, Rect(x, 2, length, thickness), bar, clip);
-            }
-        }
         return true;
     }
     if (auto* button = dynamic_cast<ui::Button*>(node))
@@ -493,6 +474,33 @@ bool SceneRenderer::drawWidget(Node* node, const AffineTransform& m, int clip)
         return true;
     }
     return false;
+}
+
+void SceneRenderer::drawScrollBar(engine::ui::ScrollView* scroll, const AffineTransform& m, int clip)
+{
+    uint8_t opacity = scroll->getDisplayedOpacity();
+    Rect content(Vec2(), scroll->getContentSize());
+    if (scroll->isScrollBarEnabled() &&
+        (!scroll->isScrollBarAutoHideEnabled() || scroll->isDragging() || scroll->isAutoScrolling()))
+    {
+        // A thin bar along the right (or bottom) edge showing which part of the content is in view.
+        const engine::Size& inner = scroll->getInnerContainerSize();
+        const Vec2& at = scroll->getInnerContainerPosition();
+        SDL_Color bar{255, 255, 255, times(opacity, scroll->getScrollBarOpacity())};
+        float thickness = 6;
+        if (inner.height > content.size.height && content.size.height > 0)
+        {
+            float length = content.size.height * content.size.height / inner.height;
+            float y = -at.y / inner.height * content.size.height;
+            addFill(m, Rect(content.size.width - thickness - 2, y, thickness, length), bar, clip);
+        }
+        else if (inner.width > content.size.width && content.size.width > 0)
+        {
+            float length = content.size.width * content.size.width / inner.width;
+            float x = -at.x / inner.width * content.size.width;
+            addFill(m, Rect(x, 2, length, thickness), bar, clip);
+        }
+    }
 }
 
 // --- pictures --------------------------------------------------------------------------------------------------

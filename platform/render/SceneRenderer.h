@@ -19,6 +19,10 @@ namespace engine
 class GLView;
 class Node;
 class Texture2D;
+namespace ui
+{
+class ScrollView;
+}
 } // namespace engine
 
 namespace render
@@ -103,6 +107,7 @@ private:
     void drawSelf(engine::Node* node, const engine::AffineTransform& m, int clip);
     bool visitClipping(engine::Node* node, const engine::AffineTransform& m, int clip);
     bool drawWidget(engine::Node* node, const engine::AffineTransform& m, int clip);
+    void drawScrollBar(engine::ui::ScrollView* scroll, const engine::AffineTransform& m, int clip);
 
     Picture picture(const std::string& name, PictureKind kind);
     void addPicture(const Picture& picture, const engine::AffineTransform& m, const engine::Rect& local,

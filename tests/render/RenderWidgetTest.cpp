@@ -137,6 +137,14 @@ TEST_F(RenderWidgetTest, ScrollViewShowsOnlyItsWindowOfTheContent)
     view->jumpToBottom();
     draw();
     EXPECT_TRUE(sameColour(at(600, 450), 255, 0, 0)) << describe(at(600, 450));
+
+    // The bar shows over the content at the right edge, in the lower third while the bottom is in view.
+    view->setScrollBarEnabled(true);
+    view->setScrollBarAutoHideEnabled(false);
+    view->setScrollBarOpacity(255);
+    draw(960, 540);
+    EXPECT_TRUE(sameColour(at(400 + 400 - 6, 300 + 50), 255, 255, 255)) << describe(at(794, 350));
+    EXPECT_TRUE(sameColour(at(400 + 400 - 6, 300 + 250), 255, 0, 0)) << describe(at(794, 550));
 }
 
 TEST_F(RenderWidgetTest, LoadingBarFillsItsPercentFromItsSide)

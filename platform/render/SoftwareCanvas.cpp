@@ -76,6 +76,41 @@ inline __m128i under4(__m128i d, __m128i share, __m128i keep)
 }
 #endif
 
+#if defined(__SSE2__)
+// One row of a picture over the target, four pixels at a time; `Straight`: the source pixels lie side by side
+// (no scaling, no mirror); `Tinted`: the tint or fading applies. Returns how many pixels were done.
+template <bool Straight, bool Tinted>
+int blendRow(uint32_t* d, const uint32_t* s, const int* columns, int width, __m128i mod)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const uint32_t* line = s + columns[0];
+    int x = 0;
+    for (; x + 4 <= width; x += 4)
+    {
+        __m128i pixels;
+        if constexpr (Straight)
+            pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + x));
+        else
+            pixels = _mm_set_epi32(static_cast<int>(s[columns[x + 3]]), static_cast<int>(s[columns[x + 2]]),
+                                   static_cast<int>(s[columns[x + 1]]), static_cast<int>(s[columns[x]]));
+        // Whole groups of see-through pixels (a picture's empty corners) leave the target as it is; whole groups
+        // of solid ones at full strength replace it.
+        __m128i alpha = _mm_and_si128(pixels, alphaMask);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF)
+            continue;
+        if (!Tinted && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaMask)) == 0xFFFF)
+        {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), pixels);
+            continue;
+        }
+        __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), over4<Tinted>(pixels, dst, mod));
+    }
+    return x;
+}
+#endif
+
 uint32_t* row(SDL_Surface* s, int y)
 {
     return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
@@ -204,9 +239,9 @@ void SoftwareCanvas::blit(const DrawCommand& c, const SDL_Rect& area, float x0, 
 #if defined(__SSE2__)
     const __m128i m =
         _mm_set_epi16(c.color.a, c.color.r, c.color.g, c.color.b, c.color.a, c.color.r, c.color.g, c.color.b);
-    const __m128i zero = _mm_setzero_si128(), allOnes = _mm_set1_epi32(-1);
-    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u)), rgbMask = _mm_set1_epi32(0x00FFFFFF);
-    const bool solid = white && c.color.a == 255;
+    const bool tinted = !(white && c.color.a == 255);
+    auto blend = straight ? (tinted ? &blendRow<true, true> : &blendRow<true, false>)
+                          : (tinted ? &blendRow<false, true> : &blendRow<false, false>);
 #endif
     for (int y = area.y; y < area.y + area.h; ++y)
     {
@@ -228,30 +263,7 @@ void SoftwareCanvas::blit(const DrawCommand& c, const SDL_Rect& area, float x0, 
         }
         int x = 0;
 #if defined(__SSE2__)
-        for (; x + 4 <= area.w; x += 4)
-        {
-            __m128i pixels;
-            if (straight)
-                pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + columns_[static_cast<size_t>(x)]));
-            else
-                pixels = _mm_set_epi32(static_cast<int>(s[columns_[static_cast<size_t>(x + 3)]]),
-                                       static_cast<int>(s[columns_[static_cast<size_t>(x + 2)]]),
-                                       static_cast<int>(s[columns_[static_cast<size_t>(x + 1)]]),
-                                       static_cast<int>(s[columns_[static_cast<size_t>(x)]]));
-            // Whole groups of see-through pixels (a picture's empty corners) leave the target as it is; whole
-            // groups of solid ones at full strength replace it.
-            int alphas = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(pixels, alphaMask), zero)) & 0x8888;
-            if (alphas == 0x8888)
-                continue;
-            if (solid && (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(pixels, rgbMask), allOnes)) == 0xFFFF))
-            {
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), pixels);
-                continue;
-            }
-            __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x),
-                             solid ? over4<false>(pixels, dst, m) : over4<true>(pixels, dst, m));
-        }
+        x = blend(d, s, columns_.data(), area.w, m);
 #endif
         for (; x < area.w; ++x)
             d[x] = over(s[columns_[static_cast<size_t>(x)]], d[x], mod);

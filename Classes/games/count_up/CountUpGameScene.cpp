@@ -1,0 +1,68 @@
+// The count-up game screen in its least form.
+#include "games/count_up/CountUpGameScene.h"
+
+#include "core/Context.h"
+#include "core/MainScene.h"
+#include "engine/Director.h"
+#include "games/count_up/CountUpGameLogic.h"
+#include "ui/Button.h"
+#include "ui/Text.h"
+
+using namespace engine;
+
+Scene* CountUpGameScene::createScene()
+{
+    Scene* scene = Scene::create();
+    if (auto* layer = create())
+        scene->addChild(layer);
+    return scene;
+}
+
+CountUpGameScene* CountUpGameScene::create()
+{
+    return createRef<CountUpGameScene>();
+}
+
+bool CountUpGameScene::init()
+{
+    if (!Layer::init())
+        return false;
+    CountUpGameLogic* logic = CountUpGameLogic::getInstance();
+    logic->bingCCBluetooth();
+
+    const Size visible = Director::getInstance()->getVisibleSize();
+    const CountUpType type = logic->getCountUpType();
+    const char* name = type == HALF_IT ? "HALF IT" : type == CRICKET_COUNT_UP ? "CRICKET COUNT UP" : "COUNT UP";
+    auto* title = ui::Text::create(name, "", 72);
+    title->setName("Text_title");
+    title->setPosition(Vec2(visible.width / 2, visible.height - 120));
+    addChild(title);
+
+    std::string names;
+    for (const Player& player : Context::mPlayerList)
+        names += (names.empty() ? "" : "  ") + player.name;
+    auto* players = ui::Text::create(names, "", 48);
+    players->setName("Text_players");
+    players->setPosition(Vec2(visible.width / 2, visible.height / 2));
+    addChild(players);
+
+    auto* home = ui::Button::create("Res/ui/button.png", "Res/ui/button_pressed.png");
+    home->setName("Button_home");
+    home->setTitleText("Home");
+    home->setTitleFontSize(48);
+    home->setContentSize(Size(320, 110));
+    home->setPosition(Vec2(visible.width / 2, 140));
+    home->addTouchEventListener([this](Ref* sender, ui::Widget::TouchEventType event)
+                                { homeBtnCallback(sender, event); });
+    addChild(home);
+    return true;
+}
+
+void CountUpGameScene::homeBtnCallback(Ref*, ui::Widget::TouchEventType type)
+{
+    if (type != ui::Widget::TouchEventType::ENDED)
+        return;
+    // Home starts a fresh stack, so that the screens beneath the game do not pile up game after game.
+    Director::getInstance()->popToRootScene();
+    Director::getInstance()->replaceScene(TransitionFade::create(0.4f, MainScene::createScene()));
+}

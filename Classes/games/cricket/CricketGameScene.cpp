@@ -1,0 +1,67 @@
+// The Cricket game screen in its least form.
+#include "games/cricket/CricketGameScene.h"
+
+#include "core/Context.h"
+#include "core/MainScene.h"
+#include "engine/Director.h"
+#include "games/cricket/CricketGameLogic.h"
+#include "ui/Button.h"
+#include "ui/Text.h"
+
+using namespace engine;
+
+Scene* CricketGameScene::createScene()
+{
+    Scene* scene = Scene::create();
+    if (auto* layer = create())
+        scene->addChild(layer);
+    return scene;
+}
+
+CricketGameScene* CricketGameScene::create()
+{
+    return createRef<CricketGameScene>();
+}
+
+bool CricketGameScene::init()
+{
+    if (!Layer::init())
+        return false;
+    CricketGameLogic* logic = CricketGameLogic::getInstance();
+    logic->bingCCBluetooth();
+
+    const Size visible = Director::getInstance()->getVisibleSize();
+    const bool cutThroat = logic->getGameType() == CRICKET_CUT_THROAT;
+    auto* title = ui::Text::create(cutThroat ? "CUT THROAT" : "STANDARD CRICKET", "", 72);
+    title->setName("Text_title");
+    title->setPosition(Vec2(visible.width / 2, visible.height - 120));
+    addChild(title);
+
+    std::string names;
+    for (const Player& player : Context::mPlayerList)
+        names += (names.empty() ? "" : "  ") + player.name;
+    auto* players = ui::Text::create(names, "", 48);
+    players->setName("Text_players");
+    players->setPosition(Vec2(visible.width / 2, visible.height / 2));
+    addChild(players);
+
+    auto* home = ui::Button::create("Res/ui/button.png", "Res/ui/button_pressed.png");
+    home->setName("Button_home");
+    home->setTitleText("Home");
+    home->setTitleFontSize(48);
+    home->setContentSize(Size(320, 110));
+    home->setPosition(Vec2(visible.width / 2, 140));
+    home->addTouchEventListener([this](Ref* sender, ui::Widget::TouchEventType event)
+                                { homeBtnCallback(sender, event); });
+    addChild(home);
+    return true;
+}
+
+void CricketGameScene::homeBtnCallback(Ref*, ui::Widget::TouchEventType type)
+{
+    if (type != ui::Widget::TouchEventType::ENDED)
+        return;
+    // Home starts a fresh stack, so that the screens beneath the game do not pile up game after game.
+    Director::getInstance()->popToRootScene();
+    Director::getInstance()->replaceScene(TransitionFade::create(0.4f, MainScene::createScene()));
+}

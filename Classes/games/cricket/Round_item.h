@@ -1,0 +1,11 @@
+// The marks of one Cricket turn, dart by dart.
+#pragma once
+
+// -1 for a dart not thrown, 0 for a dart that marked nothing, else the marks (1 to 3) it scored.
+class Round_item
+{
+public:
+    int first_count = -1;
+    int second_count = -1;
+    int third_count = -1;
+};

@@ -1,0 +1,71 @@
+// Player pictures of the setup and results screens.
+#include "setup/PlayerIcon.h"
+
+#include "engine/ClippingNode.h"
+#include "engine/FileUtils.h"
+#include "engine/Sprite.h"
+
+using namespace engine;
+
+namespace
+{
+constexpr const char* kSlotPictures[] = {
+    "Res/selectplayer/VarorOzer_red_men.png",
+    "Res/selectplayer/VarorOzer_blue_men.png",
+    "Res/selectplayer/VarorOzer_yellow_men.png",
+    "Res/selectplayer/VarorOzer_green_men.png",
+};
+constexpr const char* kMask = "Res/selectplayer/icon_mask.png";
+} // namespace
+
+const char* PlayerIcon::slotPicture(int slot)
+{
+    if (slot < 0 || slot > 3)
+        return kSlotPictures[0];
+    return kSlotPictures[slot];
+}
+
+Node* PlayerIcon::roundPicture(const std::string& path)
+{
+    ClippingNode* clip = ClippingNode::create(Sprite::create(kMask));
+    clip->setAlphaThreshold(0);
+    clip->addChild(Sprite::create(path));
+    return clip;
+}
+
+bool PlayerIcon::hasPicture(const std::string& path)
+{
+    return !path.empty() && FileUtils::getInstance()->isFileExist(path);
+}
+
+void PlayerIcon::show(ui::ImageView* icon, const std::string& path, const std::string& under,
+                      const std::string& fallback)
+{
+    if (!icon)
+        return;
+    icon->removeAllChildrenWithCleanup(true);
+    if (!hasPicture(path))
+    {
+        icon->loadTexture(fallback);
+        return;
+    }
+    if (!under.empty())
+        icon->loadTexture(under);
+    Node* picture = roundPicture(path);
+    const Size& size = icon->getContentSize();
+    picture->setPosition(size.width / 2, size.height / 2);
+    icon->addChild(picture);
+}
+
+bool PlayerIcon::isAnonymous(const std::string& name, bool isMaster)
+{
+    static const std::string kGuest = "Guest";
+    if (isMaster || name.compare(0, kGuest.size(), kGuest) != 0)
+        return false;
+    for (size_t i = kGuest.size(); i < name.size(); ++i)
+    {
+        if (name[i] < '0' || name[i] > '9')
+            return false;
+    }
+    return true;
+}

@@ -4,6 +4,7 @@
 #include "audio/SoundEngine.h"
 #include "core/MainScene.h"
 #include "core/MyResources.h"
+#include "core/SettingScene.h"
 #include "core/SqlUtil.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -11,9 +12,6 @@
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
 #include "social/ShareKit.h"
-
-#include <algorithm>
-#include <cmath>
 
 using namespace engine;
 
@@ -35,14 +33,6 @@ void logSizes(Director* director)
 void AppDelegate::initGLContextAttrs()
 {
     GLView::setGLContextAttrs({8, 8, 8, 8, 24, 8});
-}
-
-float AppDelegate::storedVolume()
-{
-    float v = UserDefault::getInstance()->getFloatForKey("Volume", 100.0f);
-    if (!std::isfinite(v))
-        return 100.0f;
-    return std::clamp(v, 0.0f, 100.0f);
 }
 
 bool AppDelegate::applicationDidFinishLaunching()
@@ -75,7 +65,8 @@ bool AppDelegate::applicationDidFinishLaunching()
     MyResources::loadBtnAnimation();
     MyResources::loadBullAnimation();
 
-    SoundEngine::getInstance()->setEffectsVolume(storedVolume() / 100.0f);
+    // Read back within 0..100 whatever the file holds.
+    SoundEngine::getInstance()->setEffectsVolume(SettingScene::storedVolume() / 100.0f);
 
     director->runWithScene(MainScene::createScene());
     return true;

@@ -14,10 +14,6 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
-
-    // The stored effect volume (0..100) read back safely: a value out of range is taken as the nearest
-    // valid one, anything that is not a number as the default 100.
-    static float storedVolume();
 };
 
 // The host's start-up hook: names itself in the log and creates the application object, which lives for

@@ -4,6 +4,7 @@
 #include "audio/SoundEngine.h"
 #include "board/HostNatives.h"
 #include "core/MainScene.h"
+#include "core/SettingScene.h"
 #include "driver/Driver.h"
 #include "engine/Director.h"
 #include "engine/Event.h"
@@ -106,7 +107,7 @@ TEST_F(StartUp, EffectVolumeComesFromTheStoredVolumeAndStaysWithinRange)
         else
             std::remove(UserDefault::getInstance()->filePath().c_str());
         UserDefault::getInstance()->reload();
-        EXPECT_FLOAT_EQ(AppDelegate::storedVolume() / 100.0f, c.volume) << (c.stored ? c.stored : "none");
+        EXPECT_FLOAT_EQ(SettingScene::storedVolume() / 100.0f, c.volume) << (c.stored ? c.stored : "none");
     }
     std::ofstream(UserDefault::getInstance()->filePath()) << "{\"Volume\": 40}";
     UserDefault::getInstance()->reload();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 
 namespace host
 {
@@ -878,6 +879,12 @@ bool Host::commandPick(const std::string& path, std::string& error)
     if (path.empty())
     {
         error = "pick needs a picture file";
+        return false;
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+    {
+        error = "pick: no such picture file: " + path;
         return false;
     }
     return pickPicture(path) || notReceived("onImageSaved", error);

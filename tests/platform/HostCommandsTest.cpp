@@ -89,9 +89,17 @@ TEST_F(HostCommandsTest, BadInputIsAnErrorThatSaysWhy)
         const char* part;
     };
     const Case cases[] = {
-        {"board 06 0", "odd"},     {"board 06 xx", "hex"},  {"dart", "usage"},    {"dart X9", "X9"},
-        {"dart T20 T20", "usage"}, {"change now", "usage"}, {"connect", "usage"}, {"connect yes", "on or off"},
-        {"pick", "usage"},         {"lights all", "usage"},
+        {"board 06 0", "odd"},
+        {"board 06 xx", "hex"},
+        {"dart", "usage"},
+        {"dart X9", "X9"},
+        {"dart T20 T20", "usage"},
+        {"change now", "usage"},
+        {"connect", "usage"},
+        {"connect yes", "on or off"},
+        {"pick", "usage"},
+        {"lights all", "usage"},
+        {"pick /no/such/picture.png", "no such picture"},
     };
     for (const Case& c : cases)
     {

@@ -5,10 +5,7 @@
 
 namespace engine
 {
-namespace
-{
-// Decodes the code point at i and advances i; malformed bytes count as one character each.
-uint32_t next(const std::string& s, size_t& i)
+uint32_t utf8Next(const std::string& s, size_t& i)
 {
     auto c = static_cast<unsigned char>(s[i]);
     int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
@@ -28,13 +25,12 @@ uint32_t next(const std::string& s, size_t& i)
     i = j;
     return cp;
 }
-} // namespace
 
 size_t utf8Length(const std::string& utf8)
 {
     size_t n = 0;
     for (size_t i = 0; i < utf8.size(); ++n)
-        next(utf8, i);
+        utf8Next(utf8, i);
     return n;
 }
 
@@ -42,7 +38,7 @@ std::string utf8Prefix(const std::string& utf8, size_t count)
 {
     size_t i = 0;
     for (size_t n = 0; n < count && i < utf8.size(); ++n)
-        next(utf8, i);
+        utf8Next(utf8, i);
     return utf8.substr(0, i);
 }
 
@@ -52,7 +48,7 @@ Size estimateTextSize(const std::string& utf8, float fontSize)
     int lines = utf8.empty() ? 0 : 1;
     for (size_t i = 0; i < utf8.size();)
     {
-        uint32_t cp = next(utf8, i);
+        uint32_t cp = utf8Next(utf8, i);
         if (cp == '\n')
         {
             width = std::max(width, lineWidth);

@@ -4,6 +4,8 @@
 
 #include "engine/Types.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace engine
@@ -11,6 +13,8 @@ namespace engine
 
 // Wide (CJK) characters take a full em, others 0.6 em; lines are 1.2 em high.
 Size estimateTextSize(const std::string& utf8, float fontSize);
+// The code point at byte `i` of a UTF-8 text, advancing `i` past it; a malformed byte counts as itself.
+uint32_t utf8Next(const std::string& utf8, size_t& i);
 // The number of characters (code points) of a UTF-8 text.
 size_t utf8Length(const std::string& utf8);
 // The first `count` characters of a UTF-8 text, never cutting one in half.

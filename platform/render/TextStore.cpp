@@ -3,6 +3,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/TextMetrics.h"
 #include "render/SdlLibraries.h"
 
 #include <SDL.h>
@@ -18,28 +19,6 @@ namespace
 constexpr uint64_t kKeepFrames = 300;
 // Sizes of one font stay open; past this many, all are closed and opened again as needed.
 constexpr size_t kMaxFonts = 64;
-
-// The code point at i, advancing i; a malformed byte counts as itself.
-uint32_t nextCodePoint(const std::string& s, size_t& i)
-{
-    auto c = static_cast<unsigned char>(s[i]);
-    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-    if (c >= 0x80 && c < 0xC0)
-        extra = 0;
-    uint32_t cp = extra == 0 ? c : (c & (0x3F >> extra));
-    size_t j = i + 1;
-    for (int k = 0; k < extra; ++k, ++j)
-    {
-        if (j >= s.size() || (static_cast<unsigned char>(s[j]) & 0xC0) != 0x80)
-        {
-            i += 1;
-            return c;
-        }
-        cp = (cp << 6) | (static_cast<unsigned char>(s[j]) & 0x3F);
-    }
-    i = j;
-    return cp;
-}
 
 bool hasFontExtension(const std::string& name)
 {
@@ -156,7 +135,7 @@ bool TextStore::needsCjk(const std::string& path, const std::string& text)
     TTF_Font* font = open(path, 16);
     for (size_t i = 0; i < text.size();)
     {
-        uint32_t cp = nextCodePoint(text, i);
+        uint32_t cp = engine::utf8Next(text, i);
         if (cp < 0x80)
             continue;
         if (!font || !TTF_GlyphIsProvided32(font, cp))

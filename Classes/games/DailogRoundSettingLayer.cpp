@@ -1,0 +1,142 @@
+// The round-count dialog: layout, pop-in, the chosen limit's mark and the choices.
+#include "games/DailogRoundSettingLayer.h"
+
+#include "audio/SoundEngine.h"
+#include "engine/Action.h"
+#include "engine/Log.h"
+#include "layouts/DailogRoundSettingLayerLayout.h"
+#include "ui/Button.h"
+#include "ui/FindNode.h"
+#include "ui/LayoutLoader.h"
+
+using namespace engine;
+namespace L = layouts::DailogRoundSettingLayer;
+
+namespace
+{
+constexpr const char* kEnterSound = "audio/btn.mp3";
+constexpr float kPopInSeconds = 0.2f;
+
+// The round buttons in RoundType order (the tag of each is its RoundType).
+const char* const kRoundButtons[] = {L::kButton8Round, L::kButton12Round, L::kButton15Round, L::kButton20Round,
+                                     L::kButtonInfinite};
+constexpr int kRoundButtonCount = 5;
+
+// The RoundType whose limit equals `total`, or -1.
+int roundTypeOf(int total)
+{
+    for (int type = 0; type < kRoundButtonCount; ++type)
+    {
+        int limit = 0;
+        if (roundLimitOf(type, limit) && limit == total)
+            return type;
+    }
+    return -1;
+}
+} // namespace
+
+DailogRoundSettingLayer* DailogRoundSettingLayer::create()
+{
+    return createRef<DailogRoundSettingLayer>();
+}
+
+DailogRoundSettingLayer* DailogRoundSettingLayer::creatDailog(int totalRound)
+{
+    DailogRoundSettingLayer* dialog = create();
+    if (dialog)
+        dialog->mTotalRound = totalRound;
+    return dialog;
+}
+
+bool DailogRoundSettingLayer::init()
+{
+    if (!Layer::init())
+        return false;
+    Node* root = ui::LayoutLoader::loadSized(L::kFile);
+    if (!root)
+        return false;
+    addChild(root);
+    if (Node* panel = ui::findNode<Node>(root, L::kDailog))
+        panel->setScale(0);
+    return true;
+}
+
+Node* DailogRoundSettingLayer::getRoot() const
+{
+    return getChildByName(L::kRoot);
+}
+
+void DailogRoundSettingLayer::setContext(std::string) {}
+
+void DailogRoundSettingLayer::onEnter()
+{
+    Layer::onEnter();
+    registerBtnListener();
+    SoundEngine::getInstance()->playEffect(kEnterSound);
+    if (Node* root = getRoot())
+    {
+        if (Node* panel = ui::findNode<Node>(root, L::kDailog))
+            panel->runAction(ScaleTo::create(kPopInSeconds, 1.0f));
+    }
+}
+
+void DailogRoundSettingLayer::registerBtnListener()
+{
+    Node* root = getRoot();
+    if (!root)
+        return;
+    auto handler = [this](Ref* sender, ui::Widget::TouchEventType type) { BtnCallback(sender, type); };
+    for (const char* path : kRoundButtons)
+    {
+        if (auto* button = ui::findNode<ui::Button>(root, path))
+            button->addTouchEventListener(handler);
+    }
+    if (auto* ok = ui::findNode<ui::Button>(root, L::kButtonOk))
+        ok->addTouchEventListener(handler);
+    // A limit that no button stands for marks none.
+    const int chosen = roundTypeOf(mTotalRound);
+    if (chosen >= 0)
+    {
+        if (auto* button = ui::findNode<ui::Button>(root, kRoundButtons[chosen]))
+            button->setEnabled(false);
+    }
+}
+
+void DailogRoundSettingLayer::markChosen(int tag)
+{
+    Node* root = getRoot();
+    if (!root)
+        return;
+    for (int type = 0; type < kRoundButtonCount; ++type)
+    {
+        if (auto* button = ui::findNode<ui::Button>(root, kRoundButtons[type]))
+            button->setEnabled(type != tag);
+    }
+}
+
+void DailogRoundSettingLayer::BtnCallback(Ref* sender, ui::Widget::TouchEventType type)
+{
+    if (type != ui::Widget::TouchEventType::ENDED)
+        return;
+    log("<%s> BtnCallback", mTag);
+    auto* widget = dynamic_cast<Node*>(sender);
+    if (!widget)
+        return;
+    if (widget->getName() == L::kButtonOkName)
+    {
+        RefPtr<DailogRoundSettingLayer> keep(this);
+        removeFromParentAndCleanup(true);
+        return;
+    }
+    const int tag = widget->getTag();
+    if (tag < 0 || tag >= kRoundButtonCount)
+        return;
+    // The receiver may close the dialog: keep it alive and run a copy of the function for the call.
+    RefPtr<DailogRoundSettingLayer> keep(this);
+    if (callback)
+    {
+        auto run = callback;
+        run(static_cast<RoundType>(tag));
+    }
+    markChosen(tag);
+}

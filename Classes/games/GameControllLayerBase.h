@@ -1,0 +1,86 @@
+// What every offline game's control bar shares: the change-player button with its entrance, pulse and
+// automatic change, the periodic button effects, the award video, the restore of the steady board lights
+// after a light script, the connection indicator, the test controls and the option menu with its dialogs.
+// A game's bar derives from it, implements its own control interface by calling these helpers, and
+// supplies the few calls on its own rules object.
+#pragma once
+
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "games/OptionLayer.h"
+#include "games/OptionLayerCallback.h"
+#include "ui/Button.h"
+#include "ui/Widget.h"
+
+#include <string>
+
+class GameControllLayerBase : public engine::Layer, public OptionLayerCallback
+{
+public:
+    // Loads the shared bar layout and shows the board link on the connection indicator.
+    bool init() override;
+    void onEnter() override;
+
+    // Attaches BtnCallback to the change, option, test entry and test change buttons.
+    void registerBtnListener();
+    void BtnCallback(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+
+    // The option menu's choices that every game handles alike.
+    void optionCallback(OptionLayerCallback::Type type) override;
+
+    // The game has ended: the change button goes, with its pulse and a pending automatic change.
+    void stopChangePlayerBtn();
+
+    // Timers and action ends.
+    void showButtonAnimation(float dt);
+    void btnOptionAnimationEnd();
+    void btnBleStateAnimationEnd();
+    void changeBtnShowEnd();
+    void changeBtnAnimation(float dt);
+    void runAutoChangePlayer(float dt);
+    void playVideo(float dt);
+    void ledScriptEnd(float dt);
+
+protected:
+    explicit GameControllLayerBase(const char* tag) : mTag(tag) {}
+
+    // --- what a game's bar calls to carry out its control interface ---
+    // Brings the change button in from the centre; its pulse and (with "AutoChange") the automatic change
+    // follow the entrance.
+    void showChangeButton();
+    // Hides the change button and ends its entrance, pulse and automatic change, and the award video.
+    void resetChangeButton();
+    // Plays the award video after `delay` seconds (0: the next frame); a later request before then
+    // replaces the path.
+    void playScoreVideo(const std::string& path, float delay);
+    void showConnectionState(bool connected);
+    // Sends the steady board lights `seconds` from now; a later request replaces a pending one.
+    void restoreLightsAfter(float seconds);
+
+    // --- the game's rules object ---
+    virtual void rulesChangePlayer() = 0;
+    virtual void rulesReThrowDart() = 0;
+    virtual void rulesReStartInGaming() = 0;
+    virtual void rulesRemoveAllData() = 0;
+    virtual int rulesNowRound() = 0;
+    virtual int rulesTotalRound() = 0;
+    virtual void rulesSetTotalRound(int rounds) = 0;
+    virtual void rulesSendLEDCommand() = 0;
+    virtual bool rulesConnectState() = 0;
+    virtual void rulesOnTest(const char* text) = 0;
+    virtual bool rulesGameOver() = 0;
+    // The dictionary key of the game's help picture.
+    virtual const char* helpKey() = 0;
+
+    engine::Node* getRoot() const;
+    engine::ui::Button* findChangeButton() const;
+
+    engine::ui::Button* mChangeBtn = nullptr;
+    engine::ui::Button* mOptionBtn = nullptr;
+    engine::ui::Button* mStateBtn = nullptr;
+    // Held, so that a finished effect that removed itself is never touched again.
+    engine::RefPtr<engine::Sprite> mOptionEffect;
+    engine::RefPtr<engine::Sprite> mStateEffect;
+    std::string mVideoPath;
+    const char* const mTag;
+};

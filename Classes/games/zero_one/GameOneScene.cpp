@@ -1,0 +1,818 @@
+// The 01 screen: building it from the layouts, the delegate operations the rules object calls, the
+// banners, effects, checkout route, board error box, the end of the game and the restart.
+#include "games/zero_one/GameOneScene.h"
+
+#include "audio/SoundEngine.h"
+#include "core/AlertDailogLayer.h"
+#include "core/Context.h"
+#include "core/MainScene.h"
+#include "core/MyResources.h"
+#include "core/SqlUtil.h"
+#include "engine/Action.h"
+#include "engine/Animation.h"
+#include "engine/ClippingNode.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Label.h"
+#include "engine/Log.h"
+#include "games/zero_one/GameOneControllLayer.h"
+#include "games/zero_one/GameOneLogic.h"
+#include "layouts/01GameSceneLayout.h"
+#include "layouts/LayerPlayer1Layout.h"
+#include "ui/FindNode.h"
+#include "ui/Helper.h"
+#include "ui/Layout.h"
+#include "ui/LayoutLoader.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+
+using namespace engine;
+namespace L = layouts::ZeroOneGameScene;
+// Every card layout names a card's parts alike.
+namespace Card = layouts::LayerPlayer1;
+
+namespace
+{
+constexpr float kTotalScoreFontSize = 273;
+constexpr float kCardShineInterval = 8.0f;
+constexpr float kBannerSeconds = 1.0f;
+constexpr float kBannerFadeSeconds = 0.5f;
+constexpr float kEffectSeconds = 2.0f;
+constexpr float kResultsDelay = 2.0f;
+constexpr float kRestartFadeSeconds = 0.4f;
+constexpr float kFocusRise = 28;
+constexpr float kFocusRiseSeconds = 0.1f;
+constexpr float kLoweredScale = 0.8f;
+constexpr float kIconScale = 0.66f;
+const Vec2 kEffectPlace(1627, 841);
+const Vec2 kGameEndPlace(960, 900);
+const Vec2 kHintPlace(0, 880);
+const Color4B kRed(255, 0, 0, 255);
+const Color4B kGold(255, 210, 0, 255);
+const Color4B kGreen(0, 255, 0, 255);
+const Color4B kWhite(255, 255, 255, 255);
+const Color4B kOutline(0, 0, 0, 255);
+
+constexpr const char* kSlotPictures[] = {
+    "Res/selectplayer/VarorOzer_red_men.png",
+    "Res/selectplayer/VarorOzer_blue_men.png",
+    "Res/selectplayer/VarorOzer_yellow_men.png",
+    "Res/selectplayer/VarorOzer_green_men.png",
+};
+constexpr const char* kOwnerPicture = "Res/selectplayer/VarorOzer_master.png";
+constexpr const char* kIconMask = "Res/selectplayer/icon_mask.png";
+constexpr const char* kBannerPicture = "varorozer_changePlayer_bg.png";
+constexpr const char* kBannerFont = "Res/fonts/Arial Black.ttf";
+
+struct DartEffect
+{
+    const char* text;
+    const char* firstFrame;
+    const char* animation;
+    float scale;
+};
+const DartEffect kDartEffects[] = {
+    {"S-B", "sbull0001.png", "sbull", 3.0f},  {"D-B", "dbull0001.png", "dbull", 3.0f},
+    {"T-15", "HitFire01.png", "t15", 2.0f},   {"T-16", "Magic01.png", "t16", 2.0f},
+    {"T-17", "Explosion01.png", "t17", 2.0f}, {"T-18", "Darkness01.png", "t18", 2.0f},
+    {"T-19", "Breath01.png", "t19", 2.0f},    {"T-20", "Gun01.png", "t20", 2.0f},
+};
+
+// Where a finished game goes: the one place to switch once the results screen exists.
+Scene* createResultsScene()
+{
+    return MainScene::createScene();
+}
+
+// The player's picture clipped to the round mask.
+Node* roundIcon(const std::string& picture)
+{
+    Sprite* stencil = Sprite::create(kIconMask);
+    ClippingNode* clip = ClippingNode::create(stencil);
+    if (!clip)
+        return nullptr;
+    clip->setAlphaThreshold(0);
+    if (Sprite* face = Sprite::create(picture))
+        clip->addChild(face);
+    return clip;
+}
+
+bool pictureExists(const std::string& path)
+{
+    return !path.empty() && FileUtils::getInstance()->isFileExist(path);
+}
+
+Player* playerAt(int index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= Context::mPlayerList.size())
+        return nullptr;
+    return &Context::mPlayerList[static_cast<size_t>(index)];
+}
+
+// Runs an animation of the cache once on the sprite; a missing one leaves the sprite still.
+void animateOnce(Node* sprite, const char* key)
+{
+    if (Animation* animation = AnimationCache::getInstance()->getAnimation(key))
+        sprite->runAction(Animate::create(animation));
+}
+
+void setText(Node* root, const char* path, const std::string& text)
+{
+    if (auto* label = root ? ui::findNode<ui::Text>(root, path) : nullptr)
+        label->setString(text);
+}
+
+std::string dartOf(const Score& turn, int dart, int player)
+{
+    GameOneLogic* rules = GameOneLogic::getInstance();
+    switch (dart)
+    {
+    case 1:
+        return rules->SocreChangeText(player, turn.first_area, turn.first_score);
+    case 2:
+        return rules->SocreChangeText(player, turn.second_area, turn.second_score);
+    case 3:
+        return rules->SocreChangeText(player, turn.third_area, turn.third_score);
+    default:
+        return {};
+    }
+}
+} // namespace
+
+// --- building the screen --------------------------------------------------------------------------
+
+Scene* GameOneScene::createScene()
+{
+    Scene* scene = Scene::create();
+    if (GameOneScene* layer = create())
+        scene->addChild(layer);
+    return scene;
+}
+
+GameOneScene* GameOneScene::create()
+{
+    return createRef<GameOneScene>();
+}
+
+GameOneScene::~GameOneScene()
+{
+    GameOneLogic::detachSceneDelegate(this);
+}
+
+bool GameOneScene::init()
+{
+    if (!Layer::init())
+        return false;
+    const Size visible = Director::getInstance()->getVisibleSize();
+    Node* root = ui::LayoutLoader::load(L::kFile);
+    if (!root)
+        return false;
+    root->setContentSize(visible);
+    ui::Helper::doLayout(root);
+    addChild(root);
+
+    GameOneLogic* rules = GameOneLogic::getInstance();
+    // From here on the board's messages reach the rules object.
+    rules->bingCCBluetooth();
+
+    mCtrlLayer = GameOneControllLayer::create();
+    if (!mCtrlLayer)
+        return false;
+    mCtrlLayer->registerBtnListener();
+    addChild(mCtrlLayer);
+
+    rules->setSceneDelegate(this);
+    rules->setCtrlDelegate(mCtrlLayer);
+
+    setText(root, L::kTextGameName, std::to_string(rules->getStandarScore()));
+    if (auto* total = ui::findNode<ui::Text>(root, L::kPlayerTotalScore))
+        total->setFontSize(kTotalScoreFontSize);
+
+    char layout[32];
+    std::snprintf(layout, sizeof layout, "LayerPlayer%d.csb", static_cast<int>(Context::mPlayerList.size()));
+    Node* cards = ui::LayoutLoader::load(layout);
+    ui::Helper::doLayout(cards);
+    if (Node* holder = ui::findNode<Node>(root, L::kPanelPlayer))
+        holder->addChild(cards);
+
+    const int count = std::min(rules->getPlayerCount(), static_cast<int>(Context::mPlayerList.size()));
+    for (int i = 0; i < count; ++i)
+    {
+        const Player& player = Context::mPlayerList[static_cast<size_t>(i)];
+        Node* c = card(i);
+        setText(c, Card::kPlayerName, player.name);
+        setText(c, Card::kPlayerTotalScore, std::to_string(player.total_Score));
+        mCardBackgrounds.emplace_back(c ? ui::findNode<ui::ImageView>(c, Card::kImageBg) : nullptr);
+        mCardEffects.emplace_back(Sprite::create());
+        if (c)
+            setPlayerIcon(c, i);
+    }
+    return true;
+}
+
+Node* GameOneScene::sceneRoot() const
+{
+    return getChildByName(L::kRoot);
+}
+
+Node* GameOneScene::panel3() const
+{
+    Node* root = sceneRoot();
+    return root ? ui::findNode<Node>(root, L::kPanel3) : nullptr;
+}
+
+Node* GameOneScene::card(int player) const
+{
+    Node* root = sceneRoot();
+    Node* holder = root ? root->getChildByName(L::kPanelPlayer) : nullptr;
+    Node* cards = holder ? holder->getChildByName(Card::kRoot) : nullptr;
+    return cards ? cards->getChildByTag(player) : nullptr;
+}
+
+void GameOneScene::setPlayerIcon(Node* c, int index)
+{
+    auto* icon = ui::findNode<ui::ImageView>(c, Card::kImageIcon);
+    const Player* player = playerAt(index);
+    if (!icon || !player)
+        return;
+    auto showRound = [icon](const std::string& path)
+    {
+        Node* round = roundIcon(path);
+        if (!round)
+            return;
+        const Size size = icon->getContentSize();
+        round->setPosition(size.width / 2, size.height / 2);
+        round->setScale(kIconScale);
+        icon->addChild(round);
+    };
+    const char* slot = index >= 0 && index < 4 ? kSlotPictures[index] : kSlotPictures[0];
+    if (player->isMaster)
+    {
+        const std::string path = SqlUtil::getMyIconPath();
+        if (pictureExists(path))
+            showRound(path);
+        else
+            icon->loadTexture(kOwnerPicture);
+    }
+    else if (player->name.rfind("Guest", 0) != 0)
+    {
+        const std::string path = SqlUtil::getIconPathByName(player->name);
+        if (pictureExists(path))
+            showRound(path);
+        else
+            icon->loadTexture(slot);
+    }
+    else
+    {
+        icon->loadTexture(slot);
+    }
+}
+
+void GameOneScene::onEnter()
+{
+    Layer::onEnter();
+    runChangeRoundAnimation("Game Start");
+    changePlayer(0);
+    updateScreen(0);
+    updatePlayerRule(0);
+    updateRoundScreen();
+    schedule(&GameOneScene::showCardEffect, kCardShineInterval);
+    MyResources::loadBustAnimation();
+}
+
+void GameOneScene::onEnterTransitionDidFinish()
+{
+    Layer::onEnterTransitionDidFinish();
+    log("<%s> onEnterTransitionDidFinish", mTag);
+    GameOneLogic::getInstance()->sendLEDCommand();
+}
+
+void GameOneScene::onExit()
+{
+    Layer::onExit();
+    GameOneLogic::detachSceneDelegate(this);
+}
+
+// --- scores, darts, rules, rounds -------------------------------------------------------------------
+
+void GameOneScene::updateScreen(int index)
+{
+    log("<%s>updateScreen", mTag);
+    const Player* player = playerAt(index);
+    Node* root = sceneRoot();
+    if (!player || !root)
+        return;
+    const std::string total = std::to_string(player->total_Score);
+    setText(root, L::kPlayerTotalScore, total);
+    if (Node* c = card(index))
+    {
+        setText(c, Card::kPlayerName, player->name);
+        setText(c, Card::kPlayerTotalScore, total);
+    }
+
+    log("<%s>set round title", mTag);
+    std::vector<Score> turns = player->roundScores;
+    turns.push_back(player->nowScore);
+    const int n = static_cast<int>(turns.size());
+    // With fewer than five turns the first rows fill up in order; after that the rows scroll.
+    const int first = std::max(0, n - L::kRowCount);
+    const auto rule = static_cast<MyUtility::Bull_Eye>(player->bullEye);
+    for (int k = 0; k < L::kRowCount && first + k < n; ++k)
+    {
+        const int j = first + k;
+        const Score& turn = turns[static_cast<size_t>(j)];
+        if (auto* label = dynamic_cast<ui::Text*>(ui::lookupNode(root, L::kRoundTitleRows[k])))
+            label->setString("R" + std::to_string(j + 1));
+        auto* scoreText = dynamic_cast<ui::Text*>(ui::lookupNode(root, L::kRoundScoreRows[k]));
+        if (!scoreText)
+            continue;
+        if (turn.first_area == -99 && turn.second_area == -99 && turn.third_area == -99)
+        {
+            scoreText->setString("");
+            continue;
+        }
+        int sum = 0;
+        getThrowScore(sum, turn.first_area, turn.first_score, rule);
+        getThrowScore(sum, turn.second_area, turn.second_score, rule);
+        getThrowScore(sum, turn.third_area, turn.third_score, rule);
+        log("<%s>round score: %d", mTag, sum);
+        scoreText->setString(sum >= 0 ? std::to_string(sum) : std::string("BUST"));
+    }
+}
+
+void GameOneScene::getThrowScore(int& sum, int area, int number, MyUtility::Bull_Eye rule)
+{
+    switch (area)
+    {
+    case 1:
+    case 2:
+    case 3:
+        sum += area * number;
+        break;
+    case 4:
+        if (rule == MyUtility::BULL_50_50 || rule == MyUtility::BULL_25_50)
+            sum += 50;
+        else if (rule == MyUtility::BULL_25_25)
+            sum += 25;
+        break;
+    case 5:
+        if (rule == MyUtility::BULL_50_50)
+            sum += 50;
+        else if (rule == MyUtility::BULL_25_50 || rule == MyUtility::BULL_25_25)
+            sum += 25;
+        break;
+    case -1:
+        sum = -1;
+        break;
+    default:
+        break;
+    }
+}
+
+void GameOneScene::updateResultScreen(int index)
+{
+    log("<%s> updateResultScreen", mTag);
+    log("%s:set R_Result", mTag);
+    const Player* player = playerAt(index);
+    Node* root = sceneRoot();
+    if (!player || !root)
+        return;
+    const char* paths[] = {L::kFirstDart, L::kSecondDart, L::kThirdDart};
+    std::string texts[3];
+    for (int dart = 1; dart <= 3; ++dart)
+    {
+        texts[dart - 1] = dartOf(player->nowScore, dart, index);
+        if (auto* text = ui::findNode<ui::Text>(root, paths[dart - 1]))
+        {
+            text->setString(texts[dart - 1]);
+            setDartTextColor(text, texts[dart - 1]);
+        }
+    }
+    const int last = GameOneLogic::getInstance()->getDartCount();
+    const std::string lastText = last >= 1 && last <= 3 ? texts[last - 1] : std::string();
+
+    removeSprite(mEffectSprite);
+    for (const DartEffect& effect : kDartEffects)
+    {
+        if (lastText != effect.text)
+            continue;
+        Sprite* sprite = Sprite::createWithSpriteFrameName(effect.firstFrame);
+        if (!sprite)
+            break;
+        sprite->setName("Bull");
+        sprite->setPosition(kEffectPlace);
+        sprite->setScale(effect.scale);
+        addChild(sprite);
+        mEffectSprite = sprite;
+        animateOnce(sprite, effect.animation);
+        unschedule(&GameOneScene::BullAnimationEnd);
+        scheduleOnce(&GameOneScene::BullAnimationEnd, kEffectSeconds);
+        break;
+    }
+}
+
+void GameOneScene::setDartTextColor(ui::Text* text, std::string s)
+{
+    if (!text)
+        return;
+    auto has = [&s](const char* part) { return s.find(part) != std::string::npos; };
+    if (has("BULL"))
+        text->setTextColor(kRed);
+    else if (has("S-B"))
+        text->setTextColor(kGold);
+    else if (has("D-B"))
+        text->setTextColor(kRed);
+    else if (has("D-"))
+        text->setTextColor(kGreen);
+    else if (has("T-"))
+        text->setTextColor(kRed);
+    else
+        text->setTextColor(kWhite);
+}
+
+void GameOneScene::updatePlayerRule(int index)
+{
+    const Player* player = playerAt(index);
+    Node* root = sceneRoot();
+    if (!player || !root)
+        return;
+    auto show = [root](const char* panelPath, const char* textPath, bool shown, const char* text)
+    {
+        if (Node* panel = ui::findNode<Node>(root, panelPath))
+            panel->setVisible(shown);
+        if (shown)
+            setText(root, textPath, text);
+    };
+    switch (player->inOption)
+    {
+    case 0:
+        show(L::kPanelIn, L::kInRule, false, "");
+        break;
+    case 1:
+        show(L::kPanelIn, L::kInRule, true, "Double In");
+        break;
+    default:
+        break;
+    }
+    switch (player->outOption)
+    {
+    case 0:
+        show(L::kPanelOut, L::kOutRule, false, "");
+        break;
+    case 1:
+        show(L::kPanelOut, L::kOutRule, true, "Double Out");
+        break;
+    case 2:
+        show(L::kPanelOut, L::kOutRule, true, "Master Out");
+        break;
+    default:
+        break;
+    }
+    switch (player->bullEye)
+    {
+    case 0:
+        show(L::kPanelBull, L::kBullRule, false, "");
+        break;
+    case 1:
+        show(L::kPanelBull, L::kBullRule, true, "25/50");
+        break;
+    case 2:
+        show(L::kPanelBull, L::kBullRule, true, "No Bull");
+        break;
+    case 3:
+        show(L::kPanelBull, L::kBullRule, true, "25/25");
+        break;
+    default:
+        break;
+    }
+}
+
+void GameOneScene::updateRoundScreen()
+{
+    Node* root = sceneRoot();
+    if (!root)
+        return;
+    GameOneLogic* rules = GameOneLogic::getInstance();
+    char text[48];
+    std::snprintf(text, sizeof text, "回合 %d", rules->getNowRound());
+    setText(root, L::kRoundTitleText, text);
+    if (rules->getTotalRound() == INT_MAX)
+        std::snprintf(text, sizeof text, "%d/MAX", rules->getNowRound());
+    else
+        std::snprintf(text, sizeof text, "%d/%d", rules->getNowRound(), rules->getTotalRound());
+    setText(root, L::kRoundCount, text);
+}
+
+// --- the player in turn ---------------------------------------------------------------------------
+
+void GameOneScene::changePlayer(int index)
+{
+    log("<%s> changePlayer", mTag);
+    if (mFocusIndex != -1)
+    {
+        if (Node* lowered = card(mFocusIndex))
+        {
+            // A rise still under way would carry the card off its place.
+            lowered->stopAllActions();
+            lowered->setPosition(mFocusPosition);
+            lowered->setScale(kLoweredScale);
+            if (Node* front = lowered->getChildByName(Card::kImageFront))
+                front->setVisible(true);
+            if (Node* focus = lowered->getChildByName(Card::kImageFcous))
+                focus->setVisible(false);
+        }
+    }
+    if (Node* raised = card(index))
+    {
+        mFocusPosition = raised->getPosition();
+        raised->runAction(MoveBy::create(kFocusRiseSeconds, Vec2(0, kFocusRise)));
+        raised->setScale(1.0f);
+        if (Node* front = raised->getChildByName(Card::kImageFront))
+            front->setVisible(false);
+        if (Node* focus = raised->getChildByName(Card::kImageFcous))
+            focus->setVisible(true);
+    }
+    if (Node* root = sceneRoot())
+    {
+        if (auto* bg = ui::findNode<ui::ImageView>(root, L::kBg))
+        {
+            char picture[32];
+            std::snprintf(picture, sizeof picture, "game_bg%d.jpg", index);
+            bg->loadTexture(picture);
+        }
+    }
+    mFocusIndex = index;
+}
+
+// --- banners --------------------------------------------------------------------------------------
+
+void GameOneScene::showBanner(const char* name, Node* text)
+{
+    Node* panel = panel3();
+    if (!panel || !text)
+        return;
+    panel->removeChildByName(name, true);
+    ui::Layout* banner = ui::Layout::create();
+    banner->setName(name);
+    banner->setContentSize(Size(1920, 400));
+    banner->setBackGroundColorType(ui::Layout::BackGroundColorType::NONE);
+    banner->setAnchorPoint(Vec2(0.5f, 0.5f));
+    banner->setPosition(Vec2(960, 540));
+    banner->setCascadeOpacityEnabled(true);
+
+    ui::ImageView* picture = ui::ImageView::create(kBannerPicture);
+    picture->setScale(2.0f);
+    picture->setAnchorPoint(Vec2(0.5f, 0.5f));
+    picture->setPosition(Vec2(960, 200));
+    banner->addChild(picture);
+
+    text->setAnchorPoint(Vec2(0.5f, 0.5f));
+    text->setPosition(Vec2(960, 200));
+    text->setScale(2.0f);
+    text->setOpacity(0);
+    banner->addChild(text);
+
+    banner->setOpacity(0);
+    panel->addChild(banner);
+    banner->runAction(FadeIn::create(kBannerFadeSeconds));
+    text->runAction(FadeIn::create(kBannerFadeSeconds));
+}
+
+void GameOneScene::runChangeRoundAnimation(std::string title)
+{
+    log("<%s> runChangeAnimation: %s", mTag, title.c_str());
+    Label* text = Label::createWithTTF(title, kBannerFont, 70);
+    if (text)
+        text->enableOutline(kOutline, 3);
+    showBanner(L::kRoundAnimation, text);
+    // Each banner has its own second: a newer one is not cut short by the older one's end.
+    unschedule(&GameOneScene::roundAnimationEnd);
+    scheduleOnce(&GameOneScene::roundAnimationEnd, kBannerSeconds);
+}
+
+void GameOneScene::runChangePlayerAnimation(int index)
+{
+    const Player* player = playerAt(index);
+    const std::string title = (player ? player->name : std::string()) + " THROW";
+    ui::Text* text = ui::Text::create(title, "", 70);
+    if (text)
+        text->enableOutline(kOutline, 5);
+    showBanner(L::kChangePlayerAnimation, text);
+    unschedule(&GameOneScene::changePlayerAnimationEnd);
+    scheduleOnce(&GameOneScene::changePlayerAnimationEnd, kBannerSeconds);
+    // The next player's announcement ends the last dart's effect.
+    removeSprite(mEffectSprite);
+}
+
+void GameOneScene::roundAnimationEnd(float)
+{
+    if (Node* panel = panel3())
+        panel->removeChildByName(L::kRoundAnimation, true);
+    runChangePlayerAnimation(0);
+}
+
+void GameOneScene::changePlayerAnimationEnd(float)
+{
+    if (Node* panel = panel3())
+        panel->removeChildByName(L::kChangePlayerAnimation, true);
+}
+
+// --- effects --------------------------------------------------------------------------------------
+
+void GameOneScene::removeSprite(Sprite*& sprite)
+{
+    if (!sprite)
+        return;
+    Sprite* shown = sprite;
+    sprite = nullptr;
+    shown->removeFromParentAndCleanup(true);
+}
+
+void GameOneScene::BullAnimationEnd(float)
+{
+    removeSprite(mEffectSprite);
+}
+
+void GameOneScene::showCardEffect(float)
+{
+    for (size_t i = 0; i < mCardBackgrounds.size() && i < mCardEffects.size(); ++i)
+    {
+        ui::ImageView* background = mCardBackgrounds[i].get();
+        if (!background)
+            continue;
+        if (mCardEffects[i] && mCardEffects[i]->getParent())
+            mCardEffects[i]->removeFromParentAndCleanup(true);
+        Sprite* shine = Sprite::create();
+        if (!shine)
+            continue;
+        const Size size = background->getContentSize();
+        shine->setPosition(size.width / 2, size.height / 2);
+        background->addChild(shine);
+        mCardEffects[i] = shine;
+        shine->setScale(2.0f);
+        animateOnce(shine, "player_card_effect");
+    }
+}
+
+void GameOneScene::showBustAnimation(bool show)
+{
+    if (!show)
+    {
+        removeSprite(mBustSprite);
+        return;
+    }
+    SoundEngine::getInstance()->playEffect("audio/bust.mp3");
+    removeSprite(mBustSprite);
+    Sprite* bust = Sprite::createWithSpriteFrameName("burst_0001.png");
+    if (!bust)
+        return;
+    const Size visible = Director::getInstance()->getVisibleSize();
+    bust->setName("Bust");
+    bust->setPosition(visible.width / 2, visible.height / 2);
+    bust->setScale(3.33f);
+    addChild(bust);
+    mBustSprite = bust;
+    animateOnce(bust, "bust");
+}
+
+// --- checkout route -------------------------------------------------------------------------------
+
+void GameOneScene::showHint(MyUtility::Bull_Eye rule, GameOneHint* hint)
+{
+    Node* panel = panel3();
+    if (!panel)
+        return;
+    Node* shown = panel->getChildByName(L::kHint);
+    const std::vector<Hint> route = hint ? hint->getValue() : std::vector<Hint>();
+    const int n = static_cast<int>(route.size());
+    if (!hint || !hint->IsShow() || n < 1 || n > 3)
+    {
+        log("<%s> not showHint~~~", mTag);
+        if (shown)
+            shown->setVisible(false);
+        return;
+    }
+    if (shown)
+        panel->removeChild(shown, true);
+    char layout[32];
+    std::snprintf(layout, sizeof layout, "LayerHint%d.csb", n);
+    Node* node = ui::LayoutLoader::load(layout);
+    ui::Helper::doLayout(node);
+    node->setPosition(kHintPlace);
+    node->setName(L::kHint);
+    panel->addChild(node);
+    log("<%s> showHint~~~", mTag);
+    for (int k = 0; k < 3; ++k)
+    {
+        auto* text = node->getChildByTag<ui::Text>(k);
+        log("<%s> size~~~ %d", mTag, n);
+        if (!text || k >= n)
+            continue;
+        text->setVisible(true);
+        const std::string dart = getHintText(rule, route[static_cast<size_t>(k)]);
+        text->setString(dart);
+        log("<%s> str~~~ %s", mTag, dart.c_str());
+        setDartTextColor(text, dart);
+    }
+}
+
+std::string GameOneScene::getHintText(MyUtility::Bull_Eye rule, Hint hint)
+{
+    const char* letter = "";
+    switch (hint.area)
+    {
+    case 0:
+        return "-";
+    case 1:
+        letter = "S";
+        break;
+    case 2:
+        letter = "D";
+        break;
+    case 3:
+        letter = "T";
+        break;
+    case 4:
+        return rule == MyUtility::BULL_50_50 ? "BULL" : rule == MyUtility::BULL_25_50 ? "D-B" : "-";
+    case 5:
+        return rule == MyUtility::BULL_50_50 ? "BULL" : rule == MyUtility::BULL_25_50 ? "S-B" : "-";
+    default:
+        if (hint.area < 0)
+            return {};
+        break;
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%s-%d", letter, hint.value);
+    return text;
+}
+
+// --- board error ----------------------------------------------------------------------------------
+
+void GameOneScene::showErrorMsg(std::string text)
+{
+    // The first box stays, with its own OK.
+    if (getChildByName(AlertDailogLayer::kName))
+        return;
+    AlertDailogLayer* box = AlertDailogLayer::creatDailog(std::move(text));
+    if (!box)
+        return;
+    addChild(box);
+    SoundEngine::getInstance()->playEffect("audio/error.mp3");
+    box->callback = [] { GameOneLogic::getInstance()->clearErrorState(); };
+}
+
+// --- the end and the restart ----------------------------------------------------------------------
+
+void GameOneScene::endGameDelay(float)
+{
+    // The change button has nothing left to hand on.
+    if (mCtrlLayer)
+        mCtrlLayer->stopChangePlayerBtn();
+    removeSprite(mGameEndSprite);
+    if (Sprite* end = Sprite::createWithSpriteFrameName("game_bg01.png"))
+    {
+        end->setName("GameEnd");
+        end->setAnchorPoint(Vec2(0.5f, 0.5f));
+        end->setPosition(kGameEndPlace);
+        addChild(end);
+        mGameEndSprite = end;
+        animateOnce(end, "game_end");
+    }
+    scheduleOnce(&GameOneScene::goEndGameScence, kResultsDelay);
+    SoundEngine::getInstance()->playEffect("audio/finisheddart.mp3");
+}
+
+void GameOneScene::goEndGameScence(float)
+{
+    endGame();
+}
+
+void GameOneScene::gameEndAnimationEnd()
+{
+    endGame();
+}
+
+void GameOneScene::endGame()
+{
+    if (mCtrlLayer)
+        mCtrlLayer->stopChangePlayerBtn();
+    unschedule(&GameOneScene::goEndGameScence);
+    Director::getInstance()->replaceScene(createResultsScene());
+}
+
+void GameOneScene::resetScreen()
+{
+    log("<%s> resetPlayerScreen", mTag);
+    // This screen gives way to the restarted game: it no longer leads to the results of the old one.
+    unschedule(&GameOneScene::goEndGameScence);
+    scheduleOnce(&GameOneScene::restartgame, 0);
+}
+
+void GameOneScene::restartgame(float)
+{
+    Director::getInstance()->replaceScene(TransitionFade::create(kRestartFadeSeconds, GameOneScene::createScene()));
+}
+
+void GameOneScene::BtnCallback(Ref*, ui::Widget::TouchEventType) {}

@@ -1,21 +1,17 @@
 // The message box: layout, pop-in on entry, and the OK button.
 #include "core/AlertDailogLayer.h"
 
-#include "audio/SoundEngine.h"
-#include "engine/Action.h"
+#include "core/DialogLook.h"
 #include "engine/Log.h"
 #include "layouts/AlertDailogLayerLayout.h"
 #include "ui/Button.h"
 #include "ui/FindNode.h"
-#include "ui/LayoutLoader.h"
 
 using namespace engine;
 namespace L = layouts::AlertDailogLayer;
 
 namespace
 {
-constexpr const char* kEnterSound = "audio/btn.mp3";
-constexpr float kPopInSeconds = 0.2f;
 constexpr int kOkTag = 0;
 } // namespace
 
@@ -41,14 +37,8 @@ bool AlertDailogLayer::init()
 
 bool AlertDailogLayer::loadCsb(const std::string& file)
 {
-    Node* root = ui::LayoutLoader::loadSized(file);
-    if (!root)
-        return false;
     setName(kName);
-    addChild(root);
-    if (Node* panel = ui::findNode<Node>(root, L::kDailog))
-        panel->setScale(0);
-    return true;
+    return dialog_look::addLayout(this, file, L::kDailog) != nullptr;
 }
 
 Node* AlertDailogLayer::getRoot() const
@@ -59,11 +49,7 @@ Node* AlertDailogLayer::getRoot() const
 void AlertDailogLayer::setContext(std::string text)
 {
     message = std::move(text);
-    if (Node* root = getRoot())
-    {
-        if (auto* label = ui::findNode<ui::Text>(root, L::kText))
-            label->setString(message);
-    }
+    dialog_look::setText(getRoot(), L::kText, message);
 }
 
 void AlertDailogLayer::changeCsb(std::string file)
@@ -77,12 +63,7 @@ void AlertDailogLayer::onEnter()
 {
     Layer::onEnter();
     registerBtnListener();
-    SoundEngine::getInstance()->playEffect(kEnterSound, false, 1.0f, 0.0f, 1.0f);
-    if (Node* root = getRoot())
-    {
-        if (Node* panel = ui::findNode<Node>(root, L::kDailog))
-            panel->runAction(ScaleTo::create(kPopInSeconds, 1.0f));
-    }
+    dialog_look::popIn(getRoot(), L::kDailog);
 }
 
 void AlertDailogLayer::registerBtnListener()

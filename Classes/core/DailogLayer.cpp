@@ -1,14 +1,12 @@
 // The confirmation box: layout, pop-in on entry, the dictionary titles and the two buttons.
 #include "core/DailogLayer.h"
 
-#include "audio/SoundEngine.h"
+#include "core/DialogLook.h"
 #include "core/Language.h"
-#include "engine/Action.h"
 #include "engine/Log.h"
 #include "layouts/DailogLayerLayout.h"
 #include "ui/Button.h"
 #include "ui/FindNode.h"
-#include "ui/LayoutLoader.h"
 #include "ui/Text.h"
 
 using namespace engine;
@@ -16,8 +14,6 @@ namespace L = layouts::DailogLayer;
 
 namespace
 {
-constexpr const char* kEnterSound = "audio/btn.mp3";
-constexpr float kPopInSeconds = 0.2f;
 constexpr int kOkTag = 0;
 constexpr int kCancelTag = 1;
 } // namespace
@@ -39,13 +35,7 @@ bool DailogLayer::init()
 {
     if (!Layer::init())
         return false;
-    Node* root = ui::LayoutLoader::loadSized(L::kFile);
-    if (!root)
-        return false;
-    addChild(root);
-    if (Node* panel = ui::findNode<Node>(root, L::kDailog))
-        panel->setScale(0);
-    return true;
+    return dialog_look::addLayout(this, L::kFile, L::kDailog) != nullptr;
 }
 
 Node* DailogLayer::getRoot() const
@@ -56,23 +46,14 @@ Node* DailogLayer::getRoot() const
 void DailogLayer::setContext(std::string text)
 {
     message = std::move(text);
-    if (Node* root = getRoot())
-    {
-        if (auto* label = ui::findNode<ui::Text>(root, L::kText))
-            label->setString(message);
-    }
+    dialog_look::setText(getRoot(), L::kText, message);
 }
 
 void DailogLayer::onEnter()
 {
     Layer::onEnter();
     registerBtnListener();
-    SoundEngine::getInstance()->playEffect(kEnterSound, false, 1.0f, 0.0f, 1.0f);
-    if (Node* root = getRoot())
-    {
-        if (Node* panel = ui::findNode<Node>(root, L::kDailog))
-            panel->runAction(ScaleTo::create(kPopInSeconds, 1.0f));
-    }
+    dialog_look::popIn(getRoot(), L::kDailog);
 }
 
 void DailogLayer::registerBtnListener()

@@ -1,0 +1,43 @@
+// The shared look and entrance of dialog boxes.
+#include "core/DialogLook.h"
+
+#include "audio/SoundEngine.h"
+#include "engine/Action.h"
+#include "ui/FindNode.h"
+#include "ui/LayoutLoader.h"
+#include "ui/Text.h"
+
+using namespace engine;
+
+namespace dialog_look
+{
+
+Node* addLayout(Node* box, const std::string& file, const std::string& panelPath)
+{
+    Node* root = ui::LayoutLoader::loadSized(file);
+    if (!root)
+        return nullptr;
+    box->addChild(root);
+    if (Node* panel = ui::findNode<Node>(root, panelPath))
+        panel->setScale(0);
+    return root;
+}
+
+void popIn(Node* root, const std::string& panelPath)
+{
+    SoundEngine::getInstance()->playEffect("audio/btn.mp3", false, 1.0f, 0.0f, 1.0f);
+    if (!root)
+        return;
+    if (Node* panel = ui::findNode<Node>(root, panelPath))
+        panel->runAction(ScaleTo::create(0.2f, 1.0f));
+}
+
+void setText(Node* root, const std::string& path, const std::string& text)
+{
+    if (!root)
+        return;
+    if (auto* label = ui::findNode<ui::Text>(root, path))
+        label->setString(text);
+}
+
+} // namespace dialog_look

@@ -1,0 +1,20 @@
+// What every dialog box shares: its layout sized to the screen with the panel shrunk to nothing, and the
+// pop-in with the click sound when it enters the scene.
+#pragma once
+
+#include "engine/Node.h"
+
+#include <string>
+
+namespace dialog_look
+{
+
+// Loads the layout sized to the visible area, adds it to `box` and scales its panel (a path below the
+// root) to 0; the root, or null when the layout gives none.
+engine::Node* addLayout(engine::Node* box, const std::string& file, const std::string& panelPath);
+// The click sound and the panel's 0.2 s growth to full size.
+void popIn(engine::Node* root, const std::string& panelPath);
+// The text of the node at `path` below `root`, if that node is a text.
+void setText(engine::Node* root, const std::string& path, const std::string& text);
+
+} // namespace dialog_look

@@ -3,6 +3,7 @@
 #include "board/HostNatives.h"
 #include "driver/Driver.h"
 #include "driver/HostCommands.h"
+#include "games/GameDriverCommands.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -133,6 +134,7 @@ int main(int argc, char** argv)
 
     driver::Driver driver;
     driver::registerHostCommands(driver);
+    registerGameDriverCommands(driver);
     // Both the window and the headless program capture the screen off-screen.
     render::installCapturer();
     render::registerDriverCommands(driver);

@@ -3,11 +3,11 @@
 #include "board/HostNatives.h"
 #include "driver/Driver.h"
 #include "driver/HostCommands.h"
-#include "games/GameDriverCommands.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "games/GameDriverCommands.h"
 #include "render/Capture.h"
 #include "render/Window.h"
 

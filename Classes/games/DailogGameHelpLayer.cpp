@@ -1,22 +1,18 @@
 // The help dialog: layout, pop-in, the help picture and OK.
 #include "games/DailogGameHelpLayer.h"
 
-#include "audio/SoundEngine.h"
-#include "engine/Action.h"
+#include "core/DialogLook.h"
 #include "engine/Log.h"
 #include "layouts/DailogGameHelpLayerLayout.h"
 #include "ui/Button.h"
 #include "ui/FindNode.h"
 #include "ui/ImageView.h"
-#include "ui/LayoutLoader.h"
 
 using namespace engine;
 namespace L = layouts::DailogGameHelpLayer;
 
 namespace
 {
-constexpr const char* kEnterSound = "audio/btn.mp3";
-constexpr float kPopInSeconds = 0.2f;
 constexpr int kOkTag = 0;
 } // namespace
 
@@ -37,12 +33,9 @@ bool DailogGameHelpLayer::init()
 {
     if (!Layer::init())
         return false;
-    Node* root = ui::LayoutLoader::loadSized(L::kFile);
+    Node* root = dialog_look::addLayout(this, L::kFile, L::kDailog);
     if (!root)
         return false;
-    addChild(root);
-    if (Node* panel = ui::findNode<Node>(root, L::kDailog))
-        panel->setScale(0);
     mListView = ui::findNode<ui::ListView>(root, L::kListView);
     return true;
 }
@@ -69,12 +62,7 @@ void DailogGameHelpLayer::onEnter()
 {
     Layer::onEnter();
     registerBtnListener();
-    SoundEngine::getInstance()->playEffect(kEnterSound);
-    if (Node* root = getRoot())
-    {
-        if (Node* panel = ui::findNode<Node>(root, L::kDailog))
-            panel->runAction(ScaleTo::create(kPopInSeconds, 1.0f));
-    }
+    dialog_look::popIn(getRoot(), L::kDailog);
 }
 
 void DailogGameHelpLayer::registerBtnListener()

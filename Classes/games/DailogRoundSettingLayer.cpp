@@ -1,21 +1,17 @@
 // The round-count dialog: layout, pop-in, the chosen limit's mark and the choices.
 #include "games/DailogRoundSettingLayer.h"
 
-#include "audio/SoundEngine.h"
-#include "engine/Action.h"
+#include "core/DialogLook.h"
 #include "engine/Log.h"
 #include "layouts/DailogRoundSettingLayerLayout.h"
 #include "ui/Button.h"
 #include "ui/FindNode.h"
-#include "ui/LayoutLoader.h"
 
 using namespace engine;
 namespace L = layouts::DailogRoundSettingLayer;
 
 namespace
 {
-constexpr const char* kEnterSound = "audio/btn.mp3";
-constexpr float kPopInSeconds = 0.2f;
 
 // The round buttons in RoundType order (the tag of each is its RoundType).
 const char* const kRoundButtons[] = {L::kButton8Round, L::kButton12Round, L::kButton15Round, L::kButton20Round,
@@ -52,12 +48,9 @@ bool DailogRoundSettingLayer::init()
 {
     if (!Layer::init())
         return false;
-    Node* root = ui::LayoutLoader::loadSized(L::kFile);
+    Node* root = dialog_look::addLayout(this, L::kFile, L::kDailog);
     if (!root)
         return false;
-    addChild(root);
-    if (Node* panel = ui::findNode<Node>(root, L::kDailog))
-        panel->setScale(0);
     return true;
 }
 
@@ -72,12 +65,7 @@ void DailogRoundSettingLayer::onEnter()
 {
     Layer::onEnter();
     registerBtnListener();
-    SoundEngine::getInstance()->playEffect(kEnterSound);
-    if (Node* root = getRoot())
-    {
-        if (Node* panel = ui::findNode<Node>(root, L::kDailog))
-            panel->runAction(ScaleTo::create(kPopInSeconds, 1.0f));
-    }
+    dialog_look::popIn(getRoot(), L::kDailog);
 }
 
 void DailogRoundSettingLayer::registerBtnListener()

@@ -15,6 +15,7 @@
 #include "ui/TextField.h"
 
 #include <climits>
+#include <ostream>
 
 using namespace engine;
 using darts_test::GameOneScreen;
@@ -112,6 +113,11 @@ struct Cancel
     void (*apply)(WhatCancelsTheAutomaticChange&);
     double after; // seconds after the third dart
 };
+
+void PrintTo(const Cancel& way, std::ostream* os)
+{
+    *os << way.name;
+}
 
 class WhatCancelsTheAutomaticChange : public ZeroOneBar, public testing::WithParamInterface<Cancel>
 {

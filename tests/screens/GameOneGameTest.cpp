@@ -7,6 +7,8 @@
 #include "core/MainScene.h"
 #include "layouts/DailogLayerLayout.h"
 
+#include <ostream>
+
 using namespace engine;
 using darts_test::GameOneScreen;
 using host::BoardCommand;
@@ -224,6 +226,11 @@ struct WayIn
     const char* name;
     void (*apply)(ZeroOneGame&);
 };
+
+void PrintTo(const WayIn& way, std::ostream* os)
+{
+    *os << way.name;
+}
 
 class FinishedGame : public ZeroOneGame, public testing::WithParamInterface<WayIn>
 {

@@ -14,6 +14,7 @@
 
 #include <climits>
 #include <fstream>
+#include <ostream>
 
 using namespace engine;
 using darts_test::GameOneScreen;
@@ -182,6 +183,11 @@ struct DartLook
     float effectScale; // 0: no effect
     int rowPoints;
 };
+
+void PrintTo(const DartLook& look, std::ostream* os)
+{
+    *os << look.dart << " under bull rule " << look.bullRule;
+}
 
 class DartTexts : public ZeroOneScreen, public testing::WithParamInterface<DartLook>
 {

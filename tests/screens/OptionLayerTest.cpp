@@ -19,6 +19,7 @@
 #include "ui/Text.h"
 
 #include <climits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,11 @@ struct Question
     const char* messageKey;
     OptionLayerCallback::Type type;
 };
+
+void PrintTo(const Question& q, std::ostream* os)
+{
+    *os << q.entry;
+}
 
 class Confirmed : public Menu, public testing::WithParamInterface<Question>
 {

@@ -10,7 +10,6 @@
 #include "core/SqlUtil.h"
 #include "engine/Action.h"
 #include "engine/Animation.h"
-#include "engine/ClippingNode.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Label.h"
@@ -62,7 +61,6 @@ constexpr const char* kSlotPictures[] = {
     "Res/selectplayer/VarorOzer_green_men.png",
 };
 constexpr const char* kOwnerPicture = "Res/selectplayer/VarorOzer_master.png";
-constexpr const char* kIconMask = "Res/selectplayer/icon_mask.png";
 constexpr const char* kBannerPicture = "varorozer_changePlayer_bg.png";
 constexpr const char* kBannerFont = "Res/fonts/Arial Black.ttf";
 
@@ -84,19 +82,6 @@ const DartEffect kDartEffects[] = {
 Scene* createResultsScene()
 {
     return MainScene::createScene();
-}
-
-// The player's picture clipped to the round mask.
-Node* roundIcon(const std::string& picture)
-{
-    Sprite* stencil = Sprite::create(kIconMask);
-    ClippingNode* clip = ClippingNode::create(stencil);
-    if (!clip)
-        return nullptr;
-    clip->setAlphaThreshold(0);
-    if (Sprite* face = Sprite::create(picture))
-        clip->addChild(face);
-    return clip;
 }
 
 bool pictureExists(const std::string& path)
@@ -239,7 +224,7 @@ void GameOneScene::setPlayerIcon(Node* c, int index)
         return;
     auto showRound = [icon](const std::string& path)
     {
-        Node* round = roundIcon(path);
+        Node* round = MyUtility::getIconNode(path);
         if (!round)
             return;
         const Size size = icon->getContentSize();

@@ -1,0 +1,140 @@
+// Screenshots of the real screens drawn off-screen, as a person would see them: the main menu, the
+// settings screen and a 01 game in progress. The pictures are kept in the build folder
+// (build/screenshots/) for a look; the tests check their size, that they are not blank, and a few pixels
+// of known widgets, and that the round title's Chinese glyphs are drawn.
+#include "AppDelegate.h"
+#include "board/HostNatives.h"
+#include "core/SettingScene.h"
+#include "driver/Driver.h"
+#include "driver/HostCommands.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/UserDefault.h"
+#include "games/GameDriverCommands.h"
+#include "host/Host.h"
+#include "render/OffscreenRenderer.h"
+#include "support/EngineFixture.h"
+#include "support/TestEnvironment.h"
+#include "ui/Text.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <set>
+#include <sstream>
+
+using namespace engine;
+
+namespace
+{
+constexpr int kWidth = 960, kHeight = 540; // half the design size: one pixel is two design units
+
+class Screenshots : public darts_test::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        host::Host::instance().reset();
+        UserDefault::getInstance()->setBoolForKey("FirstStart", true);
+        board::registerHostNatives();
+        ASSERT_TRUE(app.launch());
+        step(0.5);
+    }
+    void TearDown() override
+    {
+        renderer.reset();
+        FileUtils::getInstance()->setSearchResolutionsOrder({""});
+        EngineTest::TearDown();
+    }
+
+    render::OffscreenRenderer& shoot(const std::string& name)
+    {
+        if (!renderer)
+            renderer = std::make_unique<render::OffscreenRenderer>(kWidth, kHeight);
+        renderer->renderDirector();
+        std::filesystem::create_directories("screenshots");
+        std::string error;
+        EXPECT_TRUE(renderer->savePng("screenshots/" + name + ".png", error)) << error;
+        return *renderer;
+    }
+    // The pixel that shows design point (x, y), y up.
+    SDL_Color at(float x, float y) const
+    {
+        return renderer->pixel(static_cast<int>(x / 2), static_cast<int>(kHeight - 1 - y / 2));
+    }
+    size_t coloursIn(float x0, float y0, float x1, float y1) const
+    {
+        std::set<uint32_t> colours;
+        for (float y = y0; y < y1; y += 2)
+            for (float x = x0; x < x1; x += 2)
+            {
+                SDL_Color c = at(x, y);
+                colours.insert((c.r << 16) | (c.g << 8) | c.b);
+            }
+        return colours.size();
+    }
+    static bool near(const SDL_Color& c, int r, int g, int b)
+    {
+        return std::abs(c.r - r) <= 12 && std::abs(c.g - g) <= 12 && std::abs(c.b - b) <= 12;
+    }
+    void runDriver(const std::string& script)
+    {
+        driver::Driver d;
+        driver::registerHostCommands(d);
+        registerGameDriverCommands(d);
+        std::istringstream in(script);
+        std::ostringstream out, err;
+        ASSERT_EQ(d.runScript(in, out, err), 0) << err.str();
+    }
+
+    darts_test::TempWritableDir dir;
+    AppDelegate app;
+    std::unique_ptr<render::OffscreenRenderer> renderer;
+};
+} // namespace
+
+TEST_F(Screenshots, MainMenuShowsItsBackgroundWheelAndLightButton)
+{
+    render::OffscreenRenderer& r = shoot("main_menu");
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.width(), kWidth);
+    EXPECT_EQ(r.height(), kHeight);
+    EXPECT_GT(coloursIn(0, 0, 1920, 1080), 20u) << "the picture is blank";
+    // The layout's solid background in an empty corner.
+    EXPECT_TRUE(near(at(60, 1040), 18, 28, 52));
+    // The light test button's picture beside its title, and the wheel's centre button.
+    EXPECT_FALSE(near(at(1500, 180), 18, 28, 52));
+    EXPECT_GT(coloursIn(314, 417, 1114, 567), 3u) << "the wheel's centre button and title";
+}
+
+TEST_F(Screenshots, SettingsScreenShowsTheFullVolumeBar)
+{
+    Director::getInstance()->replaceScene(SettingScene::createScene());
+    step(0.5);
+    shoot("settings");
+    // Fresh settings: the bar is full (100), its picture across the whole bar.
+    SDL_Color left = at(920, 700), right = at(1480, 700);
+    EXPECT_FALSE(near(left, 18, 28, 52)) << "left end of the bar";
+    EXPECT_TRUE(near(right, left.r, left.g, left.b)) << "right end of the bar";
+    EXPECT_TRUE(near(at(60, 60), 18, 28, 52));
+}
+
+TEST_F(Screenshots, AGameInProgressShowsItsCardsScoresAndTheChineseRoundTitle)
+{
+    runDriver("start 301 Anna Ben\nwait 1\nconnect on\nwait 4\ndart T20\nwait 1\n");
+    shoot("game_301");
+    EXPECT_GT(coloursIn(0, 0, 1920, 1080), 20u);
+    std::string error;
+    Node* title = driver::Driver::resolve("//Round_Title", error);
+    ASSERT_NE(title, nullptr) << error;
+    EXPECT_EQ(title->getDescriptionText(), "回合 1");
+    Rect box = title->getWorldBoundingBox();
+    size_t withGlyphs = coloursIn(box.getMinX(), box.getMinY(), box.getMaxX(), box.getMaxY());
+    // The same place without the text: the glyphs made the difference.
+    std::string text = title->getDescriptionText();
+    static_cast<ui::Text*>(title)->setString("");
+    shoot("game_301_without_title");
+    size_t without = coloursIn(box.getMinX(), box.getMinY(), box.getMaxX(), box.getMaxY());
+    EXPECT_GT(withGlyphs, without) << "no glyphs drawn for " << text;
+}

@@ -183,8 +183,9 @@ TEST_F(Menu, ADisabledRoundEntryIsGreyAndCannotBeChosen)
 {
     OptionLayer* menu = openMenu(true);
     EXPECT_EQ(label(menu, O::kBtnRoundSetting)->getTextColor(), Color4B(100, 100, 100, 255));
-    EXPECT_FALSE(tap(entry(menu, O::kBtnRoundSetting)));
+    (void)tap(entry(menu, O::kBtnRoundSetting)); // the panel under it takes the touch and does nothing
     EXPECT_TRUE(recorder_.choices.empty());
+    EXPECT_TRUE(menu->getParent()) << "a tap on the panel does not close the menu";
 }
 
 TEST_F(Menu, WithTheBoardConnectedAtOpeningTheConnectEntryIsGreyAndStaysSo)

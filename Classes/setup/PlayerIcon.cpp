@@ -1,9 +1,8 @@
 // Player pictures of the setup and results screens.
 #include "setup/PlayerIcon.h"
 
-#include "engine/ClippingNode.h"
+#include "core/MyUtility.h"
 #include "engine/FileUtils.h"
-#include "engine/Sprite.h"
 
 using namespace engine;
 
@@ -15,7 +14,6 @@ constexpr const char* kSlotPictures[] = {
     "Res/selectplayer/VarorOzer_yellow_men.png",
     "Res/selectplayer/VarorOzer_green_men.png",
 };
-constexpr const char* kMask = "Res/selectplayer/icon_mask.png";
 } // namespace
 
 const char* PlayerIcon::slotPicture(int slot)
@@ -27,10 +25,7 @@ const char* PlayerIcon::slotPicture(int slot)
 
 Node* PlayerIcon::roundPicture(const std::string& path)
 {
-    ClippingNode* clip = ClippingNode::create(Sprite::create(kMask));
-    clip->setAlphaThreshold(0);
-    clip->addChild(Sprite::create(path));
-    return clip;
+    return MyUtility::getIconNode(path);
 }
 
 bool PlayerIcon::hasPicture(const std::string& path)
@@ -52,6 +47,8 @@ void PlayerIcon::show(ui::ImageView* icon, const std::string& path, const std::s
     if (!under.empty())
         icon->loadTexture(under);
     Node* picture = roundPicture(path);
+    if (!picture)
+        return;
     const Size& size = icon->getContentSize();
     picture->setPosition(size.width / 2, size.height / 2);
     icon->addChild(picture);

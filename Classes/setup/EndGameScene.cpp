@@ -1,0 +1,569 @@
+// The results screen: ranking, ratings, awards and pictures, the statistics written once per game, the
+// match's books and next game, and the buttons and the board's change button.
+#include "setup/EndGameScene.h"
+
+#include "audio/SoundEngine.h"
+#include "board/LEDDelegate.h"
+#include "core/Context.h"
+#include "core/MainScene.h"
+#include "core/MyUtility.h"
+#include "core/SqlUtil.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/ScreenCapture.h"
+#include "games/count_up/CountUpGameLogic.h"
+#include "games/count_up/CountUpGameScene.h"
+#include "games/cricket/CricketGameLogic.h"
+#include "games/cricket/CricketGameScene.h"
+#include "games/zero_one/GameOneLogic.h"
+#include "games/zero_one/GameOneScene.h"
+#include "layouts/EndGameSceneLayout.h"
+#include "setup/MatchGameLogic.h"
+#include "setup/PlayerIcon.h"
+#include "social/ShareKit.h"
+#include "ui/FindNode.h"
+#include "ui/ImageView.h"
+#include "ui/Layout.h"
+#include "ui/LayoutLoader.h"
+#include "ui/ListView.h"
+#include "ui/Text.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace engine;
+namespace L = layouts::EndGameScene;
+
+namespace
+{
+constexpr float kFade = 0.4f;
+constexpr int kSlots = 4;
+constexpr int kLightCommandLength = 15;
+constexpr const char* kFont = "Res/fonts/Arial Bold.ttf";
+const Color4B kYellow{255, 255, 0, 255};
+constexpr float kPlaceSize = 45;
+constexpr float kLineSize = 35;
+
+// The results made last and not yet shown, with the game screen they were made for. A game screen that asks
+// twice for its results (its end reached twice before the results screen enters) must not count the game
+// twice.
+struct PendingResults
+{
+    const Scene* from = nullptr;
+    const EndGameScene* results = nullptr;
+};
+PendingResults gPending;
+
+std::string format(const char* pattern, double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, pattern, value);
+    return text;
+}
+
+std::string format(const char* pattern, int value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, pattern, value);
+    return text;
+}
+
+ui::Text* resultLine(const std::string& text, const std::string& font)
+{
+    auto* line = ui::Text::create(text, font, kLineSize);
+    line->setTextColor(kYellow);
+    return line;
+}
+
+// Marks per round of standard Cricket: every dart's marks above 0, over the turns played. A player without
+// a turn has no rate: 0.
+float marksPerRound(const std::vector<Round_item>& turns)
+{
+    if (turns.empty())
+        return 0.0f;
+    int marks = 0;
+    for (const Round_item& turn : turns)
+    {
+        for (int m : {turn.first_count, turn.second_count, turn.third_count})
+            marks += m > 0 ? m : 0;
+    }
+    return static_cast<float>(marks) / static_cast<float>(turns.size());
+}
+
+void replaceWithFade(Scene* scene)
+{
+    Director::getInstance()->replaceScene(TransitionFade::create(kFade, scene));
+}
+} // namespace
+
+Scene* EndGameScene::createScene(GameType::GameType type)
+{
+    Scene* scene = Scene::create();
+    EndGameScene* layer = create();
+    if (!layer)
+        return scene;
+    log("mType::%d", static_cast<int>(type));
+    layer->mType = type;
+    const Scene* from = Director::getInstance()->getRunningScene();
+    if (from && from == gPending.from)
+    {
+        log("<%s> the results of this game are already saved", layer->mTag);
+        layer->mWritesStatistics = false;
+    }
+    gPending = {from, layer};
+    layer->initRankView();
+    scene->addChild(layer);
+    return scene;
+}
+
+EndGameScene* EndGameScene::create()
+{
+    return createRef<EndGameScene>();
+}
+
+EndGameScene::~EndGameScene()
+{
+    if (gPending.results == this)
+        gPending = {};
+}
+
+bool EndGameScene::init()
+{
+    return Layer::init();
+}
+
+bool EndGameScene::isMatchGame()
+{
+    if (mType == GameType::TYPE_01)
+        return GameOneLogic::getInstance()->IsMatch();
+    if (mType == GameType::TYPE_CRICKET)
+        return CricketGameLogic::getInstance()->IsMatch();
+    return false;
+}
+
+void EndGameScene::rank(bool lowFirst)
+{
+    std::vector<int> totals;
+    for (const Player& player : Context::mPlayerList)
+        totals.push_back(player.total_Score);
+    if (lowFirst)
+        std::sort(totals.begin(), totals.end());
+    else
+        std::sort(totals.begin(), totals.end(), [](int a, int b) { return a > b; });
+    bool placed = false;
+    int placeValue = 0;
+    int place = 0;
+    for (size_t p = 0; p < totals.size(); ++p)
+    {
+        const int value = totals[p];
+        log("score::%d", value);
+        for (Player& player : Context::mPlayerList)
+        {
+            if (player.total_Score != value)
+                continue;
+            if (!placed || value != placeValue)
+            {
+                placed = true;
+                placeValue = value;
+                place = static_cast<int>(p) + 1;
+            }
+            player.rank = place;
+        }
+    }
+}
+
+void EndGameScene::rankToLow()
+{
+    log("rankToLow");
+    rank(true);
+}
+
+void EndGameScene::rankToHigh()
+{
+    log("rankToHigh");
+    log("----->size:%d", static_cast<int>(Context::mPlayerList.size()));
+    rank(false);
+}
+
+void EndGameScene::initRankView()
+{
+    Node* root = ui::LayoutLoader::loadSized(L::kFile);
+    addChild(root);
+    mBleCtrlLayer = BleCtrlLayer::create();
+    if (mBleCtrlLayer)
+    {
+        mBleCtrlLayer->setName("BleCtrlLayer");
+        addChild(mBleCtrlLayer);
+    }
+
+    if (mType == GameType::TYPE_01 || mType == GameType::TYPE_CUT_THROAT)
+        rankToLow();
+    else
+        rankToHigh();
+
+    if (mWritesStatistics && isMatchGame())
+    {
+        MatchGameLogic* match = MatchGameLogic::getInstance();
+        for (int i = 0; i < 3; ++i)
+        {
+            GameRound* game = match->getGameRound(i);
+            if (!game->IsEnd())
+            {
+                game->setEnd(true);
+                break;
+            }
+        }
+    }
+
+    const int count = std::min(static_cast<int>(Context::mPlayerList.size()), kSlots);
+    for (int i = 0; i < count; ++i)
+    {
+        showPlayer(i, root);
+        if (mWritesStatistics)
+            saveStatistics(i);
+    }
+}
+
+void EndGameScene::showPlayer(int slot, Node* root)
+{
+    Player& player = Context::mPlayerList[static_cast<size_t>(slot)];
+    Node* msg = ui::findNode<Node>(root, L::kPlayerMsg[slot]);
+    Node* index = msg ? ui::findNode<Node>(msg, L::kMsgIndex) : nullptr;
+    if (index)
+    {
+        const Size& size = index->getContentSize();
+        if (player.rank == 1)
+        {
+            auto* first = ui::ImageView::create("Res/endgame/1st_word.png");
+            first->setPosition(Vec2(size.width / 2, size.height / 2));
+            index->addChild(first);
+            if (Node* win = ui::findNode<Node>(root, L::kWin[slot]))
+                win->setVisible(true);
+            if (auto* bg = ui::findNode<ui::ImageView>(root, L::kBg))
+                bg->loadTexture(format("game_bg%d.jpg", slot));
+            if (mWritesStatistics && isMatchGame())
+            {
+                MatchGameLogic* match = MatchGameLogic::getInstance();
+                GameRound* last = match->getGameRound(2)->IsEnd()   ? match->getGameRound(2)
+                                  : match->getGameRound(1)->IsEnd() ? match->getGameRound(1)
+                                                                    : match->getGameRound(0);
+                last->setWiner(player.name);
+            }
+        }
+        else
+        {
+            auto* place = ui::Text::create(format("%d", player.rank), kFont, kPlaceSize);
+            place->setTextColor(kYellow);
+            place->setPosition(Vec2(size.width / 2, size.height / 2));
+            index->addChild(place);
+            log("Rank::%d", player.rank);
+        }
+    }
+
+    auto* list = msg ? ui::findNode<ui::ListView>(msg, L::kMsgListView) : nullptr;
+    auto addLine = [list](const std::string& text, const std::string& font)
+    {
+        if (list)
+            list->pushBackCustomItem(resultLine(text, font));
+    };
+    if (mType == GameType::TYPE_01)
+        addLine(format("PPD: %.2f", static_cast<double>(player.calculatePPD())), kFont);
+    else if (mType == GameType::TYPE_CRICKET)
+        addLine(format("MPR: %.2f",
+                       static_cast<double>(marksPerRound(CricketGameLogic::getInstance()->getPlayerRoundList(slot)))),
+                kFont);
+    addLine(format("分数: %d", player.total_Score), "");
+    const Glory& glory = player.glory;
+    const std::pair<const char*, int> awards[] = {
+        {"Ton 80: %d", glory.Ton80},    {"Hat Trick: %d", glory.HT},        {"White Horse: %d", glory.WH},
+        {"3 In A Bed: %d", glory.TIAB}, {"3 In The Black: %d", glory.TITB}, {"High Ton: %d", glory.HighTon},
+        {"Low Ton: %d", glory.LowTon},
+    };
+    for (const auto& [pattern, value] : awards)
+    {
+        if (value > 0)
+            addLine(format(pattern, value), kFont);
+    }
+
+    Node* card = ui::findNode<Node>(root, L::kPlayer[slot]);
+    if (!card)
+        return;
+    if (auto* text = ui::findNode<ui::Text>(card, L::kSlotText))
+        text->setString(player.name);
+    auto* icon = ui::findNode<ui::ImageView>(card, L::kSlotIcon);
+    if (player.isMaster)
+        PlayerIcon::show(icon, SqlUtil::getMyIconPath(), "", PlayerIcon::kMaster);
+    else if (!PlayerIcon::isAnonymous(player.name, false))
+        PlayerIcon::show(icon, SqlUtil::getIconPathByName(player.name), "", PlayerIcon::slotPicture(slot));
+    else
+        PlayerIcon::show(icon, "", "", PlayerIcon::slotPicture(slot));
+}
+
+void EndGameScene::saveStatistics(int slot)
+{
+    Player& player = Context::mPlayerList[static_cast<size_t>(slot)];
+    if (mType == GameType::TYPE_01)
+        SqlUtil::savePPDbyName(player.calculatePPD(), player.name);
+    else if (mType == GameType::TYPE_CRICKET)
+    {
+        const std::vector<Round_item>& turns = CricketGameLogic::getInstance()->getPlayerRoundList(slot);
+        // A player who never began a turn has no rate to add to the history.
+        if (!turns.empty())
+            SqlUtil::saveMPRbyName(marksPerRound(turns), player.name);
+    }
+
+    if (PlayerIcon::isAnonymous(player.name, player.isMaster))
+        return;
+    const int sBull = SqlUtil::getSBullbyName(player.name) + player.getSBullCount();
+    const int dBull = SqlUtil::getDBullbyName(player.name) + player.getDBullCount();
+    log("sbull::%d", sBull);
+    log("dbull::%d", dBull);
+    SqlUtil::saveSBullbyName(sBull, player.name);
+    SqlUtil::saveDBullbyName(dBull, player.name);
+    Glory stored = SqlUtil::getGlorybyName(player.name);
+    stored.HT += player.glory.HT;
+    stored.TITB += player.glory.TITB;
+    stored.Ton80 += player.glory.Ton80;
+    stored.TIAB += player.glory.TIAB;
+    stored.LowTon += player.glory.LowTon;
+    stored.HighTon += player.glory.HighTon;
+    stored.WH += player.glory.WH;
+    SqlUtil::saveGlorybyName(stored, player.name);
+    player.resetGlory();
+}
+
+void EndGameScene::onEnter()
+{
+    Layer::onEnter();
+    if (gPending.results == this)
+        gPending = {};
+    mBluetooth = std::make_unique<bluetooth_plugin::CCBluetooth>(this);
+    bluetooth_plugin::CCBluetooth::startLeScan();
+    SoundEngine::getInstance()->playEffect("audio/wingamedemo.mp3");
+    registerBtnListener();
+    LEDDelegate* lights = LEDDelegate::getInstance();
+    lights->setAllLEDColor(1, 1, 1);
+    lights->setAllLEDEnable(true);
+    BleCtrlLayer::sendCommand(lights->getLedCommand(), kLightCommandLength);
+    mIsSharing = false;
+}
+
+void EndGameScene::registerBtnListener()
+{
+    Node* root = getChildByName(L::kRoot);
+    if (!root)
+        return;
+    auto bind = [this, root](const char* path, void (EndGameScene::*handler)(Ref*, ui::Widget::TouchEventType))
+    {
+        auto* button = ui::findNode<ui::Button>(root, path);
+        if (button)
+            button->addTouchEventListener([this, handler](Ref* sender, ui::Widget::TouchEventType type)
+                                          { (this->*handler)(sender, type); });
+        return button;
+    };
+    bind(L::kButtonHome, &EndGameScene::homeBtnCallback);
+    bind(L::kButtonFacebook, &EndGameScene::facebookBtnCallback);
+    ui::Button* again = bind(L::kButtonAgain, &EndGameScene::restartGameBtnCallback);
+    ui::Button* next = bind(L::kButtonNext, &EndGameScene::nextBtnCallback);
+
+    bool offerNext = false;
+    if (isMatchGame())
+    {
+        MatchGameLogic* match = MatchGameLogic::getInstance();
+        GameRound* game1 = match->getGameRound(0);
+        GameRound* game2 = match->getGameRound(1);
+        GameRound* game3 = match->getGameRound(2);
+        const bool decided = game1->IsEnd() && game2->IsEnd() && game1->getWiner() == game2->getWiner();
+        if (decided)
+        {
+            game1->setEnd(true);
+            game2->setEnd(true);
+            game3->setEnd(true);
+        }
+        if (decided || game3->IsEnd())
+        {
+            // Again starts a new match.
+            if (again)
+                again->addTouchEventListener([this](Ref* sender, ui::Widget::TouchEventType type)
+                                             { nextBtnCallback(sender, type); });
+        }
+        else
+            offerNext = true;
+    }
+    if (next)
+        next->setVisible(offerNext);
+    if (again)
+        again->setVisible(!offerNext);
+}
+
+void EndGameScene::onTest(const char*) {}
+
+void EndGameScene::onConnectionStateResult(bool) {}
+
+void EndGameScene::runLedScript(float) {}
+
+void EndGameScene::ledScriptEnd(float) {}
+
+void EndGameScene::onDataResult(unsigned char* data, int length)
+{
+    log("<%s> onDataResult", mTag);
+    const std::vector<int> dart = MyUtility::decodeScore(data, length);
+    if (dart.size() < 2 || dart[0] != 99)
+        return;
+    if (mType != GameType::TYPE_01 && mType != GameType::TYPE_CRICKET)
+        return;
+    if (isMatchGame())
+        nextBtnCallback(nullptr, ui::Widget::TouchEventType::ENDED);
+    else
+        restartGameBtnCallback(nullptr, ui::Widget::TouchEventType::ENDED);
+}
+
+void EndGameScene::homeBtnCallback(Ref*, ui::Widget::TouchEventType type)
+{
+    log("TouchEventType::homeBtnCallback");
+    if (type != ui::Widget::TouchEventType::ENDED)
+        return;
+    log("TouchEventType::ENDED");
+    // Home starts a fresh stack: the game-type menu and the screens pushed on it since stay beneath every
+    // game, and would pile up game after game.
+    Director::getInstance()->popToRootScene();
+    replaceWithFade(MainScene::createScene());
+}
+
+void EndGameScene::facebookBtnCallback(Ref*, ui::Widget::TouchEventType type)
+{
+    log("TouchEventType::facebookBtnCallback");
+    if (type == ui::Widget::TouchEventType::BEGAN)
+        log("TouchEventType::BEGAN");
+    if (type != ui::Widget::TouchEventType::ENDED)
+        return;
+    log("TouchEventType::ENDED");
+    if (mIsSharing)
+        return;
+    mIsSharing = true;
+    // The capture reports after the next frame; the screen may have been left by then.
+    RefPtr<EndGameScene> keep(this);
+    ScreenCapture::captureScreen(
+        [keep](bool succeeded, const std::string& path) { keep->afterCaptureScreen(succeeded, path); }, "screen.png");
+}
+
+void EndGameScene::afterCaptureScreen(bool succeeded, const std::string& path)
+{
+    log("capture ::%s", path.c_str());
+    if (!succeeded)
+        log("<%s> the screen capture failed: %s", mTag, path.c_str());
+    social::ShareRecord record;
+    record.kind = social::ShareRecord::Kind::Photo;
+    record.title = "Solvanix";
+    record.imagePath = path;
+    social::FacebookPlugin::getInstance()->shareOpenDialog(record);
+    mIsSharing = false;
+}
+
+void EndGameScene::restartGameBtnCallback(Ref*, ui::Widget::TouchEventType type)
+{
+    log("TouchEventType::restartGameBtnCallback");
+    if (type == ui::Widget::TouchEventType::BEGAN)
+        log("TouchEventType::BEGAN");
+    if (type != ui::Widget::TouchEventType::ENDED)
+        return;
+    log("TouchEventType::ENDED");
+    switch (mType)
+    {
+    case GameType::TYPE_01:
+        GameOneLogic::getInstance()->reStartGame();
+        replaceWithFade(GameOneScene::createScene());
+        break;
+    case GameType::TYPE_CRICKET:
+    case GameType::TYPE_CUT_THROAT:
+        CricketGameLogic::getInstance()->reStartGame();
+        replaceWithFade(CricketGameScene::createScene());
+        break;
+    case GameType::TYPE_COUNT_UP:
+        CountUpGameLogic::getInstance()->reStartGame();
+        replaceWithFade(CountUpGameScene::createScene());
+        break;
+    }
+}
+
+void EndGameScene::nextBtnCallback(Ref*, ui::Widget::TouchEventType type)
+{
+    if (type == ui::Widget::TouchEventType::BEGAN)
+        log("TouchEventType::BEGAN");
+    if (type != ui::Widget::TouchEventType::ENDED)
+        return;
+    log("TouchEventType::ENDED");
+    if (isMatchGame())
+        nextMatchModeGame();
+}
+
+void EndGameScene::nextMatchModeGame()
+{
+    MatchGameLogic* match = MatchGameLogic::getInstance();
+    match->printLog();
+    GameRound* game1 = match->getGameRound(0);
+    GameRound* game2 = match->getGameRound(1);
+    GameRound* game3 = match->getGameRound(2);
+    const std::vector<Player>& played = Context::mPlayerList;
+    std::string mode;
+    if (game3->IsEnd())
+    {
+        Context::setPlayerOrder(game1->getPlayerList());
+        game1->setEnd(false);
+        game2->setEnd(false);
+        game3->setEnd(false);
+        mode = game1->getGameMode();
+    }
+    else if (game2->IsEnd() && played.size() >= 2)
+    {
+        // The player who did not win game 2 throws first; after a draw game 2's second thrower does.
+        std::vector<Player> order = game3->getPlayerList();
+        bool reverse = false;
+        if (!order.empty() && played[0].rank == 1)
+            reverse = order.front().name == played[0].name;
+        else if (!order.empty() && played[1].rank == 1)
+            reverse = order.front().name != played[0].name;
+        if (reverse)
+            std::reverse(order.begin(), order.end());
+        Context::setPlayerOrder(order);
+        mode = game3->getGameMode();
+    }
+    else if (game1->IsEnd() && !played.empty())
+    {
+        // The loser of game 1 throws first; after a draw game 1's second thrower does.
+        std::vector<Player> order = game2->getPlayerList();
+        if (played[0].rank == 1)
+            std::reverse(order.begin(), order.end());
+        Context::setPlayerOrder(order);
+        mode = game2->getGameMode();
+    }
+    else
+        return;
+    startMatchModeGame(mode);
+}
+
+void EndGameScene::startMatchModeGame(std::string mode)
+{
+    const int count = static_cast<int>(Context::mPlayerList.size());
+    if (mode == "501")
+    {
+        GameOneLogic::removeAllData();
+        GameOneLogic::getInstance()->init(count, 501);
+        GameOneLogic::getInstance()->setIsMatch(true);
+        replaceWithFade(GameOneScene::createScene());
+    }
+    else if (mode == "STANDARD CRICKET")
+    {
+        CricketGameLogic::removeAllData();
+        CricketGameLogic::getInstance()->init(CRICKET_STANDARD, count);
+        CricketGameLogic::getInstance()->setIsMatch(true);
+        Director::getInstance()->replaceScene(CricketGameScene::createScene());
+    }
+    else
+    {
+        log("<%s> no game to start for the mode \"%s\"", mTag, mode.c_str());
+        return;
+    }
+    SoundEngine::getInstance()->playEffect("audio/game_start.mp3");
+}

@@ -1,0 +1,282 @@
+// The results screen: competition ranking and its view, the result lines, exactly what it writes to the
+// database after games played from the board, that it writes a game once, the board's change button, the
+// share, and the way home.
+#include "setup/EndGameScene.h"
+#include "SetupTestFixture.h"
+#include "core/MainScene.h"
+#include "engine/FileUtils.h"
+#include "engine/ScreenCapture.h"
+#include "games/count_up/CountUpGameScene.h"
+#include "games/cricket/CricketGameScene.h"
+#include "games/zero_one/GameOneScene.h"
+#include "setup/SelectGameScene.h"
+#include "setup/SelectPlayerScene.h"
+#include "ui/Button.h"
+#include "ui/ImageView.h"
+#include "ui/ListView.h"
+#include "ui/Text.h"
+
+#include <string>
+#include <vector>
+
+using namespace engine;
+using setup_test::kOwner;
+using setup_test::kStoredGuest;
+using setup_test::player;
+
+namespace
+{
+
+using Names = std::vector<std::string>;
+using Rows = std::vector<std::vector<std::string>>;
+
+class Results : public setup_test::SetupScreenTest
+{
+protected:
+    // The players of a finished game with these totals, in throwing order.
+    static void finished(const std::vector<int>& totals)
+    {
+        std::vector<Player> players;
+        const char* names[] = {kOwner, "Guest", kStoredGuest, "Guest"};
+        for (size_t i = 0; i < totals.size(); ++i)
+            players.push_back(player(names[i], i == 0));
+        Context::setPlayerOrder(players);
+        for (size_t i = 0; i < totals.size(); ++i)
+            Context::mPlayerList[i].total_Score = totals[i];
+    }
+    EndGameScene* showResults(GameType::GameType type)
+    {
+        run(EndGameScene::createScene(type));
+        return top<EndGameScene>();
+    }
+    std::vector<std::string> lines(int slot) { return resultLines(slot); }
+    bool visible(const std::string& path) { return find(path) && find(path)->isVisible(); }
+};
+
+TEST_F(Results, EqualTotalsSharePlaceAndTheNextTotalTakesItsOwnPosition)
+{
+    const struct
+    {
+        GameType::GameType type;
+        std::vector<int> totals;
+        std::vector<int> ranks;
+        const char* background;
+    } cases[] = {
+        {GameType::TYPE_01, {40, 40, 120}, {1, 1, 3}, "game_bg1.jpg"},
+        {GameType::TYPE_CRICKET, {90, 120}, {2, 1}, "game_bg1.jpg"},
+        {GameType::TYPE_CUT_THROAT, {30, 0, 30}, {2, 1, 2}, "game_bg1.jpg"},
+        {GameType::TYPE_COUNT_UP, {100, 300, 300, 50}, {3, 1, 1, 4}, "game_bg2.jpg"},
+        {GameType::TYPE_01, {0}, {1}, "game_bg0.jpg"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        finished(c.totals);
+        showResults(c.type);
+        for (size_t i = 0; i < c.totals.size(); ++i)
+        {
+            const std::string slot = std::to_string(i);
+            EXPECT_EQ(Context::mPlayerList[i].rank, c.ranks[i]) << "slot " << i;
+            EXPECT_EQ(visible("//win" + slot), c.ranks[i] == 1) << "slot " << i;
+            Node* index = find("//Player" + slot + "_msg/index");
+            ASSERT_EQ(index->getChildrenCount(), 1u);
+            Node* mark = index->getChildren().front();
+            if (c.ranks[i] == 1)
+                EXPECT_EQ(mark->getDescriptionTexture(), "Res/endgame/1st_word.png");
+            else
+                EXPECT_EQ(mark->getDescriptionText(), std::to_string(c.ranks[i]));
+        }
+        // The throwing order stays.
+        EXPECT_EQ(Context::mPlayerList[0].name, kOwner);
+        EXPECT_EQ(find("Scene/bg")->getDescriptionTexture(), c.background);
+        for (size_t i = c.totals.size(); i < 4; ++i)
+            EXPECT_EQ(textAt("//Player" + std::to_string(i) + "/Text"), "");
+    }
+}
+
+TEST_F(Results, TheLinesShowTheRatingTheScoreAndTheAwardsEarned)
+{
+    finished({0, 0, 0});
+    CricketGameLogic* cricket = CricketGameLogic::getInstance();
+    cricket->init(CRICKET_STANDARD, 3);
+    Context::mPlayerList[0].total_Score = 120;
+    Context::mPlayerList[1].total_Score = 90;
+    Context::mPlayerList[2].total_Score = 60;
+    Player& owner = Context::mPlayerList[0];
+    owner.glory.Ton80 = 1;
+    owner.glory.WH = 2;
+    owner.glory.LowTon = 3;
+    std::vector<Round_item>& first = cricket->getPlayerRoundList(0);
+    first.clear();
+    first.push_back({3, 0, 2});
+    first.push_back({-1, 1, 0});
+    first.push_back({0, 0, 0});
+    cricket->getPlayerRoundList(1).push_back({1, 1, 1});
+    // The third player never began a turn: no rate to show or keep.
+    showResults(GameType::TYPE_CRICKET);
+    EXPECT_EQ(lines(0), (Names{"MPR: 2.00", "分数: 120", "Ton 80: 1", "White Horse: 2", "Low Ton: 3"}));
+    EXPECT_EQ(lines(1), (Names{"MPR: 3.00", "分数: 90"}));
+    EXPECT_EQ(lines(2), (Names{"MPR: 0.00", "分数: 60"}));
+    EXPECT_EQ(textAt("//Player0/Text"), kOwner);
+    EXPECT_EQ(textAt("//Player1/Text"), "Guest1");
+    EXPECT_EQ(find("//Player0/icon")->getDescriptionTexture(), "Res/selectplayer/VarorOzer_master.png");
+    EXPECT_EQ(find("//Player1/icon")->getDescriptionTexture(), "Res/selectplayer/VarorOzer_blue_men.png");
+    EXPECT_EQ(find("//Player2/icon")->getDescriptionTexture(), "Res/selectplayer/VarorOzer_yellow_men.png");
+    // The rates go to the players' histories; an anonymous guest has none to keep one in.
+    EXPECT_EQ(rows("SELECT NameId, printf('%.2f', R19), printf('%.2f', R20) FROM MPR ORDER BY rowid"),
+              (Rows{{"1", "0.00", "2.00"}, {"2", "0.00", "0.00"}}));
+}
+
+TEST_F(Results, CutThroatAndCountUpGamesShowNoRatingAndAddNoHistory)
+{
+    for (GameType::GameType type : {GameType::TYPE_CUT_THROAT, GameType::TYPE_COUNT_UP})
+    {
+        SCOPED_TRACE(static_cast<int>(type));
+        finished({10, 20});
+        Context::mPlayerList[0].sBullCount = 2;
+        showResults(type);
+        EXPECT_EQ(lines(0), Names{"分数: 10"});
+    }
+    EXPECT_TRUE(rows("SELECT * FROM PPD").empty());
+    EXPECT_EQ(rows("SELECT R20 FROM MPR ORDER BY rowid"), (Rows{{"0.0"}, {"0.0"}}));
+    EXPECT_EQ(rows("SELECT Name, SB FROM GameData ORDER BY ID"), (Rows{{kOwner, "4"}, {kStoredGuest, "0"}}));
+}
+
+} // namespace
+
+namespace
+{
+
+// A game screen that asks twice for the results of its game, before the first results screen has entered,
+// must not have the game counted twice.
+TEST_F(Results, AGameIsWrittenOnceWhenItsResultsAreAskedForTwice)
+{
+    finished({0, 10, 20});
+    Context::mPlayerList[0].glory.Ton80 = 1;
+    Context::mPlayerList[0].roundScores.push_back(Score());
+    Scene* first = EndGameScene::createScene(GameType::TYPE_01);
+    Scene* second = EndGameScene::createScene(GameType::TYPE_01);
+    director()->replaceScene(first);
+    director()->replaceScene(second);
+    settle();
+    EXPECT_EQ(counters()[0][4], "1");
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM PPD"), Rows{{"2"}});
+    // The next game's results are written again.
+    finished({0, 10, 20});
+    Context::mPlayerList[0].glory.Ton80 = 1;
+    showResults(GameType::TYPE_01);
+    EXPECT_EQ(counters()[0][4], "2");
+}
+
+// Two players of one game under one name share the stored player: each one's counts are added, neither
+// overwrites the other's.
+TEST_F(Results, TwoPlayersOfTheSameNameBothAddTheirCounts)
+{
+    Context::setPlayerOrder({player(kStoredGuest), player(kStoredGuest)});
+    Context::mPlayerList[0].glory.Ton80 = 1;
+    Context::mPlayerList[0].sBullCount = 1;
+    Context::mPlayerList[1].glory.Ton80 = 2;
+    Context::mPlayerList[1].dBullCount = 2;
+    showResults(GameType::TYPE_CUT_THROAT);
+    EXPECT_EQ(counters()[1],
+              (std::vector<std::string>{kStoredGuest, "1", "1", "2", "3", "0", "0", "0", "0", "0", "0"}));
+}
+
+TEST_F(Results, TheBoardsChangeButtonRestartsASingleGameAndDoesNothingForOtherKinds)
+{
+    finished({0, 40});
+    GameOneLogic::getInstance()->init(2, 301);
+    showResults(GameType::TYPE_01);
+    EXPECT_FALSE(visible("//Button_next"));
+    EXPECT_TRUE(visible("//Button_again"));
+    sounds();
+    change();
+    settle();
+    EXPECT_NE(top<GameOneScene>(), nullptr);
+    EXPECT_EQ(GameOneLogic::getInstance()->getNowRound(), 1);
+
+    for (GameType::GameType type : {GameType::TYPE_CUT_THROAT, GameType::TYPE_COUNT_UP})
+    {
+        SCOPED_TRACE(static_cast<int>(type));
+        finished({0, 40});
+        showResults(type);
+        change();
+        settle();
+        EXPECT_NE(top<EndGameScene>(), nullptr);
+        EXPECT_FALSE(visible("//Button_next"));
+    }
+}
+
+TEST_F(Results, AgainRestartsTheGameOfEachKind)
+{
+    const struct
+    {
+        GameType::GameType type;
+        const char* screen;
+    } cases[] = {
+        {GameType::TYPE_CRICKET, "CricketGameScene"},
+        {GameType::TYPE_CUT_THROAT, "CricketGameScene"},
+        {GameType::TYPE_COUNT_UP, "CountUpGameScene"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.screen);
+        finished({10, 40});
+        showResults(c.type);
+        ASSERT_TRUE(tap("//Button_again"));
+        settle();
+        Scene* running = director()->getRunningScene();
+        ASSERT_FALSE(running->getChildren().empty());
+        EXPECT_EQ(running->getChildren().front()->getTypeName(), c.screen);
+    }
+}
+
+TEST_F(Results, ShareOpensOneDialogPerCaptureAndLogsAFailedCapture)
+{
+    finished({0, 40});
+    EndGameScene* results = showResults(GameType::TYPE_01);
+    darts_test::LogCapture log;
+    ASSERT_TRUE(tap("//Button_facebook"));
+    ASSERT_TRUE(tap("//Button_facebook"));
+    EXPECT_TRUE(results->isSharing());
+    frames(2);
+    const auto& shared = social::FacebookPlugin::getInstance()->shared();
+    ASSERT_EQ(shared.size(), 1u);
+    EXPECT_EQ(shared[0].title, "Solvanix");
+    EXPECT_EQ(shared[0].imagePath, dir_.path() + "screen.png");
+    EXPECT_TRUE(log.contains("capture ::" + dir_.path() + "screen.png"));
+    EXPECT_TRUE(log.containsSubstring("the screen capture failed"));
+    EXPECT_FALSE(results->isSharing());
+
+    // A capture that works shares its picture; the screen may be left before it reports.
+    ScreenCapture::setCapturer([](const std::string& path)
+                               { return FileUtils::getInstance()->writeStringToFile("png", path); });
+    log.clear();
+    ASSERT_TRUE(tap("//Button_facebook"));
+    ASSERT_TRUE(tap("//Button_home"));
+    settle();
+    ScreenCapture::setCapturer(nullptr);
+    EXPECT_EQ(shared.size(), 2u);
+    EXPECT_FALSE(log.containsSubstring("the screen capture failed"));
+}
+
+// Home leaves the game-type menu and the player choice beneath every game: without clearing the stack it
+// grew by a scene with every game.
+TEST_F(Results, HomeLeavesOnlyTheMainMenuOnTheStack)
+{
+    for (int round = 0; round < 3; ++round)
+    {
+        runAlone(SelectGameScene::createScene());
+        director()->pushScene(SelectPlayerScene::createScene("COUNT UP"));
+        settle();
+        finished({10, 40});
+        run(EndGameScene::createScene(GameType::TYPE_COUNT_UP));
+        ASSERT_EQ(director()->getSceneCount(), 2u);
+        ASSERT_TRUE(tap("//Button_home"));
+        settle();
+        EXPECT_EQ(director()->getSceneCount(), 1u);
+        EXPECT_NE(top<MainScene>(), nullptr);
+    }
+}
+
+} // namespace

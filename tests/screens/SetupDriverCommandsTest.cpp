@@ -1,0 +1,64 @@
+// The setup's driver commands: the player choice opened for a mode name, refused for an unknown one, and
+// the stored statistics of a player read back.
+#include "setup/SetupDriverCommands.h"
+#include "SetupTestFixture.h"
+#include "driver/Driver.h"
+#include "setup/SelectPlayerScene.h"
+
+#include <sstream>
+#include <string>
+
+namespace
+{
+
+class SetupDriverCommands : public setup_test::SetupScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        SetupScreenTest::SetUp();
+        registerSetupDriverCommands(driver);
+    }
+    driver::Result runLine(const std::string& line)
+    {
+        out.str("");
+        return driver.runLine(line, out);
+    }
+
+    driver::Driver driver;
+    std::ostringstream out;
+};
+
+TEST_F(SetupDriverCommands, OpenPlayersPushesThePlayerChoiceForAModeName)
+{
+    ASSERT_EQ(runLine("open-players \"HALF IT\"").status, driver::Result::Status::Ok);
+    settle();
+    auto* choice = top<SelectPlayerScene>();
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->getModeName(), "HALF IT");
+    EXPECT_EQ(director()->getSceneCount(), 2u);
+}
+
+TEST_F(SetupDriverCommands, AnUnknownModeIsAnErrorThatNamesTheModes)
+{
+    const driver::Result result = runLine("open-players 502");
+    EXPECT_EQ(result.status, driver::Result::Status::Error);
+    EXPECT_NE(result.message.find("\"501\""), std::string::npos) << result.message;
+    EXPECT_NE(result.message.find("\"MATCH MODE\""), std::string::npos) << result.message;
+    EXPECT_EQ(runLine("open-players").status, driver::Result::Status::Error);
+    settle();
+    EXPECT_EQ(director()->getSceneCount(), 1u);
+}
+
+TEST_F(SetupDriverCommands, StatsPrintsTheCountersAndTheHistoriesKept)
+{
+    Glory glory;
+    glory.Ton80 = 2;
+    SqlUtil::saveGlorybyName(glory, setup_test::kOwner);
+    SqlUtil::saveSBullbyName(3, setup_test::kOwner);
+    SqlUtil::savePPDbyName(41.5f, setup_test::kOwner);
+    ASSERT_EQ(runLine("stats Anna").status, driver::Result::Status::Ok);
+    EXPECT_EQ(out.str(), "Anna SB=3 DB=0 Ton80=2 HighTon=0 LowTon=0 HT=0 WH=0 TIAB=0 TITB=0 PPD=41.50 MPR=-\n");
+}
+
+} // namespace

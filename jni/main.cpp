@@ -10,6 +10,7 @@
 #include "games/GameDriverCommands.h"
 #include "render/Capture.h"
 #include "render/Window.h"
+#include "setup/SetupDriverCommands.h"
 
 #include <cstring>
 #include <filesystem>
@@ -135,6 +136,7 @@ int main(int argc, char** argv)
     driver::Driver driver;
     driver::registerHostCommands(driver);
     registerGameDriverCommands(driver);
+    registerSetupDriverCommands(driver);
     // Both the window and the headless program capture the screen off-screen.
     render::installCapturer();
     render::registerDriverCommands(driver);

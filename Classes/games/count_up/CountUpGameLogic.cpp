@@ -1,42 +1,285 @@
-// The count-up rules object: start and restart.
+// The count-up rules object: the round targets, one dart, the totals, the end of a turn, a round and the
+// game, the restarts, board events, awards, dart sounds and board lights.
 #include "games/count_up/CountUpGameLogic.h"
 
+#include "audio/SoundEngine.h"
+#include "board/BluetoothJni.h"
+#include "board/LEDDelegate.h"
 #include "core/Context.h"
+#include "core/MyUtility.h"
 #include "engine/Log.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <utility>
 
 namespace
 {
+
 CountUpGameLogic* gInstance = nullptr;
+
 constexpr int kHalfItRounds = 9;
 constexpr int kHalfItStart = 40;
+constexpr int kBull = 50;
+constexpr float kDartScriptSeconds = 0.9f;
+constexpr float kConnectScriptSeconds = 3.0f;
+constexpr int kConnectFrameTime = 3;
+
+// The connection sweep's pairs of lights, by light index, lit one pair a frame.
+constexpr std::array<std::pair<int, int>, 10> kConnectPairs{{
+    {0, 17},
+    {3, 12},
+    {5, 9},
+    {14, 1},
+    {16, 2},
+    {18, 6},
+    {15, 7},
+    {10, 13},
+    {8, 11},
+    {4, 19},
+}};
+
+// A dart as the board can report it: singles, doubles and triples of 1 to 20, either bull as 50.
+bool isBoardDart(int area, int number)
+{
+    if (area >= 1 && area <= 3)
+        return number >= 1 && number <= 20;
+    if (area == 4 || area == 5)
+        return number == kBull;
+    return false;
+}
+
+// Whether a dart counts in that round of CRICKET COUNT UP: 20 down to 15, the bull, then any of them.
+bool cricketCountUpTarget(int round, int number)
+{
+    if (round >= 1 && round <= 6)
+        return number == 21 - round;
+    if (round == 7)
+        return number == kBull;
+    if (round == 8)
+        return number == kBull || (number >= 15 && number <= 20);
+    return false;
+}
+
+// Whether a dart counts in that round of HALF IT.
+bool halfItTarget(int round, int area, int number)
+{
+    switch (round)
+    {
+    case 1:
+        return number == 15;
+    case 2:
+        return number == 16;
+    case 3:
+        return area == 2;
+    case 4:
+        return number == 17;
+    case 5:
+        return number == 18;
+    case 6:
+        return area == 3;
+    case 7:
+        return number == 19;
+    case 8:
+        return number == 20;
+    case 9:
+        return number == kBull;
+    default:
+        return false;
+    }
+}
+
+std::array<std::pair<int, int>, 3> dartsOf(const Score& turn)
+{
+    return {{
+        {turn.first_area, turn.first_score},
+        {turn.second_area, turn.second_score},
+        {turn.third_area, turn.third_score},
+    }};
+}
+
+bool allZero(const Score& turn)
+{
+    return turn.first_area == 0 && turn.first_score == 0 && turn.second_area == 0 && turn.second_score == 0 &&
+           turn.third_area == 0 && turn.third_score == 0;
+}
+
+enum class Award
+{
+    None,
+    InTheBlack,
+    HatTrick,
+    Ton80,
+    InABed,
+    LowTon,
+    HighTon,
+};
+
+// The one award of a turn: the first row of the ladder that fits. Three inner bulls are three in the
+// black by their areas alone; any other three bulls must all score to be a hat trick.
+Award turnAward(Player& player, const Score& turn)
+{
+    const auto darts = dartsOf(turn);
+    int sum = 0;
+    bool allInner = true;
+    bool allScoringBulls = true;
+    for (const auto& [area, number] : darts)
+    {
+        const int value = player.calculate(area, number);
+        sum += value;
+        allInner = allInner && area == 4;
+        allScoringBulls = allScoringBulls && (area == 4 || area == 5) && value > 0;
+    }
+    if (allInner)
+        return Award::InTheBlack;
+    if (allScoringBulls)
+        return Award::HatTrick;
+    if (sum == 180)
+        return Award::Ton80;
+    const bool sameArea = darts[0].first == darts[1].first && darts[1].first == darts[2].first;
+    const bool sameNumber = darts[0].second == darts[1].second && darts[1].second == darts[2].second;
+    if (sameArea && sameNumber && (darts[0].first == 2 || darts[0].first == 3))
+        return Award::InABed;
+    if (sum >= 101 && sum <= 150)
+        return Award::LowTon;
+    if (sum >= 151 && sum <= 179)
+        return Award::HighTon;
+    return Award::None;
+}
+
+const char* awardVideo(Award award)
+{
+    switch (award)
+    {
+    case Award::InTheBlack:
+        return "video/In_The_Black.mp4";
+    case Award::HatTrick:
+        return "video/Hat_Trick.mp4";
+    case Award::Ton80:
+        return "video/Ton_80.mp4";
+    case Award::InABed:
+        return "video/In_A_Bed.mp4";
+    case Award::LowTon:
+        return "video/Low_Ton.mp4";
+    case Award::HighTon:
+        return "video/High_Ton.mp4";
+    case Award::None:
+        break;
+    }
+    return nullptr;
+}
+
+void countAward(Glory& glory, Award award)
+{
+    switch (award)
+    {
+    case Award::InTheBlack:
+        ++glory.TITB;
+        break;
+    case Award::HatTrick:
+        ++glory.HT;
+        break;
+    case Award::Ton80:
+        ++glory.Ton80;
+        break;
+    case Award::InABed:
+        ++glory.TIAB;
+        break;
+    case Award::LowTon:
+        ++glory.LowTon;
+        break;
+    case Award::HighTon:
+        ++glory.HighTon;
+        break;
+    case Award::None:
+        break;
+    }
+}
+
+void setDart(Score& turn, int dart, int area, int number)
+{
+    switch (dart)
+    {
+    case 1:
+        turn.first_area = area;
+        turn.first_score = number;
+        break;
+    case 2:
+        turn.second_area = area;
+        turn.second_score = number;
+        break;
+    case 3:
+        turn.third_area = area;
+        turn.third_score = number;
+        break;
+    default:
+        break;
+    }
+}
+
+std::pair<int, int> dartAt(const Score& turn, int dart)
+{
+    if (dart < 1 || dart > 3)
+        return {-99, 0};
+    return dartsOf(turn)[static_cast<size_t>(dart - 1)];
+}
+
+void playEffect(const char* path)
+{
+    engine::SoundEngine::getInstance()->playEffect(path);
+}
+
 } // namespace
+
+// --- the one object -------------------------------------------------------------------------------
 
 CountUpGameLogic* CountUpGameLogic::getInstance()
 {
-    if (!gInstance)
+    if (gInstance == nullptr)
         gInstance = new CountUpGameLogic();
     return gInstance;
 }
 
 void CountUpGameLogic::removeAllData()
 {
-    delete gInstance;
+    CountUpGameLogic* discarded = gInstance;
     gInstance = nullptr;
+    if (discarded == nullptr)
+        return;
+    // Board events must stop reaching the object before it goes.
+    bluetooth_plugin::clearDelegateIf(discarded);
+    delete discarded;
+}
+
+void CountUpGameLogic::detachSceneDelegate(CountUpSceneDelegate* delegate)
+{
+    if (gInstance != nullptr && delegate != nullptr && gInstance->mSceneDelegate == delegate)
+        gInstance->mSceneDelegate = nullptr;
+}
+
+void CountUpGameLogic::detachCtrlDelegate(CountUpCtrlDelegate* delegate)
+{
+    if (gInstance != nullptr && delegate != nullptr && gInstance->mCtrlDelegate == delegate)
+        gInstance->mCtrlDelegate = nullptr;
 }
 
 CountUpGameLogic::CountUpGameLogic() = default;
 
 CountUpGameLogic::~CountUpGameLogic() = default;
 
+// --- setting up -----------------------------------------------------------------------------------
+
 void CountUpGameLogic::init(int count, CountUpType type)
 {
     engine::log("<%s> init count:%d type:%d", mTag, count, static_cast<int>(type));
-    mPlayerCount = count;
     mCountUpType = type;
+    mErrorState = false;
+    mGameOver = false;
+    mPlayerCount = count;
     mNowPlayerIndex = 0;
     nowRound = 1;
     dart_count = 1;
-    mErrorState = false;
     mStandarScore = 0;
     if (type == HALF_IT)
     {
@@ -45,10 +288,15 @@ void CountUpGameLogic::init(int count, CountUpType type)
     }
     for (Player& player : Context::mPlayerList)
     {
+        // A total is rebuilt from the turns, so none may be left from an earlier game.
         player.resetNowScore();
         player.roundScores.clear();
-        player.total_Score = mStandarScore;
+        player.setStandardScore(mStandarScore);
+        player.resetGlory();
+        player.sBullCount = 0;
+        player.dBullCount = 0;
     }
+    takeBackup();
 }
 
 void CountUpGameLogic::reStartGame()
@@ -58,13 +306,37 @@ void CountUpGameLogic::reStartGame()
     mNowPlayerIndex = 0;
     nowRound = 1;
     mErrorState = false;
+    mGameOver = false;
     Context::resetAllPlayerSocre();
     for (Player& player : Context::mPlayerList)
     {
-        player.total_Score = mStandarScore;
-        player.doubleInDone = false;
+        player.setStandardScore(mStandarScore);
         player.resetGlory();
+        // The results screen adds the bull counts to the statistics: the game before must not count twice.
+        player.sBullCount = 0;
+        player.dBullCount = 0;
     }
+    takeBackup();
+}
+
+void CountUpGameLogic::reStartInGaming()
+{
+    engine::log("<%s> --reStartInGaming--", mTag);
+    reStartGame();
+    if (mSceneDelegate != nullptr)
+        mSceneDelegate->resetScreen();
+}
+
+void CountUpGameLogic::setTotalRound(int n)
+{
+    if (mGameOver)
+    {
+        engine::log("<%s> setTotalRound: the game is over", mTag);
+        return;
+    }
+    mTotalRound = n;
+    if (mSceneDelegate != nullptr)
+        mSceneDelegate->updateRoundScreen();
 }
 
 int CountUpGameLogic::getTotalRound()
@@ -92,8 +364,483 @@ int CountUpGameLogic::getStandarScore()
     return mStandarScore;
 }
 
+int CountUpGameLogic::getDartCount()
+{
+    return dart_count;
+}
+
+int CountUpGameLogic::getNowDartPlayerIndex()
+{
+    return mNowPlayerIndex;
+}
+
+bool CountUpGameLogic::IsGameOver()
+{
+    return mGameOver;
+}
+
+void CountUpGameLogic::clearErrorState()
+{
+    mErrorState = false;
+}
+
+void CountUpGameLogic::setSceneDelegate(CountUpSceneDelegate* delegate)
+{
+    mSceneDelegate = delegate;
+}
+
+void CountUpGameLogic::setCtrlDelegate(CountUpCtrlDelegate* delegate)
+{
+    mCtrlDelegate = delegate;
+}
+
 void CountUpGameLogic::bingCCBluetooth()
 {
+    // A new screen after the results screen binds again: the earlier link is let go.
     mBluetooth = std::make_unique<bluetooth_plugin::CCBluetooth>(this);
     bluetooth_plugin::CCBluetooth::startLeScan();
+}
+
+bool CountUpGameLogic::getConnectState()
+{
+    if (!mBluetooth)
+        return false;
+    return bluetooth_plugin::CCBluetooth::getBLeConnectState();
+}
+
+Player* CountUpGameLogic::playerAt(int index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= Context::mPlayerList.size())
+        return nullptr;
+    return &Context::mPlayerList[static_cast<size_t>(index)];
+}
+
+Player* CountUpGameLogic::currentPlayer()
+{
+    return playerAt(mNowPlayerIndex);
+}
+
+void CountUpGameLogic::takeBackup()
+{
+    mBackupPlayerList = Context::mPlayerList;
+}
+
+// --- playing --------------------------------------------------------------------------------------
+
+void CountUpGameLogic::filterScore(int area, int number)
+{
+    bool counts = true;
+    if (mCountUpType == CRICKET_COUNT_UP)
+        counts = cricketCountUpTarget(nowRound, number);
+    else if (mCountUpType == HALF_IT)
+        counts = halfItTarget(nowRound, area, number);
+    if (!counts)
+    {
+        area = 0;
+        number = 0;
+    }
+    calculateScore(area, number);
+}
+
+void CountUpGameLogic::calculateScore(int area, int number)
+{
+    engine::log("<%s> calculateScore area:%d Score:%d", mTag, area, number);
+    if (mGameOver || nowRound > mTotalRound)
+        return;
+    Player* player = currentPlayer();
+    if (player == nullptr)
+        return;
+    engine::log("<%s> Player: %d", mTag, mNowPlayerIndex);
+    engine::log("<%s> Player Score: %d", mTag, player->total_Score);
+    engine::log("<%s> dart_count:%d", mTag, dart_count);
+    if (dart_count >= 1 && dart_count <= 3)
+        setDart(player->nowScore, dart_count, area, number);
+    calculateScore(*player);
+    if (dart_count == 3)
+    {
+        showScoreAnimation(*player);
+        if (mCtrlDelegate != nullptr)
+            mCtrlDelegate->showChangePlayerBtn();
+    }
+    if (dart_count <= 3)
+    {
+        playAudio();
+        if (mSceneDelegate != nullptr)
+        {
+            mSceneDelegate->updateScreen(mNowPlayerIndex);
+            mSceneDelegate->updateResultScreen(mNowPlayerIndex);
+        }
+        sendOneDartLedScript(number);
+    }
+    ++dart_count;
+}
+
+void CountUpGameLogic::calculateScore(Player& player)
+{
+    const bool halfIt = mCountUpType == HALF_IT;
+    int total = halfIt ? kHalfItStart : 0;
+    auto addTurn = [&](const Score& turn)
+    {
+        for (const auto& [area, number] : dartsOf(turn))
+            total += player.calculate(area, number);
+        if (halfIt && allZero(turn))
+            total /= 2;
+    };
+    for (const Score& turn : player.roundScores)
+        addTurn(turn);
+    addTurn(player.nowScore);
+    player.total_Score = total;
+}
+
+void CountUpGameLogic::showScoreAnimation(Player& player)
+{
+    const Score& turn = player.nowScore;
+    engine::log("<%s> showScoreAnimation", mTag);
+    engine::log("<%s> first_area:%d first_score:%d", mTag, turn.first_area, turn.first_score);
+    engine::log("<%s> second_area:%d second_score:%d", mTag, turn.second_area, turn.second_score);
+    engine::log("<%s> third_area:%d third_score:%d", mTag, turn.third_area, turn.third_score);
+    const Award award = turnAward(player, turn);
+    const char* video = awardVideo(award);
+    // Three inner bulls that score nothing under the player's bull rule keep their counter, not a video.
+    if (award == Award::InTheBlack && player.calculate(4, kBull) <= 0)
+        video = nullptr;
+    if (video != nullptr)
+    {
+        if (mCtrlDelegate != nullptr)
+            mCtrlDelegate->runScoreAnimation(video);
+    }
+    else if (award == Award::None && mCountUpType == HALF_IT)
+    {
+        if (mSceneDelegate != nullptr)
+            mSceneDelegate->showMissionView();
+    }
+}
+
+void CountUpGameLogic::savePlayerGloryNowRound()
+{
+    for (int i = 0; i < mPlayerCount; ++i)
+    {
+        Player* player = playerAt(i);
+        if (player == nullptr)
+            break;
+        for (const auto& [area, number] : dartsOf(player->nowScore))
+        {
+            if ((area != 4 && area != 5) || player->calculate(area, number) <= 0)
+                continue;
+            if (area == 4)
+                player->addDBullCount();
+            else
+                player->addSBullCount();
+        }
+        countAward(player->glory, turnAward(*player, player->nowScore));
+    }
+}
+
+void CountUpGameLogic::playAudio()
+{
+    const Player* player = currentPlayer();
+    if (player == nullptr)
+        return;
+    const auto [area, number] = dartAt(player->nowScore, dart_count);
+    const bool noBull = player->bullEye == MyUtility::NO_BULL;
+    switch (area)
+    {
+    case 0:
+        playEffect("audio/miss.mp3");
+        break;
+    case 1:
+        playEffect("audio/1Dart_2_1.mp3");
+        break;
+    case 2:
+        playEffect("audio/2Dart.mp3");
+        break;
+    case 3:
+        if (number >= 15 && number <= 20)
+        {
+            char path[32];
+            std::snprintf(path, sizeof path, "audio/t%d.mp3", number);
+            playEffect(path);
+        }
+        else
+        {
+            playEffect("audio/3Dart.mp3");
+        }
+        break;
+    case 4:
+        playEffect(noBull ? "audio/miss.mp3" : "audio/D_BULL1_OK.mp3");
+        break;
+    case 5:
+        playEffect(noBull ? "audio/miss.mp3" : "audio/s_bull.mp3");
+        break;
+    default:
+        break;
+    }
+}
+
+void CountUpGameLogic::changePlayer()
+{
+    // Once the last round is over no button, timer or menu may start another turn: the round was saved
+    // and the results are on their way.
+    if (mGameOver || nowRound > mTotalRound)
+    {
+        engine::log("<%s> changePlayer: the game is over", mTag);
+        return;
+    }
+    engine::log("<%s> Change player", mTag);
+    if (mCountUpType == HALF_IT)
+    {
+        if (Player* player = currentPlayer())
+        {
+            Score& turn = player->nowScore;
+            for (int dart = 1; dart <= 3; ++dart)
+            {
+                if (dartAt(turn, dart).first == -99)
+                    setDart(turn, dart, 0, 0);
+            }
+            calculateScore(*player);
+        }
+        if (mSceneDelegate != nullptr)
+            mSceneDelegate->updateScreen(mNowPlayerIndex);
+    }
+    ++mNowPlayerIndex;
+    dart_count = 1;
+    engine::log("<%s> --resetDartCount--", mTag);
+    if (mNowPlayerIndex < mPlayerCount)
+    {
+        if (mSceneDelegate != nullptr)
+            mSceneDelegate->runChangePlayerAnimation(mNowPlayerIndex);
+    }
+    else
+    {
+        mNowPlayerIndex = 0;
+        changeRound();
+        if (!mGameOver && mSceneDelegate != nullptr)
+        {
+            mSceneDelegate->updateRoundScreen();
+            char title[32];
+            std::snprintf(title, sizeof title, "Round %d", nowRound);
+            mSceneDelegate->runChangeRoundAnimation(title);
+        }
+    }
+    takeBackup();
+    if (!mGameOver)
+    {
+        playEffect("audio/changeplayer.mp3");
+        if (mSceneDelegate != nullptr)
+            mSceneDelegate->changePlayer(mNowPlayerIndex);
+        if (mCtrlDelegate != nullptr)
+            mCtrlDelegate->resetChangePlayerBtn();
+        if (mSceneDelegate != nullptr)
+        {
+            mSceneDelegate->updateScreen(mNowPlayerIndex);
+            mSceneDelegate->updateResultScreen(mNowPlayerIndex);
+            mSceneDelegate->updatePlayerRule(mNowPlayerIndex);
+        }
+    }
+    sendLEDCommand();
+}
+
+void CountUpGameLogic::changeRound()
+{
+    engine::log("<%s> changeRound", mTag);
+    ++nowRound;
+    engine::log("<%s> nowRound:%d", mTag, nowRound);
+    savePlayerGloryNowRound();
+    engine::log("<%s> --savePlayerRoundScore--", mTag);
+    Context::savePlayerNowScore();
+    if (nowRound > mTotalRound)
+    {
+        mGameOver = true;
+        if (mSceneDelegate != nullptr)
+            mSceneDelegate->endGame();
+        return;
+    }
+    sendLEDCommand();
+    if (nowRound == mTotalRound)
+        playEffect("audio/finalround.mp3");
+}
+
+void CountUpGameLogic::reThrowDart()
+{
+    if (mGameOver)
+    {
+        engine::log("<%s> reThrowDart: the game is over", mTag);
+        return;
+    }
+    dart_count = 1;
+    Context::mPlayerList = mBackupPlayerList;
+    engine::log("<%s> --reThrowDart--:%d", mTag, static_cast<int>(Context::mPlayerList.size()));
+    if (mSceneDelegate != nullptr)
+    {
+        mSceneDelegate->updateScreen(mNowPlayerIndex);
+        mSceneDelegate->updateResultScreen(mNowPlayerIndex);
+    }
+    if (mCtrlDelegate != nullptr)
+        mCtrlDelegate->resetChangePlayerBtn();
+    sendLEDCommand();
+}
+
+std::string CountUpGameLogic::SocreChangeText(int /*player*/, int area, int number)
+{
+    const Player* thrower = currentPlayer();
+    if (thrower != nullptr && thrower->bullEye == MyUtility::NO_BULL && (area == 4 || area == 5))
+        return "-";
+    return MyUtility::SocreChangeText(area, number);
+}
+
+// --- board events ---------------------------------------------------------------------------------
+
+void CountUpGameLogic::onTest(const char* text)
+{
+    if (text == nullptr)
+        return;
+    engine::log("======>%s", text);
+    // The decoder writes into the text it splits.
+    std::string copy(text);
+    const std::vector<int> numbers = MyUtility::decodeScore_test(copy.data());
+    if (numbers.size() < 2 || mErrorState || mGameOver)
+        return;
+    if (!isBoardDart(numbers[0], numbers[1]))
+    {
+        engine::log("<%s> onTest: not a dart of the board: %d %d", mTag, numbers[0], numbers[1]);
+        return;
+    }
+    filterScore(numbers[0], numbers[1]);
+}
+
+void CountUpGameLogic::onDataResult(unsigned char* data, int length)
+{
+    engine::log("<%s> onDataResult", mTag);
+    const std::vector<int> result = MyUtility::decodeScore(data, length);
+    if (result.size() < 2)
+        return;
+    const int kind = result[0];
+    const int number = result[1];
+    const bool playing = !mGameOver && nowRound <= mTotalRound;
+    if (kind == 99)
+    {
+        if (playing)
+            changePlayer();
+    }
+    else if (kind > 0)
+    {
+        if (playing && !mErrorState && isBoardDart(kind, number))
+            filterScore(kind, number);
+    }
+    else if (kind == -999)
+    {
+        if (playing && dart_count <= 3)
+        {
+            mErrorState = true;
+            if (mSceneDelegate != nullptr)
+                mSceneDelegate->showErrorMsg(MyUtility::getErrorMsg(number));
+        }
+    }
+}
+
+void CountUpGameLogic::onConnectionStateResult(bool connected)
+{
+    if (mCtrlDelegate != nullptr)
+        mCtrlDelegate->onConnectionState(connected);
+    if (connected)
+        sendConnectScript();
+}
+
+// --- lights ---------------------------------------------------------------------------------------
+
+void CountUpGameLogic::sendLEDCommand()
+{
+    LEDDelegate* led = LEDDelegate::getInstance();
+    const LEDColor color = LEDDelegate::getPlayerColor(mNowPlayerIndex);
+    led->setAllLEDColor(color.r, color.g, color.b);
+    led->setAllLEDEnable(true);
+    if (mCountUpType == CRICKET_COUNT_UP || mCountUpType == HALF_IT)
+        sendLedUseScoreCommand();
+    if (mBluetooth)
+        bluetooth_plugin::CCBluetooth::sendCommand(led->getLedCommand(), 15);
+}
+
+void CountUpGameLogic::sendLedUseScoreCommand()
+{
+    const Player* player = currentPlayer();
+    engine::log("<%s> --sendLedUseScoreCommand-- %d", mTag, player != nullptr ? player->total_Score : 0);
+    LEDDelegate* led = LEDDelegate::getInstance();
+    if (mCountUpType == CRICKET_COUNT_UP)
+    {
+        if (nowRound >= 1 && nowRound <= 6)
+        {
+            led->setOneLEDEnable(20 - nowRound);
+        }
+        else if (nowRound == 7)
+        {
+            led->setAllLEDEnable(true);
+        }
+        else if (nowRound == 8)
+        {
+            led->setAllLEDEnable(false);
+            for (int number = 15; number <= 20; ++number)
+                led->setOneLEDEnable(number - 1, 1);
+        }
+        return;
+    }
+    // HALF IT: the number of the round alone, the whole ring for "any double" and "any triple", and
+    // every light white for the bull.
+    static constexpr int kHalfItNumbers[] = {15, 16, 0, 17, 18, 0, 19, 20};
+    if (nowRound >= 1 && nowRound <= 8)
+    {
+        const int number = kHalfItNumbers[nowRound - 1];
+        if (number == 0)
+        {
+            for (int n = 15; n <= 20; ++n)
+                led->setOneLEDEnable(n - 1, 1);
+        }
+        else
+        {
+            led->setOneLEDEnable(number - 1);
+        }
+    }
+    else if (nowRound == 9)
+    {
+        led->setAllLEDColor(1, 1, 1);
+        led->setAllLEDEnable(true);
+    }
+}
+
+void CountUpGameLogic::sendScript()
+{
+    if (!mBluetooth)
+        return;
+    LEDDelegate* led = LEDDelegate::getInstance();
+    unsigned char* script = led->getScriptCommand();
+    bluetooth_plugin::CCBluetooth::sendCommand(script, led->getScriptCommandlen());
+}
+
+void CountUpGameLogic::sendOneDartLedScript(int number)
+{
+    LEDDelegate* led = LEDDelegate::getInstance();
+    if (number >= 1 && number <= 20)
+        led->setOneLEDLightScript(number);
+    else if (number >= 25 && number <= kBull)
+        led->setBullLightScript();
+    else
+        return;
+    sendScript();
+    if (mCtrlDelegate != nullptr)
+        mCtrlDelegate->runLedScript(kDartScriptSeconds);
+}
+
+void CountUpGameLogic::sendConnectScript()
+{
+    LEDDelegate* led = LEDDelegate::getInstance();
+    led->clearScriptList();
+    led->setAllLEDColor(1, 1, 1);
+    for (const auto& [a, b] : kConnectPairs)
+    {
+        led->setOneLEDEnable(a);
+        led->setOneLEDEnable(b, 1);
+        led->saveNowLedStatusWithScript(kConnectFrameTime);
+    }
+    sendScript();
+    if (mCtrlDelegate != nullptr)
+        mCtrlDelegate->runLedScript(kConnectScriptSeconds);
 }

@@ -1,39 +1,99 @@
-// The count-up rules object as the game setup and the results screen use it: the game, its players, its
-// rounds, starting and restarting.
+// The rules of the count-up games (COUNT UP, CRICKET COUNT UP, HALF IT): round targets, totals, turns,
+// rounds and the end, the awards, dart sounds and board lights; it speaks to the screen and the control
+// bar only through their delegate interfaces.
 #pragma once
 
 #include "board/CCBluetooth.h"
 #include "board/CCBluetoothDelegate.h"
+#include "core/Player.h"
+#include "games/count_up/CountUpCtrlDelegate.h"
+#include "games/count_up/CountUpSceneDelegate.h"
 #include "games/count_up/CountUpType.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 // Exists once, from the first getInstance to removeAllData; while its game runs it is the board receiver.
+// The players are the first mPlayerCount entries of Context::mPlayerList.
 class CountUpGameLogic : public bluetooth_plugin::CCBluetoothDelegate
 {
 public:
     static CountUpGameLogic* getInstance();
-    // Discards the rules object; it stops being the board receiver. The next getInstance makes a fresh one.
+    // Discards the rules object; it stops being the board receiver first. The next getInstance makes a
+    // fresh one.
     static void removeAllData();
+    // The screen and the control bar call these when they leave, so that the rules object never calls
+    // into a screen that has gone. Only the delegate that is set is cleared; no rules object is made.
+    static void detachSceneDelegate(CountUpSceneDelegate* delegate);
+    static void detachCtrlDelegate(CountUpCtrlDelegate* delegate);
 
     CountUpGameLogic(const CountUpGameLogic&) = delete;
     CountUpGameLogic& operator=(const CountUpGameLogic&) = delete;
 
+    // --- setting up ---
     // A new game of that kind for the players of the player list (the caller passes its size).
     void init(int count, CountUpType type);
-    // The same game again: same players and kind, round limit kept.
+    // The same game again: same players and kind, round limit kept; no screen call.
     void reStartGame();
+    // reStartGame, then the screen is rebuilt.
+    void reStartInGaming();
+    // The largest int stands for no limit. Ignored once the game is over.
+    void setTotalRound(int n);
     int getTotalRound();
     int getNowRound();
     CountUpType getCountUpType();
     int getPlayerCount();
     int getStandarScore();
+    int getDartCount();
+    int getNowDartPlayerIndex();
+    // True from the end of the last round until a restart.
+    bool IsGameOver();
+    void clearErrorState();
+    void setSceneDelegate(CountUpSceneDelegate* delegate);
+    void setCtrlDelegate(CountUpCtrlDelegate* delegate);
     // Makes this object the board receiver and asks the host to scan for the board.
     void bingCCBluetooth();
+    bool getConnectState();
+
+    // --- playing ---
+    // Takes back the darts of the current turn; ignored once the game is over.
+    void reThrowDart();
+    // Ends the current turn; ignored once the game is over.
+    void changePlayer();
+    // The dart text of a turn (the bull texts follow the thrower's bull rule; the index is not used).
+    std::string SocreChangeText(int player, int area, int number);
+
+    // --- board events ---
+    void onTest(const char* text) override;
+    void onDataResult(unsigned char* data, int length) override;
+    void onConnectionStateResult(bool connected) override;
+
+    // --- lights ---
+    // The steady lights of the thrower and round.
+    void sendLEDCommand();
 
 private:
     CountUpGameLogic();
     ~CountUpGameLogic() override;
+
+    // A dart off the round's target becomes a miss (0, 0) before it is counted.
+    void filterScore(int area, int number);
+    void calculateScore(int area, int number);
+    // The running total rebuilt from the saved turns and the current one.
+    void calculateScore(Player& player);
+    void showScoreAnimation(Player& player);
+    void savePlayerGloryNowRound();
+    void playAudio();
+    void changeRound();
+    void takeBackup();
+    // Marks the round's target on the lights (does not send).
+    void sendLedUseScoreCommand();
+    void sendOneDartLedScript(int number);
+    void sendConnectScript();
+    void sendScript();
+    Player* playerAt(int index);
+    Player* currentPlayer();
 
     int mStandarScore = 0;
     int mTotalRound = 8;
@@ -43,6 +103,12 @@ private:
     int nowRound = 1;
     int dart_count = 1;
     bool mErrorState = false;
+    std::vector<Player> mBackupPlayerList;
+    CountUpSceneDelegate* mSceneDelegate = nullptr;
+    CountUpCtrlDelegate* mCtrlDelegate = nullptr;
     std::unique_ptr<bluetooth_plugin::CCBluetooth> mBluetooth;
     const char* mTag = "CountUpGameLogic";
+    // Set when the last round is over; a finished game stays as it is until a restart, whatever the
+    // round limit is set to afterwards.
+    bool mGameOver = false;
 };

@@ -5,6 +5,7 @@
 #include "layouts/01GameSceneLayout.h"
 #include "layouts/AlertDailogLayerLayout.h"
 #include "layouts/BleStateLayerLayout.h"
+#include "layouts/CountUpGameSceneLayout.h"
 #include "layouts/DailogGameHelpLayerLayout.h"
 #include "layouts/DailogLayerLayout.h"
 #include "layouts/DailogRoundSettingLayerLayout.h"
@@ -53,6 +54,7 @@ const std::vector<LayoutContract>& allLayoutContracts()
         MatchModeLayer::kContract,      EndGameScene::kContract,
         DailogSetNameLayer::kContract,  MyPageScene::kContract,
         OnlineMenuScene::kContract,     LoginRegisterScene::kContract,
+        CountUpGameScene::kContract,
     };
     return contracts;
 }

@@ -1,19 +1,147 @@
-// The count-up game screen in its least form.
+// The count-up screen: building it from the layouts, the delegate operations the rules object calls, the
+// round target, the banners, effects, HALF IT's mission view, the board error box, the end of the game
+// and the restart.
 #include "games/count_up/CountUpGameScene.h"
 
+#include "audio/SoundEngine.h"
+#include "core/AlertDailogLayer.h"
 #include "core/Context.h"
-#include "core/MainScene.h"
+#include "core/MyUtility.h"
+#include "core/SqlUtil.h"
+#include "engine/Action.h"
+#include "engine/Animation.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Label.h"
+#include "engine/Log.h"
+#include "games/count_up/CountUpGameControllLayer.h"
 #include "games/count_up/CountUpGameLogic.h"
-#include "ui/Button.h"
-#include "ui/Text.h"
+#include "layouts/CountUpGameSceneLayout.h"
+#include "layouts/LayerPlayer1Layout.h"
+#include "setup/EndGameScene.h"
+#include "ui/FindNode.h"
+#include "ui/Helper.h"
+#include "ui/Layout.h"
+#include "ui/LayoutLoader.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
 
 using namespace engine;
+namespace L = layouts::CountUpGameScene;
+// Every card layout names a card's parts alike.
+namespace Card = layouts::LayerPlayer1;
+
+namespace
+{
+constexpr float kTotalScoreFontSize = 273;
+constexpr float kCardShineInterval = 8.0f;
+constexpr float kBannerSeconds = 1.0f;
+constexpr float kBannerFadeSeconds = 0.5f;
+constexpr float kTargetSeconds = 0.1f;
+constexpr float kEffectSeconds = 2.0f;
+constexpr float kMissionSeconds = 2.0f;
+constexpr float kResultsDelay = 2.0f;
+constexpr float kRestartFadeSeconds = 0.4f;
+constexpr float kFocusRise = 28;
+constexpr float kFocusRiseSeconds = 0.1f;
+constexpr float kLoweredScale = 0.8f;
+constexpr float kIconScale = 0.66f;
+const Vec2 kEffectPlace(1627, 841);
+const Vec2 kGameEndPlace(960, 900);
+const Color4B kRed(255, 0, 0, 255);
+const Color4B kGold(255, 210, 0, 255);
+const Color4B kGreen(0, 255, 0, 255);
+const Color4B kWhite(255, 255, 255, 255);
+const Color4B kOutline(0, 0, 0, 255);
+
+constexpr const char* kSlotPictures[] = {
+    "Res/selectplayer/VarorOzer_red_men.png",
+    "Res/selectplayer/VarorOzer_blue_men.png",
+    "Res/selectplayer/VarorOzer_yellow_men.png",
+    "Res/selectplayer/VarorOzer_green_men.png",
+};
+constexpr const char* kOwnerPicture = "Res/selectplayer/VarorOzer_master.png";
+constexpr const char* kBannerPicture = "varorozer_changePlayer_bg.png";
+constexpr const char* kBannerFont = "Res/fonts/Arial Black.ttf";
+
+struct DartEffect
+{
+    const char* text;
+    const char* firstFrame;
+    const char* animation;
+    float scale;
+};
+const DartEffect kDartEffects[] = {
+    {"S-B", "sbull0001.png", "sbull", 3.0f},  {"D-B", "dbull0001.png", "dbull", 3.0f},
+    {"T-15", "HitFire01.png", "t15", 2.0f},   {"T-16", "Magic01.png", "t16", 2.0f},
+    {"T-17", "Explosion01.png", "t17", 2.0f}, {"T-18", "Darkness01.png", "t18", 2.0f},
+    {"T-19", "Breath01.png", "t19", 2.0f},    {"T-20", "Gun01.png", "t20", 2.0f},
+};
+
+// The round targets as the target view names them, rounds 1 to 9.
+constexpr const char* kCricketCountUpTargets[] = {"20", "19", "18", "17", "16", "15", "50", "Cricket"};
+constexpr const char* kHalfItTargets[] = {"15", "16", "DOUBLES", "17", "18", "TRIPLES", "19", "20", "BULL"};
+
+bool pictureExists(const std::string& path)
+{
+    return !path.empty() && FileUtils::getInstance()->isFileExist(path);
+}
+
+Player* playerAt(int index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= Context::mPlayerList.size())
+        return nullptr;
+    return &Context::mPlayerList[static_cast<size_t>(index)];
+}
+
+// Runs an animation of the cache once on the sprite; a missing one leaves the sprite still.
+void animateOnce(Node* sprite, const char* key)
+{
+    if (Animation* animation = AnimationCache::getInstance()->getAnimation(key))
+        sprite->runAction(Animate::create(animation));
+}
+
+void setText(Node* root, const char* path, const std::string& text)
+{
+    if (auto* label = root ? ui::findNode<ui::Text>(root, path) : nullptr)
+        label->setString(text);
+}
+
+std::string dartOf(const Score& turn, int dart, int player)
+{
+    CountUpGameLogic* rules = CountUpGameLogic::getInstance();
+    switch (dart)
+    {
+    case 1:
+        return rules->SocreChangeText(player, turn.first_area, turn.first_score);
+    case 2:
+        return rules->SocreChangeText(player, turn.second_area, turn.second_score);
+    case 3:
+        return rules->SocreChangeText(player, turn.third_area, turn.third_score);
+    default:
+        return {};
+    }
+}
+
+// The points of one dart as the round rows show them: a bull by the player's bull rule.
+int dartPoints(int area, int number, int bullEye)
+{
+    if (area >= 1 && area <= 3)
+        return area * number;
+    if (area == 4 || area == 5)
+        return MyUtility::getBullEyeScore(area, static_cast<MyUtility::Bull_Eye>(bullEye));
+    return 0;
+}
+} // namespace
+
+// --- building the screen --------------------------------------------------------------------------
 
 Scene* CountUpGameScene::createScene()
 {
     Scene* scene = Scene::create();
-    if (auto* layer = create())
+    if (CountUpGameScene* layer = create())
         scene->addChild(layer);
     return scene;
 }
@@ -23,46 +151,542 @@ CountUpGameScene* CountUpGameScene::create()
     return createRef<CountUpGameScene>();
 }
 
+CountUpGameScene::~CountUpGameScene()
+{
+    CountUpGameLogic::detachSceneDelegate(this);
+}
+
 bool CountUpGameScene::init()
 {
     if (!Layer::init())
         return false;
-    CountUpGameLogic* logic = CountUpGameLogic::getInstance();
-    logic->bingCCBluetooth();
-
     const Size visible = Director::getInstance()->getVisibleSize();
-    const CountUpType type = logic->getCountUpType();
-    const char* name = type == HALF_IT ? "HALF IT" : type == CRICKET_COUNT_UP ? "CRICKET COUNT UP" : "COUNT UP";
-    auto* title = ui::Text::create(name, "", 72);
-    title->setName("Text_title");
-    title->setPosition(Vec2(visible.width / 2, visible.height - 120));
-    addChild(title);
+    Node* root = ui::LayoutLoader::load(L::kFile);
+    if (!root)
+        return false;
+    root->setContentSize(visible);
+    ui::Helper::doLayout(root);
+    addChild(root);
 
-    std::string names;
-    for (const Player& player : Context::mPlayerList)
-        names += (names.empty() ? "" : "  ") + player.name;
-    auto* players = ui::Text::create(names, "", 48);
-    players->setName("Text_players");
-    players->setPosition(Vec2(visible.width / 2, visible.height / 2));
-    addChild(players);
+    CountUpGameLogic* rules = CountUpGameLogic::getInstance();
+    // From here on the board's messages reach the rules object.
+    rules->bingCCBluetooth();
 
-    auto* home = ui::Button::create("Res/ui/button.png", "Res/ui/button_pressed.png");
-    home->setName("Button_home");
-    home->setTitleText("Home");
-    home->setTitleFontSize(48);
-    home->setContentSize(Size(320, 110));
-    home->setPosition(Vec2(visible.width / 2, 140));
-    home->addTouchEventListener([this](Ref* sender, ui::Widget::TouchEventType event)
-                                { homeBtnCallback(sender, event); });
-    addChild(home);
+    mCtrlLayer = CountUpGameControllLayer::create();
+    if (!mCtrlLayer)
+        return false;
+    mCtrlLayer->registerBtnListener();
+    addChild(mCtrlLayer);
+
+    rules->setSceneDelegate(this);
+    rules->setCtrlDelegate(mCtrlLayer);
+
+    Node* target = targetView();
+    auto* title = ui::findNode<ui::Layout>(root, L::kGameTitle);
+    switch (rules->getCountUpType())
+    {
+    case COUNT_UP:
+        if (target)
+            target->setVisible(false);
+        break;
+    case CRICKET_COUNT_UP:
+        if (title)
+            title->setBackGroundImage("Res/countUp/Cricket_CountUp_tittle.png");
+        if (target)
+            target->setScale(0);
+        break;
+    case HALF_IT:
+        if (title)
+            title->setBackGroundImage("Res/01/01game_01_numbergame.png");
+        if (Node* half = ui::findNode<Node>(root, L::kPanelHalfIt))
+            half->setVisible(true);
+        if (target)
+            target->setScale(0);
+        break;
+    }
+    if (auto* total = ui::findNode<ui::Text>(root, L::kPlayerTotalScore))
+        total->setFontSize(kTotalScoreFontSize);
+
+    char layout[32];
+    std::snprintf(layout, sizeof layout, "LayerPlayer%d.csb", static_cast<int>(Context::mPlayerList.size()));
+    Node* cards = ui::LayoutLoader::load(layout);
+    ui::Helper::doLayout(cards);
+    if (Node* holder = ui::findNode<Node>(root, L::kPanelPlayer))
+        holder->addChild(cards);
+
+    const int count = std::min(rules->getPlayerCount(), static_cast<int>(Context::mPlayerList.size()));
+    for (int i = 0; i < count; ++i)
+    {
+        const Player& player = Context::mPlayerList[static_cast<size_t>(i)];
+        Node* c = card(i);
+        setText(c, Card::kPlayerName, player.name);
+        setText(c, Card::kPlayerTotalScore, std::to_string(player.total_Score));
+        mCardBgList.emplace_back(c ? ui::findNode<ui::ImageView>(c, Card::kImageBg) : nullptr);
+        mCardEffectList.emplace_back(Sprite::create());
+        if (c)
+            setPlayerIcon(c, i);
+    }
+    changePlayer(0);
+    updateScreen(0);
+    updateRoundScreen();
     return true;
 }
 
-void CountUpGameScene::homeBtnCallback(Ref*, ui::Widget::TouchEventType type)
+Node* CountUpGameScene::sceneRoot() const
 {
-    if (type != ui::Widget::TouchEventType::ENDED)
+    return getChildByName(L::kRoot);
+}
+
+Node* CountUpGameScene::panel3() const
+{
+    Node* root = sceneRoot();
+    return root ? ui::findNode<Node>(root, L::kPanel3) : nullptr;
+}
+
+Node* CountUpGameScene::targetView() const
+{
+    Node* root = sceneRoot();
+    return root ? ui::findNode<Node>(root, L::kTargetView) : nullptr;
+}
+
+Node* CountUpGameScene::card(int player) const
+{
+    Node* root = sceneRoot();
+    Node* holder = root ? root->getChildByName(L::kPanelPlayer) : nullptr;
+    Node* cards = holder ? holder->getChildByName(Card::kRoot) : nullptr;
+    return cards ? cards->getChildByTag(player) : nullptr;
+}
+
+void CountUpGameScene::setPlayerIcon(Node* c, int index)
+{
+    auto* icon = ui::findNode<ui::ImageView>(c, Card::kImageIcon);
+    const Player* player = playerAt(index);
+    if (!icon || !player)
         return;
-    // Home starts a fresh stack, so that the screens beneath the game do not pile up game after game.
-    Director::getInstance()->popToRootScene();
-    Director::getInstance()->replaceScene(TransitionFade::create(0.4f, MainScene::createScene()));
+    auto showRound = [icon](const std::string& path)
+    {
+        Node* round = MyUtility::getIconNode(path);
+        if (!round)
+            return;
+        const Size size = icon->getContentSize();
+        round->setPosition(size.width / 2, size.height / 2);
+        round->setScale(kIconScale);
+        icon->addChild(round);
+    };
+    const char* slot = index >= 0 && index < 4 ? kSlotPictures[index] : kSlotPictures[0];
+    if (player->isMaster)
+    {
+        const std::string path = SqlUtil::getMyIconPath();
+        if (pictureExists(path))
+            showRound(path);
+        else
+            icon->loadTexture(kOwnerPicture);
+    }
+    else if (player->name.rfind("Guest", 0) != 0)
+    {
+        const std::string path = SqlUtil::getIconPathByName(player->name);
+        if (pictureExists(path))
+            showRound(path);
+        else
+            icon->loadTexture(slot);
+    }
+    else
+    {
+        icon->loadTexture(slot);
+    }
+}
+
+void CountUpGameScene::onEnter()
+{
+    Layer::onEnter();
+    runChangeRoundAnimation("Game Start");
+    SoundEngine::getInstance()->preloadEffect("audio/wingamedemo.mp3");
+    schedule(&CountUpGameScene::showCardEffect, kCardShineInterval);
+}
+
+void CountUpGameScene::onEnterTransitionDidFinish()
+{
+    Layer::onEnterTransitionDidFinish();
+    CountUpGameLogic::getInstance()->sendLEDCommand();
+}
+
+void CountUpGameScene::onExit()
+{
+    Layer::onExit();
+    CountUpGameLogic::detachSceneDelegate(this);
+}
+
+// --- totals, darts, rounds ------------------------------------------------------------------------
+
+void CountUpGameScene::updateScreen(int index)
+{
+    log("<%s>updateScreen player:%d", mTag, index);
+    const Player* player = playerAt(index);
+    Node* root = sceneRoot();
+    if (!player || !root)
+        return;
+    const std::string total = std::to_string(player->total_Score);
+    setText(root, L::kPlayerTotalScore, total);
+    if (Node* c = card(index))
+    {
+        setText(c, Card::kPlayerName, player->name);
+        setText(c, Card::kPlayerTotalScore, total);
+    }
+
+    log("<%s>set round title", mTag);
+    std::vector<Score> turns = player->roundScores;
+    turns.push_back(player->nowScore);
+    const int n = static_cast<int>(turns.size());
+    // With fewer than five turns the first rows fill up in order; after that the rows scroll.
+    const int first = std::max(0, n - L::kRowCount);
+    for (int k = 0; k < L::kRowCount && first + k < n; ++k)
+    {
+        const int j = first + k;
+        const Score& turn = turns[static_cast<size_t>(j)];
+        if (auto* label = dynamic_cast<ui::Text*>(ui::lookupNode(root, L::kRoundTitleRows[k])))
+            label->setString("R" + std::to_string(j + 1));
+        auto* scoreText = dynamic_cast<ui::Text*>(ui::lookupNode(root, L::kRoundScoreRows[k]));
+        if (!scoreText)
+            continue;
+        if (turn.first_area == -99 && turn.second_area == -99 && turn.third_area == -99)
+        {
+            scoreText->setString("");
+            continue;
+        }
+        const int sum = dartPoints(turn.first_area, turn.first_score, player->bullEye) +
+                        dartPoints(turn.second_area, turn.second_score, player->bullEye) +
+                        dartPoints(turn.third_area, turn.third_score, player->bullEye);
+        log("<%s>round score: %d", mTag, sum);
+        scoreText->setString(std::to_string(sum));
+    }
+}
+
+void CountUpGameScene::updateResultScreen(int index)
+{
+    log("<%s> updateResultScreen", mTag);
+    log("%s:set R_Result", mTag);
+    const Player* player = playerAt(index);
+    Node* root = sceneRoot();
+    if (!player || !root)
+        return;
+    const char* paths[] = {L::kFirstDart, L::kSecondDart, L::kThirdDart};
+    std::string texts[3];
+    for (int dart = 1; dart <= 3; ++dart)
+    {
+        texts[dart - 1] = dartOf(player->nowScore, dart, index);
+        if (auto* text = ui::findNode<ui::Text>(root, paths[dart - 1]))
+        {
+            text->setString(texts[dart - 1]);
+            setDartTextColor(text, texts[dart - 1]);
+        }
+    }
+    const int last = CountUpGameLogic::getInstance()->getDartCount();
+    const std::string lastText = last >= 1 && last <= 3 ? texts[last - 1] : std::string();
+    removeSprite(mDartEffectSprite);
+    for (const DartEffect& effect : kDartEffects)
+    {
+        if (lastText != effect.text)
+            continue;
+        Sprite* sprite = Sprite::createWithSpriteFrameName(effect.firstFrame);
+        if (!sprite)
+            break;
+        sprite->setName("Bull");
+        sprite->setPosition(kEffectPlace);
+        sprite->setScale(effect.scale);
+        addChild(sprite);
+        mDartEffectSprite = sprite;
+        animateOnce(sprite, effect.animation);
+        unschedule(&CountUpGameScene::BullAnimationEnd);
+        scheduleOnce(&CountUpGameScene::BullAnimationEnd, kEffectSeconds);
+        break;
+    }
+}
+
+void CountUpGameScene::setDartTextColor(ui::Text* text, const std::string& s)
+{
+    if (!text)
+        return;
+    auto has = [&s](const char* part) { return s.find(part) != std::string::npos; };
+    if (has("S-B"))
+        text->setTextColor(kGold);
+    else if (has("D-B"))
+        text->setTextColor(kRed);
+    else if (has("D-"))
+        text->setTextColor(kGreen);
+    else if (has("T-"))
+        text->setTextColor(kRed);
+    else
+        text->setTextColor(kWhite);
+}
+
+void CountUpGameScene::updatePlayerRule(int) {}
+
+void CountUpGameScene::updateRoundScreen()
+{
+    Node* root = sceneRoot();
+    if (!root)
+        return;
+    CountUpGameLogic* rules = CountUpGameLogic::getInstance();
+    char text[48];
+    std::snprintf(text, sizeof text, "Round %d", rules->getNowRound());
+    setText(root, L::kRoundTitleText, text);
+    if (rules->getTotalRound() == INT_MAX)
+        std::snprintf(text, sizeof text, "%d/MAX", rules->getNowRound());
+    else
+        std::snprintf(text, sizeof text, "%d/%d", rules->getNowRound(), rules->getTotalRound());
+    setText(root, L::kRoundCount, text);
+}
+
+void CountUpGameScene::updateTargetScreen()
+{
+    CountUpGameLogic* rules = CountUpGameLogic::getInstance();
+    const int round = rules->getNowRound();
+    const char* target = nullptr;
+    if (rules->getCountUpType() == CRICKET_COUNT_UP && round >= 1 && round <= 8)
+        target = kCricketCountUpTargets[round - 1];
+    else if (rules->getCountUpType() == HALF_IT && round >= 1 && round <= 9)
+        target = kHalfItTargets[round - 1];
+    if (!target)
+        return;
+    char text[48];
+    std::snprintf(text, sizeof text, mThrowAtFormat, target);
+    setText(sceneRoot(), L::kTargetText, text);
+}
+
+// --- the player in turn ---------------------------------------------------------------------------
+
+void CountUpGameScene::changePlayer(int index)
+{
+    log("<%s> changePlayer", mTag);
+    if (mNowPlayerIndex != -1)
+    {
+        if (Node* lowered = card(mNowPlayerIndex))
+        {
+            // A rise still under way would carry the card off its place.
+            lowered->stopAllActions();
+            lowered->setPosition(mNowPlayerPos);
+            lowered->setScale(kLoweredScale);
+            if (Node* front = lowered->getChildByName(Card::kImageFront))
+                front->setVisible(true);
+            if (Node* focus = lowered->getChildByName(Card::kImageFcous))
+                focus->setVisible(false);
+        }
+    }
+    if (Node* raised = card(index))
+    {
+        mNowPlayerPos = raised->getPosition();
+        raised->runAction(MoveBy::create(kFocusRiseSeconds, Vec2(0, kFocusRise)));
+        raised->setScale(1.0f);
+        if (Node* front = raised->getChildByName(Card::kImageFront))
+            front->setVisible(false);
+        if (Node* focus = raised->getChildByName(Card::kImageFcous))
+            focus->setVisible(true);
+    }
+    if (Node* root = sceneRoot())
+    {
+        if (auto* bg = ui::findNode<ui::ImageView>(root, L::kBg))
+        {
+            char picture[40];
+            std::snprintf(picture, sizeof picture, "Res/countUp/game_bg%d.jpg", index);
+            bg->loadTexture(picture);
+        }
+    }
+    mNowPlayerIndex = index;
+}
+
+// --- banners --------------------------------------------------------------------------------------
+
+void CountUpGameScene::showBanner(const char* name, Node* text)
+{
+    Node* panel = panel3();
+    if (!panel || !text)
+        return;
+    panel->removeChildByName(name, true);
+    ui::Layout* banner = ui::Layout::create();
+    banner->setName(name);
+    banner->setContentSize(Size(1920, 400));
+    banner->setBackGroundColorType(ui::Layout::BackGroundColorType::NONE);
+    banner->setAnchorPoint(Vec2(0.5f, 0.5f));
+    banner->setPosition(Vec2(960, 540));
+    banner->setCascadeOpacityEnabled(true);
+    ui::ImageView* picture = ui::ImageView::create(kBannerPicture);
+    picture->setScale(2.0f);
+    picture->setAnchorPoint(Vec2(0.5f, 0.5f));
+    picture->setPosition(Vec2(960, 200));
+    banner->addChild(picture);
+    text->setAnchorPoint(Vec2(0.5f, 0.5f));
+    text->setPosition(Vec2(960, 200));
+    text->setScale(2.0f);
+    text->setOpacity(0);
+    banner->addChild(text);
+    banner->setOpacity(0);
+    panel->addChild(banner);
+    banner->runAction(FadeIn::create(kBannerFadeSeconds));
+    text->runAction(FadeIn::create(kBannerFadeSeconds));
+}
+
+void CountUpGameScene::runChangeRoundAnimation(std::string title)
+{
+    log("<%s> runChangeAnimation: %s", mTag, title.c_str());
+    Label* text = Label::createWithTTF(title, kBannerFont, 70);
+    if (text)
+        text->enableOutline(kOutline, 3);
+    showBanner(L::kRoundAnimation, text);
+    if (Node* target = targetView())
+    {
+        target->stopAllActions();
+        target->runAction(ScaleTo::create(kTargetSeconds, 0));
+    }
+    updateTargetScreen();
+    // Each banner has its own second: a newer one is not cut short by the older one's end.
+    unschedule(&CountUpGameScene::roundAnimationEnd);
+    scheduleOnce(&CountUpGameScene::roundAnimationEnd, kBannerSeconds);
+}
+
+void CountUpGameScene::runChangePlayerAnimation(int index)
+{
+    const Player* player = playerAt(index);
+    const std::string title = (player ? player->name : std::string()) + " THROW";
+    ui::Text* text = ui::Text::create(title, "", 70);
+    if (text)
+        text->enableOutline(kOutline, 5);
+    showBanner(L::kChangePlayerAnimation, text);
+    unschedule(&CountUpGameScene::changePlayerAnimationEnd);
+    scheduleOnce(&CountUpGameScene::changePlayerAnimationEnd, kBannerSeconds);
+    // The next player's announcement ends the last dart's effect.
+    removeSprite(mDartEffectSprite);
+}
+
+void CountUpGameScene::roundAnimationEnd(float)
+{
+    if (Node* panel = panel3())
+        panel->removeChildByName(L::kRoundAnimation, true);
+    if (Node* target = targetView())
+    {
+        target->stopAllActions();
+        target->runAction(ScaleTo::create(kTargetSeconds, 1.0f));
+    }
+    runChangePlayerAnimation(0);
+}
+
+void CountUpGameScene::changePlayerAnimationEnd(float)
+{
+    if (Node* panel = panel3())
+        panel->removeChildByName(L::kChangePlayerAnimation, true);
+}
+
+// --- effects --------------------------------------------------------------------------------------
+
+void CountUpGameScene::removeSprite(Sprite*& sprite)
+{
+    if (!sprite)
+        return;
+    Sprite* shown = sprite;
+    sprite = nullptr;
+    shown->removeFromParentAndCleanup(true);
+}
+
+void CountUpGameScene::BullAnimationEnd(float)
+{
+    removeSprite(mDartEffectSprite);
+}
+
+void CountUpGameScene::showCardEffect(float)
+{
+    for (size_t i = 0; i < mCardBgList.size() && i < mCardEffectList.size(); ++i)
+    {
+        ui::ImageView* background = mCardBgList[i].get();
+        if (!background)
+            continue;
+        if (mCardEffectList[i] && mCardEffectList[i]->getParent())
+            mCardEffectList[i]->removeFromParentAndCleanup(true);
+        Sprite* shine = Sprite::create();
+        if (!shine)
+            continue;
+        const Size size = background->getContentSize();
+        shine->setPosition(size.width / 2, size.height / 2);
+        background->addChild(shine);
+        mCardEffectList[i] = shine;
+        shine->setScale(2.0f);
+        animateOnce(shine, "player_card_effect");
+    }
+}
+
+void CountUpGameScene::showMissionView()
+{
+    Node* root = sceneRoot();
+    if (!root)
+        return;
+    CountUpGameLogic* rules = CountUpGameLogic::getInstance();
+    const Player* player = playerAt(rules->getNowDartPlayerIndex());
+    if (!player)
+        return;
+    const Score& turn = player->nowScore;
+    const bool hit = turn.first_area != 0 || turn.first_score != 0 || turn.second_area != 0 || turn.second_score != 0 ||
+                     turn.third_area != 0 || turn.third_score != 0;
+    if (auto* image = ui::findNode<ui::ImageView>(root, L::kImageMission))
+        image->loadTexture(hit ? "Res/halfit/success.png" : "Res/halfit/fail.png");
+    if (!hit)
+        SoundEngine::getInstance()->playEffect("audio/bust.mp3");
+    Node* panel = ui::findNode<Node>(root, L::kPanelMission);
+    if (!panel)
+        return;
+    panel->setVisible(true);
+    // A later view restarts the two seconds.
+    unschedule("hide");
+    scheduleOnce([panel](float) { panel->setVisible(false); }, kMissionSeconds, "hide");
+}
+
+// --- board error ----------------------------------------------------------------------------------
+
+void CountUpGameScene::showErrorMsg(std::string text)
+{
+    // The first box stays, with its own OK.
+    if (getChildByName(AlertDailogLayer::kName))
+        return;
+    AlertDailogLayer* box = AlertDailogLayer::creatDailog(std::move(text));
+    if (!box)
+        return;
+    addChild(box);
+    SoundEngine::getInstance()->playEffect("audio/error.mp3");
+    box->callback = [] { CountUpGameLogic::getInstance()->clearErrorState(); };
+}
+
+// --- the end and the restart ----------------------------------------------------------------------
+
+void CountUpGameScene::endGame()
+{
+    // The change button has nothing left to hand on.
+    if (mCtrlLayer)
+        mCtrlLayer->stopChangePlayerBtn();
+    removeSprite(mGameEndSprite);
+    if (Sprite* end = Sprite::createWithSpriteFrameName("game_bg01.png"))
+    {
+        end->setName("GameEnd");
+        end->setAnchorPoint(Vec2(0.5f, 0.5f));
+        end->setPosition(kGameEndPlace);
+        addChild(end);
+        mGameEndSprite = end;
+        animateOnce(end, "game_end");
+    }
+    SoundEngine::getInstance()->playEffect("audio/finisheddart.mp3");
+    scheduleOnce(&CountUpGameScene::goEndGameScence, kResultsDelay);
+}
+
+void CountUpGameScene::goEndGameScence(float)
+{
+    Director::getInstance()->replaceScene(EndGameScene::createScene(GameType::TYPE_COUNT_UP));
+}
+
+void CountUpGameScene::resetScreen()
+{
+    log("<%s> resetPlayerScreen", mTag);
+    // This screen gives way to the restarted game: it no longer leads to the results of the old one.
+    unschedule(&CountUpGameScene::goEndGameScence);
+    scheduleOnce(&CountUpGameScene::restartgame, 0);
+}
+
+void CountUpGameScene::restartgame(float)
+{
+    Director::getInstance()->replaceScene(TransitionFade::create(kRestartFadeSeconds, CountUpGameScene::createScene()));
 }

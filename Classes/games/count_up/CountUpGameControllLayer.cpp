@@ -1,0 +1,160 @@
+// The count-up control bar: the shared bar wired to the count-up rules object; only COUNT UP may change
+// its round limit, and only in its first round.
+#include "games/count_up/CountUpGameControllLayer.h"
+
+#include "engine/Log.h"
+#include "games/OptionLayer.h"
+#include "games/count_up/CountUpGameLogic.h"
+
+using namespace engine;
+
+CountUpGameControllLayer* CountUpGameControllLayer::create()
+{
+    return createRef<CountUpGameControllLayer>();
+}
+
+CountUpGameControllLayer::CountUpGameControllLayer() : GameControllLayerBase("CountUpGameControllLayer") {}
+
+CountUpGameControllLayer::~CountUpGameControllLayer()
+{
+    CountUpGameLogic::detachCtrlDelegate(this);
+}
+
+bool CountUpGameControllLayer::init()
+{
+    return GameControllLayerBase::init();
+}
+
+void CountUpGameControllLayer::onExit()
+{
+    GameControllLayerBase::onExit();
+    CountUpGameLogic::detachCtrlDelegate(this);
+}
+
+void CountUpGameControllLayer::registerBtnListener()
+{
+    GameControllLayerBase::registerBtnListener();
+    if (mOptionBtn)
+        mOptionBtn->addTouchEventListener([this](Ref* sender, ui::Widget::TouchEventType type)
+                                          { optionBtnCallback(sender, type); });
+}
+
+void CountUpGameControllLayer::optionBtnCallback(Ref*, ui::Widget::TouchEventType type)
+{
+    if (type != ui::Widget::TouchEventType::ENDED)
+        return;
+    log("TouchEventType");
+    log("option");
+    OptionLayer* menu = OptionLayer::create();
+    if (!menu)
+        return;
+    menu->setOptionCallback(this);
+    CountUpGameLogic* logic = CountUpGameLogic::getInstance();
+    const int round = logic->getNowRound();
+    // The fixed rounds of CRICKET COUNT UP and HALF IT carry their targets: their limit never changes.
+    if (logic->getCountUpType() != COUNT_UP || round > 1)
+        menu->RoundSettingDisable();
+    addChild(menu);
+}
+
+void CountUpGameControllLayer::showChangePlayerBtn()
+{
+    log("changePlayer_callback");
+    showChangeButton();
+}
+
+void CountUpGameControllLayer::optionCallback(OptionLayerCallback::Type type)
+{
+    GameControllLayerBase::optionCallback(type);
+}
+
+void CountUpGameControllLayer::runScoreAnimation(std::string path)
+{
+    log("<%s> runScoreAnimation: %s", mTag, path.c_str());
+    playScoreVideo(path, 0);
+}
+
+void CountUpGameControllLayer::resetChangePlayerBtn()
+{
+    log("<%s> resetChangePlayerBtn", mTag);
+    resetChangeButton();
+}
+
+void CountUpGameControllLayer::onConnectionState(bool connected)
+{
+    showConnectionState(connected);
+}
+
+void CountUpGameControllLayer::runLedScript(float seconds)
+{
+    restoreLightsAfter(seconds);
+}
+
+void CountUpGameControllLayer::rulesChangePlayer()
+{
+    CountUpGameLogic::getInstance()->changePlayer();
+}
+
+void CountUpGameControllLayer::rulesReThrowDart()
+{
+    CountUpGameLogic::getInstance()->reThrowDart();
+}
+
+void CountUpGameControllLayer::rulesReStartInGaming()
+{
+    CountUpGameLogic::getInstance()->reStartInGaming();
+}
+
+void CountUpGameControllLayer::rulesRemoveAllData()
+{
+    CountUpGameLogic::removeAllData();
+}
+
+int CountUpGameControllLayer::rulesNowRound()
+{
+    return CountUpGameLogic::getInstance()->getNowRound();
+}
+
+int CountUpGameControllLayer::rulesTotalRound()
+{
+    return CountUpGameLogic::getInstance()->getTotalRound();
+}
+
+void CountUpGameControllLayer::rulesSetTotalRound(int rounds)
+{
+    CountUpGameLogic::getInstance()->setTotalRound(rounds);
+}
+
+void CountUpGameControllLayer::rulesSendLEDCommand()
+{
+    CountUpGameLogic::getInstance()->sendLEDCommand();
+}
+
+bool CountUpGameControllLayer::rulesConnectState()
+{
+    return CountUpGameLogic::getInstance()->getConnectState();
+}
+
+void CountUpGameControllLayer::rulesOnTest(const char* text)
+{
+    CountUpGameLogic::getInstance()->onTest(text);
+}
+
+bool CountUpGameControllLayer::rulesGameOver()
+{
+    return CountUpGameLogic::getInstance()->IsGameOver();
+}
+
+const char* CountUpGameControllLayer::helpKey()
+{
+    switch (CountUpGameLogic::getInstance()->getCountUpType())
+    {
+    case HALF_IT:
+        return kGameHelpHalfIt;
+    case CRICKET_COUNT_UP:
+        return kGameHelpCricketCountUp;
+    case COUNT_UP:
+        return kGameHelpCountUp;
+    }
+    return kGameHelpCountUp;
+}

@@ -6,6 +6,11 @@
 #include "layouts/AlertDailogLayerLayout.h"
 #include "layouts/BleStateLayerLayout.h"
 #include "layouts/CountUpGameSceneLayout.h"
+#include "layouts/CricketGameSceneLayout.h"
+#include "layouts/CricketScore1LayerLayout.h"
+#include "layouts/CricketScore2LayerLayout.h"
+#include "layouts/CricketScore3LayerLayout.h"
+#include "layouts/CricketScore4LayerLayout.h"
 #include "layouts/DailogGameHelpLayerLayout.h"
 #include "layouts/DailogLayerLayout.h"
 #include "layouts/DailogRoundSettingLayerLayout.h"
@@ -31,6 +36,7 @@
 #include "layouts/SelectPlayerSceneLayout.h"
 #include "layouts/SettingSceneLayout.h"
 #include "layouts/SingleModeLayerLayout.h"
+#include "layouts/cricket3comboLayerLayout.h"
 #include "layouts/option_LayerLayout.h"
 
 namespace layouts
@@ -54,7 +60,10 @@ const std::vector<LayoutContract>& allLayoutContracts()
         MatchModeLayer::kContract,      EndGameScene::kContract,
         DailogSetNameLayer::kContract,  MyPageScene::kContract,
         OnlineMenuScene::kContract,     LoginRegisterScene::kContract,
-        CountUpGameScene::kContract,
+        CountUpGameScene::kContract,    CricketGameScene::kContract,
+        CricketScore1Layer::kContract,  CricketScore2Layer::kContract,
+        CricketScore3Layer::kContract,  CricketScore4Layer::kContract,
+        cricket3comboLayer::kContract,
     };
     return contracts;
 }

@@ -1,19 +1,135 @@
-// The Cricket game screen in its least form.
+// The Cricket screen: building it from the layouts, the delegate operations the rules object calls, the
+// turn list, the darts and their effects, the banners, the board error box, the end and the restart.
 #include "games/cricket/CricketGameScene.h"
 
+#include "audio/SoundEngine.h"
+#include "core/AlertDailogLayer.h"
 #include "core/Context.h"
-#include "core/MainScene.h"
+#include "core/MyUtility.h"
+#include "core/SqlUtil.h"
+#include "engine/Action.h"
+#include "engine/Animation.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Label.h"
+#include "engine/Log.h"
+#include "games/cricket/CricketGameControllLayer.h"
 #include "games/cricket/CricketGameLogic.h"
-#include "ui/Button.h"
-#include "ui/Text.h"
+#include "games/cricket/CricketScoreLayer.h"
+#include "layouts/CricketGameSceneLayout.h"
+#include "layouts/LayerPlayer1Layout.h"
+#include "setup/EndGameScene.h"
+#include "ui/FindNode.h"
+#include "ui/Helper.h"
+#include "ui/Layout.h"
+#include "ui/LayoutLoader.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
 
 using namespace engine;
+namespace L = layouts::CricketGameScene;
+// Every card layout names a card's parts alike.
+namespace Card = layouts::LayerPlayer1;
+
+namespace
+{
+constexpr float kCardShineInterval = 8.0f;
+constexpr float kBannerSeconds = 1.0f;
+constexpr float kBannerFadeSeconds = 0.5f;
+constexpr float kEffectSeconds = 2.0f;
+constexpr float kResultsDelay = 2.0f;
+constexpr float kRestartFadeSeconds = 0.4f;
+constexpr float kFocusRise = 28;
+constexpr float kFocusRiseSeconds = 0.1f;
+constexpr float kLoweredScale = 0.8f;
+constexpr float kIconScale = 0.66f;
+const Vec2 kBoardPlace(0, 220);
+const Vec2 kEffectPlace(1627, 841);
+const Vec2 kGameEndPlace(960, 900);
+const Color4B kRed(255, 0, 0, 255);
+const Color4B kGold(255, 210, 0, 255);
+const Color4B kGreen(0, 255, 0, 255);
+const Color4B kWhite(255, 255, 255, 255);
+const Color4B kOutline(0, 0, 0, 255);
+// Loaded while the screen is up; "audio/wingamedemo.mp3" stays for the results screen.
+constexpr const char* kOwnSounds[] = {"audio/crickek1.mp3", "audio/crickekx2.mp3", "audio/crickekx3.mp3",
+                                      "audio/5count3_3sound.mp3"};
+
+constexpr const char* kSlotPictures[] = {
+    "Res/selectplayer/VarorOzer_red_men.png",
+    "Res/selectplayer/VarorOzer_blue_men.png",
+    "Res/selectplayer/VarorOzer_yellow_men.png",
+    "Res/selectplayer/VarorOzer_green_men.png",
+};
+constexpr const char* kOwnerPicture = "Res/selectplayer/VarorOzer_master.png";
+constexpr const char* kBannerPicture = "varorozer_changePlayer_bg.png";
+constexpr const char* kBannerFont = "Res/fonts/Arial Black.ttf";
+
+struct DartEffect
+{
+    const char* text;
+    const char* firstFrame;
+    const char* animation;
+    float scale;
+};
+const DartEffect kDartEffects[] = {
+    {"S-B", "sbull0001.png", "sbull", 3.0f},  {"D-B", "dbull0001.png", "dbull", 3.0f},
+    {"T-15", "HitFire01.png", "t15", 2.0f},   {"T-16", "Magic01.png", "t16", 2.0f},
+    {"T-17", "Explosion01.png", "t17", 2.0f}, {"T-18", "Darkness01.png", "t18", 2.0f},
+    {"T-19", "Breath01.png", "t19", 2.0f},    {"T-20", "Gun01.png", "t20", 2.0f},
+};
+
+const char* smallPicture(int marks)
+{
+    switch (marks)
+    {
+    case 0:
+        return "Res/cricket/cricket_small_0count.png";
+    case 1:
+        return "Res/cricket/cricket_small_1count.png";
+    case 2:
+        return "Res/cricket/cricket_small_2count.png";
+    case 3:
+        return "Res/cricket/cricket_small_3count.png";
+    default:
+        return nullptr;
+    }
+}
+
+bool pictureExists(const std::string& path)
+{
+    return !path.empty() && FileUtils::getInstance()->isFileExist(path);
+}
+
+Player* playerAt(int index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= Context::mPlayerList.size())
+        return nullptr;
+    return &Context::mPlayerList[static_cast<size_t>(index)];
+}
+
+// Runs an animation of the cache once on the sprite; a missing one leaves the sprite still.
+void animateOnce(Node* sprite, const char* key)
+{
+    if (Animation* animation = AnimationCache::getInstance()->getAnimation(key))
+        sprite->runAction(Animate::create(animation));
+}
+
+void setText(Node* root, const char* path, const std::string& text)
+{
+    if (auto* label = root ? ui::findNode<ui::Text>(root, path) : nullptr)
+        label->setString(text);
+}
+} // namespace
+
+// --- building the screen --------------------------------------------------------------------------
 
 Scene* CricketGameScene::createScene()
 {
     Scene* scene = Scene::create();
-    if (auto* layer = create())
+    if (CricketGameScene* layer = create())
         scene->addChild(layer);
     return scene;
 }
@@ -23,45 +139,509 @@ CricketGameScene* CricketGameScene::create()
     return createRef<CricketGameScene>();
 }
 
+CricketGameScene::~CricketGameScene()
+{
+    CricketGameLogic::detachSceneDelegate(this);
+}
+
 bool CricketGameScene::init()
 {
     if (!Layer::init())
         return false;
-    CricketGameLogic* logic = CricketGameLogic::getInstance();
-    logic->bingCCBluetooth();
-
     const Size visible = Director::getInstance()->getVisibleSize();
-    const bool cutThroat = logic->getGameType() == CRICKET_CUT_THROAT;
-    auto* title = ui::Text::create(cutThroat ? "CUT THROAT" : "STANDARD CRICKET", "", 72);
-    title->setName("Text_title");
-    title->setPosition(Vec2(visible.width / 2, visible.height - 120));
-    addChild(title);
+    Node* root = ui::LayoutLoader::load(L::kFile);
+    if (!root)
+        return false;
+    root->setContentSize(visible);
+    ui::Helper::doLayout(root);
+    addChild(root);
 
-    std::string names;
-    for (const Player& player : Context::mPlayerList)
-        names += (names.empty() ? "" : "  ") + player.name;
-    auto* players = ui::Text::create(names, "", 48);
-    players->setName("Text_players");
-    players->setPosition(Vec2(visible.width / 2, visible.height / 2));
-    addChild(players);
+    CricketGameLogic* rules = CricketGameLogic::getInstance();
+    // From here on the board's messages reach the rules object.
+    rules->bingCCBluetooth();
 
-    auto* home = ui::Button::create("Res/ui/button.png", "Res/ui/button_pressed.png");
-    home->setName("Button_home");
-    home->setTitleText("Home");
-    home->setTitleFontSize(48);
-    home->setContentSize(Size(320, 110));
-    home->setPosition(Vec2(visible.width / 2, 140));
-    home->addTouchEventListener([this](Ref* sender, ui::Widget::TouchEventType event)
-                                { homeBtnCallback(sender, event); });
-    addChild(home);
+    mCtrlLayer = CricketGameControllLayer::create();
+    if (mCtrlLayer)
+    {
+        mCtrlLayer->registerBtnListener();
+        addChild(mCtrlLayer);
+    }
+    rules->setSceneDelegate(this);
+    rules->setCtrlDelegate(mCtrlLayer);
+
+    mScoreLayer = CricketScoreLayer::create();
+    if (mScoreLayer)
+    {
+        mScoreLayer->setPosition(kBoardPlace);
+        if (Node* view = ui::findNode<Node>(root, L::kPanelScoreView))
+            view->addChild(mScoreLayer);
+    }
+
+    char layout[32];
+    std::snprintf(layout, sizeof layout, "LayerPlayer%d.csb", static_cast<int>(Context::mPlayerList.size()));
+    if (Node* cards = ui::LayoutLoader::load(layout))
+    {
+        ui::Helper::doLayout(cards);
+        if (Node* holder = ui::findNode<Node>(root, L::kPanelPlayer))
+            holder->addChild(cards);
+    }
+
+    const int count = std::min(rules->getPlayerCount(), static_cast<int>(Context::mPlayerList.size()));
+    for (int i = 0; i < count; ++i)
+    {
+        Node* c = card(i);
+        writeCard(i);
+        mCardBgList.emplace_back(c ? ui::findNode<ui::ImageView>(c, Card::kImageBg) : nullptr);
+        mCardEffectList.emplace_back(Sprite::create());
+        if (c)
+            setPlayerIcon(c, i);
+    }
+    const bool cutThroat = rules->getGameType() == CRICKET_CUT_THROAT;
+    setText(root, L::kGameName, cutThroat ? "CUT" : "STANDARD");
+    setText(root, L::kGame, cutThroat ? "THROAT" : "CRICKET");
+    updateRoundListScreen(0);
+    changePlayer(0);
     return true;
 }
 
-void CricketGameScene::homeBtnCallback(Ref*, ui::Widget::TouchEventType type)
+Node* CricketGameScene::sceneRoot() const
 {
-    if (type != ui::Widget::TouchEventType::ENDED)
+    return getChildByName(L::kRoot);
+}
+
+Node* CricketGameScene::panel3() const
+{
+    Node* root = sceneRoot();
+    return root ? ui::findNode<Node>(root, L::kPanel3) : nullptr;
+}
+
+Node* CricketGameScene::card(int player) const
+{
+    Node* root = sceneRoot();
+    Node* holder = root ? root->getChildByName(L::kPanelPlayer) : nullptr;
+    Node* cards = holder ? holder->getChildByName(Card::kRoot) : nullptr;
+    return cards ? cards->getChildByTag(player) : nullptr;
+}
+
+void CricketGameScene::writeCard(int index)
+{
+    const Player* player = playerAt(index);
+    Node* c = card(index);
+    if (!player || !c)
         return;
-    // Home starts a fresh stack, so that the screens beneath the game do not pile up game after game.
-    Director::getInstance()->popToRootScene();
-    Director::getInstance()->replaceScene(TransitionFade::create(0.4f, MainScene::createScene()));
+    setText(c, Card::kPlayerName, player->name);
+    setText(c, Card::kPlayerTotalScore, std::to_string(player->total_Score));
+}
+
+void CricketGameScene::setPlayerIcon(Node* c, int index)
+{
+    auto* icon = ui::findNode<ui::ImageView>(c, Card::kImageIcon);
+    const Player* player = playerAt(index);
+    if (!icon || !player)
+        return;
+    auto showRound = [icon](const std::string& path)
+    {
+        Node* round = MyUtility::getIconNode(path);
+        if (!round)
+            return;
+        const Size size = icon->getContentSize();
+        round->setPosition(size.width / 2, size.height / 2);
+        round->setScale(kIconScale);
+        icon->addChild(round);
+    };
+    const char* slot = index >= 0 && index < 4 ? kSlotPictures[index] : kSlotPictures[0];
+    if (player->isMaster)
+    {
+        const std::string path = SqlUtil::getMyIconPath();
+        if (pictureExists(path))
+            showRound(path);
+        else
+            icon->loadTexture(kOwnerPicture);
+    }
+    else if (player->name.rfind("Guest", 0) != 0)
+    {
+        const std::string path = SqlUtil::getIconPathByName(player->name);
+        if (pictureExists(path))
+            showRound(path);
+        else
+            icon->loadTexture(slot);
+    }
+    else
+    {
+        icon->loadTexture(slot);
+    }
+}
+
+void CricketGameScene::onEnter()
+{
+    Layer::onEnter();
+    runChangeRoundAnimation("Game Start");
+    SoundEngine* sound = SoundEngine::getInstance();
+    sound->preloadEffect("audio/wingamedemo.mp3");
+    for (const char* path : kOwnSounds)
+        sound->preloadEffect(path);
+    schedule(&CricketGameScene::showCardEffect, kCardShineInterval);
+}
+
+void CricketGameScene::onEnterTransitionDidFinish()
+{
+    Layer::onEnterTransitionDidFinish();
+    CricketGameLogic::getInstance()->sendLEDCommand();
+}
+
+void CricketGameScene::onExit()
+{
+    log("<%s> onExit", mTag);
+    Layer::onExit();
+    for (const char* path : kOwnSounds)
+        SoundEngine::getInstance()->unloadEffect(path);
+    CricketGameLogic::detachSceneDelegate(this);
+}
+
+// --- cards, turns, darts, rounds ------------------------------------------------------------------
+
+void CricketGameScene::updateRoundListScreen(int index)
+{
+    log("<%s>updateScreen", mTag);
+    for (int i = 0; i < static_cast<int>(Context::mPlayerList.size()); ++i)
+        writeCard(i);
+    Node* root = sceneRoot();
+    if (!root)
+        return;
+    log("<%s>set round title", mTag);
+    const std::vector<Round_item>& turns = CricketGameLogic::getInstance()->getPlayerRoundList(index);
+    const int n = static_cast<int>(turns.size());
+    // With fewer than five turns the first rows fill up in order; after that the rows scroll.
+    const int first = std::max(0, n - L::kRowCount);
+    for (int k = 0; k < L::kRowCount && first + k < n; ++k)
+    {
+        const Round_item& turn = turns[static_cast<size_t>(first + k)];
+        if (auto* label = dynamic_cast<ui::Text*>(ui::lookupNode(root, L::kRoundTitleRows[k])))
+            label->setString("R" + std::to_string(first + k + 1));
+        Node* row = ui::lookupNode(root, L::kRoundScoreRows[k]);
+        if (!row)
+            continue;
+        const int marks[] = {turn.first_count, turn.second_count, turn.third_count};
+        for (int d = 0; d < 3; ++d)
+        {
+            auto* area = dynamic_cast<ui::Layout*>(row->getChildByName(L::kAreas[d]));
+            if (!area)
+                continue;
+            if (const char* picture = smallPicture(marks[d]))
+                area->setBackGroundImage(picture);
+            else
+                area->removeBackGroundImage();
+        }
+    }
+}
+
+void CricketGameScene::updateResultScreen(int index)
+{
+    log("<%s> updateResultScreen", mTag);
+    log("%s:set R_Result", mTag);
+    Node* root = sceneRoot();
+    if (!root)
+        return;
+    CricketGameLogic* rules = CricketGameLogic::getInstance();
+    const Score turn = rules->getNowScore();
+    const std::string texts[3] = {rules->SocreChangeText(turn.first_area, turn.first_score),
+                                  rules->SocreChangeText(turn.second_area, turn.second_score),
+                                  rules->SocreChangeText(turn.third_area, turn.third_score)};
+    const char* paths[] = {L::kFirstDart, L::kSecondDart, L::kThirdDart};
+    for (int d = 0; d < 3; ++d)
+    {
+        if (auto* text = ui::findNode<ui::Text>(root, paths[d]))
+        {
+            text->setString(texts[d]);
+            setDartTextColor(text, texts[d]);
+        }
+    }
+    (void)index;
+    const int last = rules->getDartCount();
+    const std::string lastText = last >= 1 && last <= 3 ? texts[last - 1] : std::string();
+    removeSprite(mDartEffectSprite);
+    for (const DartEffect& effect : kDartEffects)
+    {
+        if (lastText != effect.text)
+            continue;
+        Sprite* sprite = Sprite::createWithSpriteFrameName(effect.firstFrame);
+        if (!sprite)
+            break;
+        sprite->setName("Bull");
+        sprite->setPosition(kEffectPlace);
+        sprite->setScale(effect.scale);
+        addChild(sprite);
+        mDartEffectSprite = sprite;
+        animateOnce(sprite, effect.animation);
+        unschedule(&CricketGameScene::BullAnimationEnd);
+        scheduleOnce(&CricketGameScene::BullAnimationEnd, kEffectSeconds);
+        break;
+    }
+}
+
+void CricketGameScene::setDartTextColor(ui::Text* text, const std::string& s)
+{
+    if (!text)
+        return;
+    auto has = [&s](const char* part) { return s.find(part) != std::string::npos; };
+    if (has("S-B"))
+        text->setTextColor(kGold);
+    else if (has("D-B"))
+        text->setTextColor(kRed);
+    else if (has("D-"))
+        text->setTextColor(kGreen);
+    else if (has("T-"))
+        text->setTextColor(kRed);
+    else
+        text->setTextColor(kWhite);
+}
+
+void CricketGameScene::updateScoreScreen(int number)
+{
+    if (mScoreLayer)
+        mScoreLayer->updataScoreArea(number);
+}
+
+void CricketGameScene::updateRoundScreen()
+{
+    Node* root = sceneRoot();
+    if (!root)
+        return;
+    CricketGameLogic* rules = CricketGameLogic::getInstance();
+    char text[48];
+    std::snprintf(text, sizeof text, "Round %d", rules->getNowRound());
+    setText(root, L::kRoundTitleText, text);
+    if (rules->getTotalRound() == INT_MAX)
+        std::snprintf(text, sizeof text, "%d/MAX", rules->getNowRound());
+    else
+        std::snprintf(text, sizeof text, "%d/%d", rules->getNowRound(), rules->getTotalRound());
+    setText(root, L::kRoundCount, text);
+}
+
+void CricketGameScene::updataAllScoreArea()
+{
+    if (mScoreLayer)
+        mScoreLayer->updataAllScoreArea();
+    CricketGameLogic::getInstance()->sendLEDCommand();
+}
+
+void CricketGameScene::updataAllPlayerInfo()
+{
+    for (int i = 0; i < static_cast<int>(Context::mPlayerList.size()); ++i)
+        if (const Player* player = playerAt(i))
+            setText(card(i), Card::kPlayerTotalScore, std::to_string(player->total_Score));
+}
+
+void CricketGameScene::updataSpoiler()
+{
+    if (mScoreLayer)
+        mScoreLayer->updataSpoiler();
+}
+
+void CricketGameScene::closeScoreArea(int number)
+{
+    if (mScoreLayer)
+        mScoreLayer->closeScoreArea(number);
+}
+
+// --- the player in turn ---------------------------------------------------------------------------
+
+void CricketGameScene::changePlayer(int index)
+{
+    log("<%s> changePlayer", mTag);
+    removeSprite(mDartEffectSprite);
+    if (mNowPlayerIndex != -1)
+    {
+        if (Node* lowered = card(mNowPlayerIndex))
+        {
+            // A rise still under way would carry the card off its place.
+            lowered->stopAllActions();
+            lowered->setPosition(mNowPlayerPos);
+            lowered->setScale(kLoweredScale);
+            if (Node* front = lowered->getChildByName(Card::kImageFront))
+                front->setVisible(true);
+            if (Node* focus = lowered->getChildByName(Card::kImageFcous))
+                focus->setVisible(false);
+        }
+    }
+    if (Node* raised = card(index))
+    {
+        mNowPlayerPos = raised->getPosition();
+        raised->runAction(MoveBy::create(kFocusRiseSeconds, Vec2(0, kFocusRise)));
+        raised->setScale(1.0f);
+        if (Node* front = raised->getChildByName(Card::kImageFront))
+            front->setVisible(false);
+        if (Node* focus = raised->getChildByName(Card::kImageFcous))
+            focus->setVisible(true);
+    }
+    if (Node* root = sceneRoot())
+    {
+        if (auto* bg = ui::findNode<ui::ImageView>(root, L::kBg))
+        {
+            char picture[40];
+            std::snprintf(picture, sizeof picture, "game_bg%d.jpg", index);
+            bg->loadTexture(picture);
+        }
+    }
+    mNowPlayerIndex = index;
+}
+
+// --- banners --------------------------------------------------------------------------------------
+
+void CricketGameScene::showBanner(const char* name, Node* text)
+{
+    Node* panel = panel3();
+    if (!panel || !text)
+        return;
+    panel->removeChildByName(name, true);
+    ui::Layout* banner = ui::Layout::create();
+    banner->setName(name);
+    banner->setContentSize(Size(1920, 400));
+    banner->setBackGroundColorType(ui::Layout::BackGroundColorType::NONE);
+    banner->setAnchorPoint(Vec2(0.5f, 0.5f));
+    banner->setPosition(Vec2(960, 540));
+    banner->setCascadeOpacityEnabled(true);
+    ui::ImageView* picture = ui::ImageView::create(kBannerPicture);
+    picture->setScale(2.0f);
+    picture->setAnchorPoint(Vec2(0.5f, 0.5f));
+    picture->setPosition(Vec2(960, 200));
+    banner->addChild(picture);
+    text->setAnchorPoint(Vec2(0.5f, 0.5f));
+    text->setPosition(Vec2(960, 200));
+    text->setScale(2.0f);
+    text->setOpacity(0);
+    banner->addChild(text);
+    banner->setOpacity(0);
+    panel->addChild(banner);
+    banner->runAction(FadeIn::create(kBannerFadeSeconds));
+    text->runAction(FadeIn::create(kBannerFadeSeconds));
+}
+
+void CricketGameScene::runChangeRoundAnimation(std::string text)
+{
+    log("<%s> runChangeAnimation: %s", mTag, text.c_str());
+    updateRoundScreen();
+    Label* label = Label::createWithTTF(text, kBannerFont, 70);
+    showBanner(L::kRoundAnimation, label);
+    // Each banner has its own second: a newer one is not cut short by the older one's end.
+    unschedule(&CricketGameScene::roundAnimationEnd);
+    scheduleOnce(&CricketGameScene::roundAnimationEnd, kBannerSeconds);
+}
+
+void CricketGameScene::runChangePlayerAnimation(int index)
+{
+    const Player* player = playerAt(index);
+    char title[96];
+    std::snprintf(title, sizeof title, "%s THROW", player ? player->name.c_str() : "");
+    ui::Text* text = ui::Text::create(title, "", 70);
+    if (text)
+        text->enableOutline(kOutline, 5);
+    showBanner(L::kChangePlayerAnimation, text);
+    unschedule(&CricketGameScene::changePlayerAnimationEnd);
+    scheduleOnce(&CricketGameScene::changePlayerAnimationEnd, kBannerSeconds);
+}
+
+void CricketGameScene::roundAnimationEnd(float)
+{
+    if (Node* panel = panel3())
+        panel->removeChildByName(L::kRoundAnimation, true);
+    // The highlighted player throws first in the new round (a spoiler at the head of the list does not).
+    runChangePlayerAnimation(mNowPlayerIndex);
+}
+
+void CricketGameScene::changePlayerAnimationEnd(float)
+{
+    if (Node* panel = panel3())
+        panel->removeChildByName(L::kChangePlayerAnimation, true);
+}
+
+// --- effects --------------------------------------------------------------------------------------
+
+void CricketGameScene::removeSprite(Sprite*& sprite)
+{
+    if (!sprite)
+        return;
+    Sprite* shown = sprite;
+    sprite = nullptr;
+    shown->removeFromParentAndCleanup(true);
+}
+
+void CricketGameScene::BullAnimationEnd(float)
+{
+    removeSprite(mDartEffectSprite);
+}
+
+void CricketGameScene::showCardEffect(float)
+{
+    for (size_t i = 0; i < mCardBgList.size() && i < mCardEffectList.size(); ++i)
+    {
+        ui::ImageView* background = mCardBgList[i].get();
+        if (!background)
+            continue;
+        if (mCardEffectList[i] && mCardEffectList[i]->getParent())
+            mCardEffectList[i]->removeFromParentAndCleanup(true);
+        Sprite* shine = Sprite::create();
+        if (!shine)
+            continue;
+        const Size size = background->getContentSize();
+        shine->setPosition(size.width / 2, size.height / 2);
+        background->addChild(shine);
+        mCardEffectList[i] = shine;
+        shine->setScale(2.0f);
+        animateOnce(shine, "player_card_effect");
+    }
+}
+
+// --- board error ----------------------------------------------------------------------------------
+
+void CricketGameScene::showErrorMsg(std::string text)
+{
+    // The first box stays, with its own OK.
+    if (getChildByName(AlertDailogLayer::kName))
+        return;
+    AlertDailogLayer* box = AlertDailogLayer::creatDailog(std::move(text));
+    if (!box)
+        return;
+    addChild(box);
+    SoundEngine::getInstance()->playEffect("audio/error.mp3");
+    box->callback = [] { CricketGameLogic::getInstance()->clearErrorState(); };
+}
+
+// --- the end and the restart ----------------------------------------------------------------------
+
+void CricketGameScene::endGame()
+{
+    removeSprite(mGameEndSprite);
+    if (Sprite* end = Sprite::createWithSpriteFrameName("game_bg01.png"))
+    {
+        end->setName("GameEnd");
+        end->setAnchorPoint(Vec2(0.5f, 0.5f));
+        end->setPosition(kGameEndPlace);
+        addChild(end);
+        mGameEndSprite = end;
+        animateOnce(end, "game_end");
+    }
+    unschedule(&CricketGameScene::goEndGameScence);
+    scheduleOnce(&CricketGameScene::goEndGameScence, kResultsDelay);
+    SoundEngine::getInstance()->playEffect("audio/finisheddart.mp3");
+}
+
+void CricketGameScene::goEndGameScence(float)
+{
+    const bool cutThroat = CricketGameLogic::getInstance()->getGameType() == CRICKET_CUT_THROAT;
+    Director::getInstance()->replaceScene(
+        EndGameScene::createScene(cutThroat ? GameType::TYPE_CUT_THROAT : GameType::TYPE_CRICKET));
+}
+
+void CricketGameScene::resetScreen()
+{
+    log("<%s> resetPlayerScreen", mTag);
+    // This screen gives way to the restarted game: it no longer leads to the results of the old one.
+    unschedule(&CricketGameScene::goEndGameScence);
+    scheduleOnce(&CricketGameScene::restartgame, 0);
+}
+
+void CricketGameScene::restartgame(float)
+{
+    Director::getInstance()->replaceScene(TransitionFade::create(kRestartFadeSeconds, CricketGameScene::createScene()));
 }

@@ -1,17 +1,87 @@
-// The Cricket game screen in its least form: it takes the board for the rules object, names the game and
-// offers the way home.
+// The Cricket screen: the player cards, the marks board, the last five turns as mark pictures, the darts of
+// the turn, the round counter and title, the banners and effects, the board error box and the end; it does
+// what the Cricket rules object asks through CricketGameSceneDelegate and opens the results when the game
+// is over.
 #pragma once
 
 #include "engine/Scene.h"
-#include "ui/Widget.h"
+#include "engine/Sprite.h"
+#include "games/cricket/CricketGameSceneDelegate.h"
+#include "ui/ImageView.h"
+#include "ui/Text.h"
 
-class CricketGameScene : public engine::Layer
+#include <string>
+#include <vector>
+
+class CricketGameControllLayer;
+class CricketScoreLayer;
+
+class CricketGameScene : public engine::Layer, public CricketGameSceneDelegate
 {
 public:
-    // The rules object is initialised before the scene is made: the screen reads its players and kind.
+    // A new scene holding a new screen; the rules object must have been initialised for the game.
     static engine::Scene* createScene();
+    // Null when the screen cannot be built.
     static CricketGameScene* create();
-    bool init() override;
 
-    void homeBtnCallback(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    CricketGameScene() = default;
+    ~CricketGameScene() override;
+
+    bool init() override;
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    // The rules object outlives the screen (the results screen reads it): it must not call a screen that
+    // has gone.
+    void onExit() override;
+
+    // --- what the rules object asks ---
+    void updateRoundListScreen(int player) override;
+    void updateResultScreen(int player) override;
+    void updateScoreScreen(int number) override;
+    void updateRoundScreen() override;
+    void updataAllScoreArea() override;
+    void updataAllPlayerInfo() override;
+    void updataSpoiler() override;
+    void closeScoreArea(int number) override;
+    void resetScreen() override;
+    void changePlayer(int player) override;
+    void runChangeRoundAnimation(std::string text) override;
+    void runChangePlayerAnimation(int player) override;
+    void endGame() override;
+    void showErrorMsg(std::string text) override;
+
+    // Colours a dart text by what it says: the outer bull gold, the inner bull and triples red, doubles
+    // green, the rest white.
+    void setDartTextColor(engine::ui::Text* text, const std::string& s);
+
+    // --- timers ---
+    void showCardEffect(float dt);
+    void roundAnimationEnd(float dt);
+    void changePlayerAnimationEnd(float dt);
+    void BullAnimationEnd(float dt);
+    void goEndGameScence(float dt);
+
+    CricketScoreLayer* getScoreLayer() const { return mScoreLayer; }
+
+private:
+    engine::Node* sceneRoot() const;
+    engine::Node* panel3() const;
+    // Card i of the player layout, or null.
+    engine::Node* card(int player) const;
+    void setPlayerIcon(engine::Node* card, int player);
+    void writeCard(int player);
+    void removeSprite(engine::Sprite*& sprite);
+    // A banner panel with its picture and faded-in text, replacing the previous one of that name.
+    void showBanner(const char* name, engine::Node* text);
+    void restartgame(float dt);
+
+    const char* const mTag = "CricketGameScene";
+    CricketScoreLayer* mScoreLayer = nullptr;
+    int mNowPlayerIndex = -1;
+    engine::Vec2 mNowPlayerPos;
+    engine::Sprite* mDartEffectSprite = nullptr;
+    engine::Sprite* mGameEndSprite = nullptr;
+    std::vector<engine::RefPtr<engine::ui::ImageView>> mCardBgList;
+    std::vector<engine::RefPtr<engine::Sprite>> mCardEffectList;
+    CricketGameControllLayer* mCtrlLayer = nullptr;
 };

@@ -1,0 +1,140 @@
+// The Cricket control bar: the shared bar wired to the Cricket rules object, with the combo display.
+#include "games/cricket/CricketGameControllLayer.h"
+
+#include "engine/Log.h"
+#include "games/cricket/CricketComboLayer.h"
+#include "games/cricket/CricketGameLogic.h"
+
+namespace
+{
+constexpr float kVideoDelay = 0.1f;
+} // namespace
+
+using namespace engine;
+
+CricketGameControllLayer* CricketGameControllLayer::create()
+{
+    return createRef<CricketGameControllLayer>();
+}
+
+CricketGameControllLayer::CricketGameControllLayer() : GameControllLayerBase("CricketGameControllLayer") {}
+
+CricketGameControllLayer::~CricketGameControllLayer()
+{
+    CricketGameLogic::detachCtrlDelegate(this);
+}
+
+bool CricketGameControllLayer::init()
+{
+    return GameControllLayerBase::init();
+}
+
+void CricketGameControllLayer::onEnter()
+{
+    GameControllLayerBase::onEnter();
+}
+
+void CricketGameControllLayer::onExit()
+{
+    GameControllLayerBase::onExit();
+    CricketGameLogic::detachCtrlDelegate(this);
+}
+
+void CricketGameControllLayer::changePlayer_callback()
+{
+    log("<%s> changePlayer_callback", mTag);
+    showChangeButton();
+}
+
+void CricketGameControllLayer::optionCallback(OptionLayerCallback::Type type)
+{
+    GameControllLayerBase::optionCallback(type);
+}
+
+void CricketGameControllLayer::runScoreAnimation(std::string name)
+{
+    log("<%s> runRoundAnimation: %s", mTag, name.c_str());
+    if (name == "3combo")
+    {
+        if (CricketComboLayer* combo = CricketComboLayer::create())
+            addChild(combo);
+        return;
+    }
+    playScoreVideo(name, kVideoDelay);
+}
+
+void CricketGameControllLayer::resetChangePlayerBtn()
+{
+    log("<%s> resetChangePlayerBtn", mTag);
+    resetChangeButton();
+}
+
+void CricketGameControllLayer::onConnectionState(bool connected)
+{
+    showConnectionState(connected);
+}
+
+void CricketGameControllLayer::runLedScript(float seconds)
+{
+    restoreLightsAfter(seconds);
+}
+
+void CricketGameControllLayer::rulesChangePlayer()
+{
+    CricketGameLogic::getInstance()->changePlayer();
+}
+
+void CricketGameControllLayer::rulesReThrowDart()
+{
+    CricketGameLogic::getInstance()->reThrowDart();
+}
+
+void CricketGameControllLayer::rulesReStartInGaming()
+{
+    CricketGameLogic::getInstance()->reStartInGaming();
+}
+
+void CricketGameControllLayer::rulesRemoveAllData()
+{
+    CricketGameLogic::removeAllData();
+}
+
+int CricketGameControllLayer::rulesNowRound()
+{
+    return CricketGameLogic::getInstance()->getNowRound();
+}
+
+int CricketGameControllLayer::rulesTotalRound()
+{
+    return CricketGameLogic::getInstance()->getTotalRound();
+}
+
+void CricketGameControllLayer::rulesSetTotalRound(int rounds)
+{
+    CricketGameLogic::getInstance()->setTotalRound(rounds);
+}
+
+void CricketGameControllLayer::rulesSendLEDCommand()
+{
+    CricketGameLogic::getInstance()->sendLEDCommand();
+}
+
+bool CricketGameControllLayer::rulesConnectState()
+{
+    return CricketGameLogic::getInstance()->getConnectState();
+}
+
+void CricketGameControllLayer::rulesOnTest(const char* text)
+{
+    CricketGameLogic::getInstance()->onTest(text);
+}
+
+bool CricketGameControllLayer::rulesGameOver()
+{
+    return CricketGameLogic::getInstance()->IsGameOver();
+}
+
+const char* CricketGameControllLayer::helpKey()
+{
+    return CricketGameLogic::getInstance()->getGameType() == CRICKET_CUT_THROAT ? kGameHelpCutThroat : kGameHelpCricket;
+}

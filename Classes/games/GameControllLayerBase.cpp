@@ -347,7 +347,8 @@ void GameControllLayerBase::optionCallback(OptionLayerCallback::Type type)
         if (ui::Button* button = findChangeButton())
             button->stopAllActions();
         rulesRemoveAllData();
-        Director::getInstance()->replaceScene(home);
+        // A fresh stack: the game-type menu beneath the game would otherwise pile up game after game.
+        Director::getInstance()->replaceAllScenes(home);
         break;
     }
     case CHANGE_PLAYER:

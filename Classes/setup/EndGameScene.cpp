@@ -427,8 +427,7 @@ void EndGameScene::homeBtnCallback(Ref*, ui::Widget::TouchEventType type)
     log("TouchEventType::ENDED");
     // Home starts a fresh stack: the game-type menu and the screens pushed on it since stay beneath every
     // game, and would pile up game after game.
-    Director::getInstance()->popToRootScene();
-    replaceWithFade(MainScene::createScene());
+    Director::getInstance()->replaceAllScenes(TransitionFade::create(0.4f, MainScene::createScene()));
 }
 
 void EndGameScene::facebookBtnCallback(Ref*, ui::Widget::TouchEventType type)

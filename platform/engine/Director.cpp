@@ -105,6 +105,12 @@ void Director::popToRootScene()
     pending_.push_back({Op::PopToRoot, nullptr});
 }
 
+void Director::replaceAllScenes(Scene* scene)
+{
+    if (scene)
+        pending_.push_back({Op::ReplaceAll, scene});
+}
+
 Scene* Director::getRunningScene() const
 {
     return stack_.empty() ? nullptr : stack_.back().get();
@@ -171,6 +177,17 @@ void Director::apply(const Pending& p)
     Scene* incoming = transition ? transition->getInScene() : p.scene.get();
     switch (p.op)
     {
+    case Op::ReplaceAll:
+    {
+        if (stack_.size() > 1)
+        {
+            std::vector<RefPtr<Scene>> below(stack_.begin(), stack_.end() - 1);
+            stack_.erase(stack_.begin(), stack_.end() - 1);
+            for (auto& s : below) // covered, so already out of the scene
+                s->cleanup();
+        }
+        [[fallthrough]];
+    }
     case Op::Replace:
     {
         if (stack_.empty())

@@ -48,6 +48,9 @@ public:
     void popScene();
     // Pops every scene above the bottom one.
     void popToRootScene();
+    // Replaces the whole stack by one scene (with or without a fade): the running scene leaves as on a
+    // replace, the covered ones are cleaned up, and none of them is entered again.
+    void replaceAllScenes(Scene* scene);
     // The scene on top of the stack (during a fade, the incoming one).
     Scene* getRunningScene() const;
     size_t getSceneCount() const { return stack_.size(); }
@@ -90,7 +93,8 @@ private:
         Replace,
         Push,
         Pop,
-        PopToRoot
+        PopToRoot,
+        ReplaceAll
     };
     struct Pending
     {

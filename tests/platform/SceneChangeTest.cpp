@@ -165,3 +165,14 @@ TEST_F(SceneChange, ChildrenEnterBeforeTheirParentsOwnCodeAndChildrenAddedToARun
     b->addChild(createRef<Child>());
     EXPECT_EQ(gEvents, (Events{"child.enter", "child.finish"}));
 }
+
+TEST_F(SceneChange, ReplaceAllLeavesOnlyTheNewSceneAndEntersNoCoveredOne)
+{
+    director()->pushScene(RecordingScene::create("B"));
+    frames(1);
+    gEvents.clear();
+    director()->replaceAllScenes(TransitionFade::create(0.4f, RecordingScene::create("C")));
+    step(0.5);
+    EXPECT_EQ(gEvents, (Events{"A.cleanup", "C.enter", "B.exit", "B.cleanup", "C.finish"}));
+    EXPECT_EQ(director()->getSceneCount(), 1u);
+}

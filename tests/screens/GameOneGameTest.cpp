@@ -6,6 +6,7 @@
 #include "core/DailogLayer.h"
 #include "core/MainScene.h"
 #include "layouts/DailogLayerLayout.h"
+#include "setup/EndGameScene.h"
 
 #include <ostream>
 
@@ -206,7 +207,7 @@ TEST_F(ZeroOneGame, TwoPlayers301FromTheBoardToTheResults)
     EXPECT_TRUE(newCommands().empty()) << "no steady frame follows the finishing sweep";
     step(0.15);
     EXPECT_EQ(screen(), nullptr);
-    EXPECT_TRUE(runningIs<MainScene>());
+    EXPECT_TRUE(runningIs<EndGameScene>());
 }
 
 // Anna (open out) finishes in round 2: T20 T20 T20, Ben passes, T20 T20 S1.
@@ -269,7 +270,7 @@ TEST_P(FinishedGame, ChangesNothingAndTheResultsOpenOnce)
     step(finished + 1.95 - director()->getTotalTime());
     EXPECT_NE(screen(), nullptr) << "the results follow 2.0 s after the finishing dart";
     step(0.1);
-    ASSERT_TRUE(runningIs<MainScene>());
+    ASSERT_TRUE(runningIs<EndGameScene>());
     Scene* results = scene();
     step(6.0);
     EXPECT_EQ(scene(), results) << "the results open once";
@@ -300,7 +301,7 @@ TEST_F(ZeroOneGame, TheOnScreenChangeThatEndsTheLastRoundLeavesNoButtonBehind)
     EXPECT_FALSE(bar()->isScheduled(&GameControllLayerBase::runAutoChangePlayer));
     EXPECT_EQ(Context::mPlayerList[0].roundScores.size(), 1u);
     step(2.1);
-    EXPECT_TRUE(runningIs<MainScene>());
+    EXPECT_TRUE(runningIs<EndGameScene>());
 }
 
 // The game ends by the board's change button while an automatic change is pending; that change must not
@@ -325,7 +326,7 @@ TEST_F(ZeroOneGame, APendingAutomaticChangeDoesNotReachTheFinishedGame)
     EXPECT_TRUE(sounds().empty());
     EXPECT_EQ(panel3Child(L::kChangePlayerAnimation), nullptr);
     step(0.2);
-    EXPECT_TRUE(runningIs<MainScene>());
+    EXPECT_TRUE(runningIs<EndGameScene>());
 }
 
 // The automatic change itself ends the last round: it happens once and the results follow.
@@ -341,7 +342,7 @@ TEST_F(ZeroOneGame, TheAutomaticChangeThatEndsTheGameHappensOnce)
     EXPECT_EQ(Context::mPlayerList[0].roundScores.size(), 1u);
     EXPECT_EQ(Context::mPlayerList[0].glory.Ton80, 1);
     step(2.0);
-    EXPECT_TRUE(runningIs<MainScene>());
+    EXPECT_TRUE(runningIs<EndGameScene>());
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "layouts/DailogLayerLayout.h"
+#include "setup/EndGameScene.h"
 #include "ui/LayoutLoader.h"
 
 #include <climits>
@@ -381,7 +382,7 @@ TEST_F(ZeroOneScreen, ARestartDuringTheEndDelayDoesNotOpenTheOldGamesResults)
     confirmOption("btn_restart_game");
     step(4.0);
     EXPECT_NE(screen(), nullptr);
-    EXPECT_FALSE(runningIs<MainScene>());
+    EXPECT_FALSE(runningIs<EndGameScene>());
     EXPECT_EQ(remaining(0), 301);
 }
 

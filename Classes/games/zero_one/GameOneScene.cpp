@@ -5,7 +5,6 @@
 #include "audio/SoundEngine.h"
 #include "core/AlertDailogLayer.h"
 #include "core/Context.h"
-#include "core/MainScene.h"
 #include "core/MyResources.h"
 #include "core/SqlUtil.h"
 #include "engine/Action.h"
@@ -18,6 +17,7 @@
 #include "games/zero_one/GameOneLogic.h"
 #include "layouts/01GameSceneLayout.h"
 #include "layouts/LayerPlayer1Layout.h"
+#include "setup/EndGameScene.h"
 #include "ui/FindNode.h"
 #include "ui/Helper.h"
 #include "ui/Layout.h"
@@ -81,7 +81,7 @@ const DartEffect kDartEffects[] = {
 // Where a finished game goes: the one place to switch once the results screen exists.
 Scene* createResultsScene()
 {
-    return MainScene::createScene();
+    return EndGameScene::createScene(GameType::TYPE_01);
 }
 
 bool pictureExists(const std::string& path)

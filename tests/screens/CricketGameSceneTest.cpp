@@ -9,6 +9,7 @@
 #include "core/MyResources.h"
 #include "core/SqlUtil.h"
 #include "engine/Director.h"
+#include "engine/UserDefault.h"
 #include "games/cricket/CricketComboLayer.h"
 #include "games/cricket/CricketGameControllLayer.h"
 #include "games/cricket/CricketGameLogic.h"
@@ -368,6 +369,32 @@ TEST_F(CricketScreen, TheEndOpensTheResultsOfItsKindTwoSecondsLater)
         ASSERT_FALSE(running->getChildren().empty());
         EXPECT_EQ(running->getChildren().front()->getTypeName(), "EndGameScene");
     }
+}
+
+TEST_F(CricketScreen, TheAutomaticChangePassesTheTurnButNeverAfterTheEnd)
+{
+    UserDefault::getInstance()->setBoolForKey("AutoChange", true);
+    startGame(CRICKET_STANDARD);
+    darts({"S20", "S20", "S20"});
+    step(5.45);
+    EXPECT_EQ(rules()->getNowPlayer(), 0);
+    step(0.1);
+    EXPECT_EQ(rules()->getNowPlayer(), 1) << "5.0 s after the button's 0.5 s entrance";
+
+    // The board's change button ends the last round while the automatic change is still pending: when
+    // it fires, before the results open, it must not open a turn past the end.
+    startGame(CRICKET_STANDARD, {"Anna"});
+    rules()->setTotalRound(1);
+    darts({"S20", "S20", "S20"});
+    step(4.0);
+    boardChange();
+    ASSERT_TRUE(rules()->IsGameOver());
+    const size_t saved = Context::mPlayerList[0].roundScores.size();
+    step(1.6);
+    EXPECT_NE(screen(), nullptr) << "still before the results";
+    EXPECT_EQ(rules()->getPlayerRoundList(0).size(), 1u);
+    EXPECT_EQ(Context::mPlayerList[0].roundScores.size(), saved);
+    EXPECT_EQ(rules()->getNowRound(), 2);
 }
 
 } // namespace

@@ -298,7 +298,8 @@ bool CricketGameLogic::getConnectState()
 
 void CricketGameLogic::onTest(const char* text)
 {
-    if (text == nullptr || dart_count > 3 || gameOver)
+    // Past the round limit a test dart counts no more than a board dart would.
+    if (text == nullptr || dart_count > 3 || gameOver || nowRound >= total_Round)
         return;
     // The decoder cuts the text in place: it works on a copy, never on the caller's text.
     char buffer[kTestTextChars + 1] = {};

@@ -3,6 +3,7 @@
 
 #include "audio/SoundEngine.h"
 #include "board/BleCtrlLayer.h"
+#include "core/EffectSprite.h"
 #include "core/MainScene.h"
 #include "engine/Action.h"
 #include "engine/Animation.h"
@@ -210,17 +211,8 @@ void SettingScene::showButtonAnimation(float)
         btnAnimationSprite->removeFromParent();
         btnAnimationSprite = nullptr;
     }
-    Animation* animation = AnimationCache::getInstance()->getAnimation("btn_option");
-    Animate* animate = animation ? Animate::create(animation) : nullptr;
-    if (!animate)
-        return;
-    Sprite* sprite = Sprite::create();
-    sprite->setPosition(backButton->getContentSize().width / 2, backButton->getContentSize().height / 2);
-    backButton->addChild(sprite);
-    sprite->setScale(2.0f);
-    btnAnimationSprite = sprite;
-    sprite->runAction(
-        Sequence::create({animate, CallFuncN::create([this](Node* node) { btnBackAnimationEnd(node); })}));
+    btnAnimationSprite =
+        effects::playOn(backButton, "btn_option", 2.0f, [this](Node* node) { btnBackAnimationEnd(node); });
 }
 
 void SettingScene::btnBackAnimationEnd(Node* sprite)

@@ -4,6 +4,7 @@
 #include "audio/SoundEngine.h"
 #include "board/BleCtrlLayer.h"
 #include "core/Context.h"
+#include "core/EffectSprite.h"
 #include "core/SqlUtil.h"
 #include "engine/Action.h"
 #include "engine/Animation.h"
@@ -525,17 +526,7 @@ void SelectPlayerScene::showButtonAnimation(float)
         mBtnAnimationSprite->removeFromParentAndCleanup(true);
         mBtnAnimationSprite = nullptr;
     }
-    Animation* animation = AnimationCache::getInstance()->getAnimation("btn_option");
-    Animate* animate = animation ? Animate::create(animation) : nullptr;
-    if (!animate)
-        return;
-    Sprite* sprite = Sprite::create();
-    const Size& size = mBackBtn->getContentSize();
-    sprite->setPosition(size.width / 2, size.height / 2);
-    mBackBtn->addChild(sprite);
-    sprite->setScale(2.0f);
-    mBtnAnimationSprite = sprite;
-    sprite->runAction(Sequence::create({animate, CallFunc::create([this] { btnBackAnimationEnd(); })}));
+    mBtnAnimationSprite = effects::playOn(mBackBtn, "btn_option", 2.0f, [this](Node*) { btnBackAnimationEnd(); });
 }
 
 void SelectPlayerScene::btnBackAnimationEnd()

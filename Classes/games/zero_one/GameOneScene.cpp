@@ -1,6 +1,7 @@
 // The 01 screen: building it from the layouts, the delegate operations the rules object calls, the
 // banners, effects, checkout route, board error box, the end of the game and the restart.
 #include "games/zero_one/GameOneScene.h"
+#include "games/GameScreenParts.h"
 
 #include "audio/SoundEngine.h"
 #include "core/AlertDailogLayer.h"
@@ -37,13 +38,9 @@ namespace
 constexpr float kTotalScoreFontSize = 273;
 constexpr float kCardShineInterval = 8.0f;
 constexpr float kBannerSeconds = 1.0f;
-constexpr float kBannerFadeSeconds = 0.5f;
 constexpr float kEffectSeconds = 2.0f;
 constexpr float kResultsDelay = 2.0f;
 constexpr float kRestartFadeSeconds = 0.4f;
-constexpr float kFocusRise = 28;
-constexpr float kFocusRiseSeconds = 0.1f;
-constexpr float kLoweredScale = 0.8f;
 constexpr float kIconScale = 0.66f;
 const Vec2 kEffectPlace(1627, 841);
 const Vec2 kGameEndPlace(960, 900);
@@ -61,7 +58,6 @@ constexpr const char* kSlotPictures[] = {
     "Res/selectplayer/VarorOzer_green_men.png",
 };
 constexpr const char* kOwnerPicture = "Res/selectplayer/VarorOzer_master.png";
-constexpr const char* kBannerPicture = "varorozer_changePlayer_bg.png";
 constexpr const char* kBannerFont = "Res/fonts/Arial Black.ttf";
 
 struct DartEffect
@@ -496,38 +492,11 @@ void GameOneScene::changePlayer(int index)
 {
     log("<%s> changePlayer", mTag);
     if (mFocusIndex != -1)
-    {
-        if (Node* lowered = card(mFocusIndex))
-        {
-            // A rise still under way would carry the card off its place.
-            lowered->stopAllActions();
-            lowered->setPosition(mFocusPosition);
-            lowered->setScale(kLoweredScale);
-            if (Node* front = lowered->getChildByName(Card::kImageFront))
-                front->setVisible(true);
-            if (Node* focus = lowered->getChildByName(Card::kImageFcous))
-                focus->setVisible(false);
-        }
-    }
+        game_screen::lowerCard(card(mFocusIndex), mFocusPosition);
     if (Node* raised = card(index))
-    {
-        mFocusPosition = raised->getPosition();
-        raised->runAction(MoveBy::create(kFocusRiseSeconds, Vec2(0, kFocusRise)));
-        raised->setScale(1.0f);
-        if (Node* front = raised->getChildByName(Card::kImageFront))
-            front->setVisible(false);
-        if (Node* focus = raised->getChildByName(Card::kImageFcous))
-            focus->setVisible(true);
-    }
+        mFocusPosition = game_screen::raiseCard(raised);
     if (Node* root = sceneRoot())
-    {
-        if (auto* bg = ui::findNode<ui::ImageView>(root, L::kBg))
-        {
-            char picture[32];
-            std::snprintf(picture, sizeof picture, "game_bg%d.jpg", index);
-            bg->loadTexture(picture);
-        }
-    }
+        game_screen::showPlayerBackground(ui::findNode<ui::ImageView>(root, L::kBg), "game_bg%d.jpg", index);
     mFocusIndex = index;
 }
 
@@ -535,34 +504,7 @@ void GameOneScene::changePlayer(int index)
 
 void GameOneScene::showBanner(const char* name, Node* text)
 {
-    Node* panel = panel3();
-    if (!panel || !text)
-        return;
-    panel->removeChildByName(name, true);
-    ui::Layout* banner = ui::Layout::create();
-    banner->setName(name);
-    banner->setContentSize(Size(1920, 400));
-    banner->setBackGroundColorType(ui::Layout::BackGroundColorType::NONE);
-    banner->setAnchorPoint(Vec2(0.5f, 0.5f));
-    banner->setPosition(Vec2(960, 540));
-    banner->setCascadeOpacityEnabled(true);
-
-    ui::ImageView* picture = ui::ImageView::create(kBannerPicture);
-    picture->setScale(2.0f);
-    picture->setAnchorPoint(Vec2(0.5f, 0.5f));
-    picture->setPosition(Vec2(960, 200));
-    banner->addChild(picture);
-
-    text->setAnchorPoint(Vec2(0.5f, 0.5f));
-    text->setPosition(Vec2(960, 200));
-    text->setScale(2.0f);
-    text->setOpacity(0);
-    banner->addChild(text);
-
-    banner->setOpacity(0);
-    panel->addChild(banner);
-    banner->runAction(FadeIn::create(kBannerFadeSeconds));
-    text->runAction(FadeIn::create(kBannerFadeSeconds));
+    game_screen::showBanner(panel3(), name, text);
 }
 
 void GameOneScene::runChangeRoundAnimation(std::string title)

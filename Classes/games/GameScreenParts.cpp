@@ -1,0 +1,91 @@
+// The banner, card focus and background shared by the offline game screens.
+#include "games/GameScreenParts.h"
+
+#include "engine/Action.h"
+#include "layouts/LayerPlayer1Layout.h"
+#include "ui/Layout.h"
+
+#include <cstdio>
+
+using namespace engine;
+namespace Card = layouts::LayerPlayer1;
+
+namespace game_screen
+{
+namespace
+{
+constexpr const char* kBannerPicture = "varorozer_changePlayer_bg.png";
+constexpr float kBannerFadeSeconds = 0.5f;
+
+void showFront(Node* card, bool front)
+{
+    if (Node* n = card->getChildByName(Card::kImageFront))
+        n->setVisible(front);
+    if (Node* n = card->getChildByName(Card::kImageFcous))
+        n->setVisible(!front);
+}
+} // namespace
+
+void showBanner(Node* panel, const char* name, Node* text)
+{
+    if (!panel || !text)
+        return;
+    panel->removeChildByName(name, true);
+    ui::Layout* banner = ui::Layout::create();
+    banner->setName(name);
+    banner->setContentSize(Size(1920, 400));
+    banner->setBackGroundColorType(ui::Layout::BackGroundColorType::NONE);
+    banner->setAnchorPoint(Vec2(0.5f, 0.5f));
+    banner->setPosition(Vec2(960, 540));
+    banner->setCascadeOpacityEnabled(true);
+
+    ui::ImageView* picture = ui::ImageView::create(kBannerPicture);
+    picture->setScale(2.0f);
+    picture->setAnchorPoint(Vec2(0.5f, 0.5f));
+    picture->setPosition(Vec2(960, 200));
+    banner->addChild(picture);
+
+    text->setAnchorPoint(Vec2(0.5f, 0.5f));
+    text->setPosition(Vec2(960, 200));
+    text->setScale(2.0f);
+    text->setOpacity(0);
+    banner->addChild(text);
+
+    banner->setOpacity(0);
+    panel->addChild(banner);
+    banner->runAction(FadeIn::create(kBannerFadeSeconds));
+    text->runAction(FadeIn::create(kBannerFadeSeconds));
+}
+
+void lowerCard(Node* card, const Vec2& place)
+{
+    if (!card)
+        return;
+    // A rise still under way would carry the card off its place.
+    card->stopAllActions();
+    card->setPosition(place);
+    card->setScale(kLoweredScale);
+    showFront(card, true);
+}
+
+Vec2 raiseCard(Node* card)
+{
+    if (!card)
+        return {};
+    Vec2 place = card->getPosition();
+    card->runAction(MoveBy::create(kFocusRiseSeconds, Vec2(0, kFocusRise)));
+    card->setScale(1.0f);
+    showFront(card, false);
+    return place;
+}
+
+void showPlayerBackground(ui::ImageView* bg, const char* pattern, int index)
+{
+    if (!bg)
+        return;
+    char picture[64];
+    std::snprintf(picture, sizeof picture, pattern, index);
+    bg->loadTexture(picture);
+}
+
+} // namespace game_screen

@@ -1,0 +1,26 @@
+// What the offline game screens share: the banner over the middle of the screen, the raised card of the
+// player whose turn it is, and that player's background.
+#pragma once
+
+#include "engine/Node.h"
+#include "ui/ImageView.h"
+
+namespace game_screen
+{
+
+// Lowered cards stand at this scale; the raised one at full size, this much higher.
+inline constexpr float kLoweredScale = 0.8f;
+inline constexpr float kFocusRise = 28;
+inline constexpr float kFocusRiseSeconds = 0.1f;
+
+// A banner named `name` across the middle of `panel` (replacing one of that name): the banner picture
+// with `text` over it, both fading in over 0.5 s.
+void showBanner(engine::Node* panel, const char* name, engine::Node* text);
+// A player's card back at its place, lowered, showing its front.
+void lowerCard(engine::Node* card, const engine::Vec2& place);
+// The card of the player whose turn it is rises and shows its focus look; its place before rising.
+engine::Vec2 raiseCard(engine::Node* card);
+// The background of the player in throwing slot `index`, by a pattern such as "game_bg%d.jpg".
+void showPlayerBackground(engine::ui::ImageView* bg, const char* pattern, int index);
+
+} // namespace game_screen

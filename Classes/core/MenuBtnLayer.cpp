@@ -24,14 +24,14 @@ constexpr float kPressSeconds = 0.06f;
 constexpr float kPressScale = 1.06f;
 const Vec2 kRootPosition(714, 567);
 
-struct StyleSpec
+struct ButtonStyle
 {
     Size size;
     float fontSize;
     Color3B colour;
 };
-const StyleSpec kLarge{Size(800, 150), 95, Color3B{144, 255, 255}};
-const StyleSpec kSmall{Size(700, 90), 74, Color3B{41, 171, 226}};
+const ButtonStyle kLarge{Size(800, 150), 95, Color3B{144, 255, 255}};
+const ButtonStyle kSmall{Size(700, 90), 74, Color3B{41, 171, 226}};
 
 std::string textOf(const std::string& key)
 {
@@ -301,10 +301,10 @@ void MenuBtnLayer::scrollMenuUseAction(ScrollDirection direction)
 
 void MenuBtnLayer::setStyle(ui::Button* button, Style style)
 {
-    const StyleSpec& spec = style == Style::Large ? kLarge : kSmall;
-    button->setContentSize(spec.size);
-    button->setTitleFontSize(spec.fontSize);
-    button->setTitleColor(spec.colour);
+    const ButtonStyle& look = style == Style::Large ? kLarge : kSmall;
+    button->setContentSize(look.size);
+    button->setTitleFontSize(look.fontSize);
+    button->setTitleColor(look.colour);
 }
 
 void MenuBtnLayer::setRestStyles()

@@ -44,13 +44,13 @@ bool parseOption(const std::string& text, int low, int high, int& value)
 }
 
 // "NAME" or "NAME:IN,OUT,BULL"; false with the reason in `error`.
-bool parsePlayer(const std::string& spec, const std::string& ownerName, Player& player, std::string& error)
+bool parsePlayer(const std::string& word, const std::string& ownerName, Player& player, std::string& error)
 {
-    const size_t colon = spec.find(':');
-    const std::string name = spec.substr(0, colon);
+    const size_t colon = word.find(':');
+    const std::string name = word.substr(0, colon);
     if (name.empty())
     {
-        error = "player '" + spec + "' has no name";
+        error = "player '" + word + "' has no name";
         return false;
     }
     player = Player();
@@ -62,7 +62,7 @@ bool parsePlayer(const std::string& spec, const std::string& ownerName, Player& 
         return true;
 
     std::vector<std::string> parts;
-    std::string rest = spec.substr(colon + 1);
+    std::string rest = word.substr(colon + 1);
     size_t from = 0;
     while (true)
     {
@@ -78,7 +78,7 @@ bool parsePlayer(const std::string& spec, const std::string& ownerName, Player& 
     if (parts.size() != 3 || !parseOption(parts[0], 0, 1, in) || !parseOption(parts[1], 0, 2, out) ||
         !parseOption(parts[2], 0, 2, bull))
     {
-        error = "bad player '" + spec +
+        error = "bad player '" + word +
                 "': the rules are IN,OUT,BULL with IN 0 (open) or 1 (double in), OUT 0 (open), 1 (double out) "
                 "or 2 (master out), BULL 0 (50/50), 1 (25/50) or 2 (no bull)";
         return false;

@@ -271,7 +271,14 @@ void Driver::dump(Node* node, std::ostream& out, int depth)
 
 Driver::Driver()
 {
-    logSink_ = engine::logging::addSink([this](const std::string& line) { logLines_.push_back(line); });
+    logSink_ = engine::logging::addSink(
+        [this](const std::string& line)
+        {
+            // A long session that never asks for the log keeps only its most recent lines.
+            if (logLines_.size() >= kKeptLogLines)
+                logLines_.erase(logLines_.begin(), logLines_.begin() + kKeptLogLines / 2);
+            logLines_.push_back(line);
+        });
     registerCoreCommands();
 }
 

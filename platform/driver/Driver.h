@@ -81,6 +81,7 @@ private:
         Handler handler;
     };
     std::map<std::string, Entry> commands_;
+    static constexpr size_t kKeptLogLines = 20000;
     std::vector<std::string> logLines_;
     int logSink_ = 0;
 };

@@ -123,17 +123,17 @@ TEST_P(LayoutContractTest, HoldsEveryNodeTheCodeLooksUpWithItsClassAndTag)
         EXPECT_EQ(root->getName(), contract.root) << contract.file;
     }
 
-    for (const layouts::NodeSpec& spec : contract.nodes)
+    for (const layouts::NodeSpec& expected : contract.nodes)
     {
         std::string problem;
-        engine::Node* node = follow(root.get(), spec.path, problem);
+        engine::Node* node = follow(root.get(), expected.path, problem);
         if (!node)
         {
             ADD_FAILURE() << contract.file << ": " << problem;
             continue;
         }
-        EXPECT_EQ(node->getTypeName(), spec.type) << contract.file << ": " << spec.path;
-        EXPECT_EQ(node->getTag(), spec.tag) << contract.file << ": " << spec.path;
+        EXPECT_EQ(node->getTypeName(), expected.type) << contract.file << ": " << expected.path;
+        EXPECT_EQ(node->getTag(), expected.tag) << contract.file << ": " << expected.path;
     }
 }
 

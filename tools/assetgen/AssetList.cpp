@@ -294,18 +294,18 @@ bool AssetList::readLine(const std::vector<std::string>& fields, const std::stri
     {
         if (!expandNames(fields, at, names, numbers, error) || !checkNames(names, error))
             return false;
-        PictureSpec spec;
+        PictureSpec picture;
         if (at + 3 > fields.size())
         {
             error = "picture needs a size, a shape and a colour";
             return false;
         }
-        if (!parseSize(fields[at], spec.width, spec.height))
+        if (!parseSize(fields[at], picture.width, picture.height))
         {
             error = "bad size \"" + fields[at] + "\" (WxH, at most 4096 a side)";
             return false;
         }
-        if (!parseShape(fields[at + 1], spec.shape))
+        if (!parseShape(fields[at + 1], picture.shape))
         {
             error = "unknown shape \"" + fields[at + 1] + "\" (rect, round, circle, diamond, stripes)";
             return false;
@@ -323,7 +323,7 @@ bool AssetList::readLine(const std::vector<std::string>& fields, const std::stri
             return false;
         for (size_t i = 0; i < names.size(); ++i)
         {
-            PictureSpec p = spec;
+            PictureSpec p = picture;
             p.name = names[i];
             p.origin = origin;
             if (!parseColour(colour, names[i], p.colour))

@@ -113,19 +113,19 @@ bool Generator::writeBytes(const std::string& name, const std::string& bytes, st
     return commit(temp, name, error);
 }
 
-bool Generator::writePicture(Painter& painter, const PictureSpec& spec, std::string& error)
+bool Generator::writePicture(Painter& painter, const PictureSpec& picture, std::string& error)
 {
-    bool jpeg = endsWith(spec.name, ".jpg");
-    SDL_Surface* surface = painter.drawPicture(spec, jpeg);
+    bool jpeg = endsWith(picture.name, ".jpg");
+    SDL_Surface* surface = painter.drawPicture(picture, jpeg);
     if (!surface)
     {
-        error = spec.origin + ": cannot make a surface for " + spec.name + ": " + SDL_GetError();
+        error = picture.origin + ": cannot make a surface for " + picture.name + ": " + SDL_GetError();
         return false;
     }
-    std::string temp = prepare(spec.name, error);
+    std::string temp = prepare(picture.name, error);
     bool ok = !temp.empty() &&
               (jpeg ? Painter::saveJpeg(surface, temp, error) : Painter::savePng(surface, temp, error)) &&
-              commit(temp, spec.name, error);
+              commit(temp, picture.name, error);
     SDL_FreeSurface(surface);
     return ok;
 }

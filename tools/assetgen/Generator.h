@@ -38,7 +38,7 @@ public:
     int filesWritten() const { return files_; }
 
 private:
-    bool writePicture(Painter& painter, const PictureSpec& spec, std::string& error);
+    bool writePicture(Painter& painter, const PictureSpec& picture, std::string& error);
     bool writeSheet(Painter& painter, const SheetSpec& sheet, std::string& error);
     bool drawAll(const AssetList& list, unsigned threads, std::string& error);
     bool writeBytes(const std::string& name, const std::string& bytes, std::string& error);

@@ -218,31 +218,31 @@ void Painter::drawLabel(SDL_Surface* target, const SDL_Rect& box, const std::str
         SDL_FreeSurface(bg);
 }
 
-SDL_Surface* Painter::drawPicture(const PictureSpec& spec, bool opaque)
+SDL_Surface* Painter::drawPicture(const PictureSpec& picture, bool opaque)
 {
-    SDL_Surface* s = makeSurface(spec.width, spec.height);
+    SDL_Surface* s = makeSurface(picture.width, picture.height);
     if (!s)
         return nullptr;
     Canvas c{s};
-    SDL_Rect all = {0, 0, spec.width, spec.height};
+    SDL_Rect all = {0, 0, picture.width, picture.height};
     if (opaque)
-        c.fill(all, shade(spec.colour, 0.25));
-    int rim = std::max(1, std::min(spec.width, spec.height) / 40);
-    drawShape(c, all, spec.shape, spec.colour, rim);
-    int side = std::min(spec.width, spec.height);
-    if (side >= 400 || spec.width >= 900)
+        c.fill(all, shade(picture.colour, 0.25));
+    int rim = std::max(1, std::min(picture.width, picture.height) / 40);
+    drawShape(c, all, picture.shape, picture.colour, rim);
+    int side = std::min(picture.width, picture.height);
+    if (side >= 400 || picture.width >= 900)
     {
         // Backgrounds, banners, panels and cards carry the screen's own texts: their label keeps to a corner.
         int height = std::clamp(side / 12, 24, 64);
-        SDL_Rect corner = {spec.width / 2, spec.height - height - rim * 3, spec.width / 2 - rim * 3, height};
-        drawLabel(s, corner, spec.label, height * 3 / 4);
+        SDL_Rect corner = {picture.width / 2, picture.height - height - rim * 3, picture.width / 2 - rim * 3, height};
+        drawLabel(s, corner, picture.label, height * 3 / 4);
         return s;
     }
     // Round shapes leave less room across their middle.
-    SDL_Rect box = spec.shape == Shape::Circle || spec.shape == Shape::Diamond
-                       ? SDL_Rect{spec.width / 6, spec.height / 4, spec.width * 2 / 3, spec.height / 2}
-                       : SDL_Rect{rim * 2, rim * 2, spec.width - rim * 4, spec.height - rim * 4};
-    drawLabel(s, box, spec.label, std::max(8, std::min(side * 2 / 5, box.h * 4 / 5)));
+    SDL_Rect box = picture.shape == Shape::Circle || picture.shape == Shape::Diamond
+                       ? SDL_Rect{picture.width / 6, picture.height / 4, picture.width * 2 / 3, picture.height / 2}
+                       : SDL_Rect{rim * 2, rim * 2, picture.width - rim * 4, picture.height - rim * 4};
+    drawLabel(s, box, picture.label, std::max(8, std::min(side * 2 / 5, box.h * 4 / 5)));
     return s;
 }
 

@@ -23,7 +23,7 @@ public:
 
     // A new RGBA surface with the picture drawn; `opaque` fills the corners (JPEG has no transparency).
     // Null when SDL cannot make the surface.
-    SDL_Surface* drawPicture(const PictureSpec& spec, bool opaque);
+    SDL_Surface* drawPicture(const PictureSpec& picture, bool opaque);
     // An empty, transparent RGBA surface.
     static SDL_Surface* makeSurface(int width, int height);
     // Draws one frame of an animation at (x, y) of a sheet: each frame a step along the colours and a

@@ -1,8 +1,11 @@
 // The banner, card focus and background shared by the offline game screens.
 #include "games/GameScreenParts.h"
 
+#include "core/MyUtility.h"
+#include "core/SqlUtil.h"
 #include "engine/Action.h"
 #include "layouts/LayerPlayer1Layout.h"
+#include "setup/PlayerIcon.h"
 #include "ui/Layout.h"
 
 #include <cstdio>
@@ -16,6 +19,8 @@ namespace
 {
 constexpr const char* kBannerPicture = "varorozer_changePlayer_bg.png";
 constexpr float kBannerFadeSeconds = 0.5f;
+// The round picture inside a card's icon.
+constexpr float kIconScale = 0.66f;
 
 void showFront(Node* card, bool front)
 {
@@ -77,6 +82,41 @@ Vec2 raiseCard(Node* card)
     card->setScale(1.0f);
     showFront(card, false);
     return place;
+}
+
+void showPlayerIcon(ui::ImageView* icon, const Player& player, int index)
+{
+    if (!icon)
+        return;
+    auto showRound = [icon](const std::string& path)
+    {
+        Node* round = MyUtility::getIconNode(path);
+        if (!round)
+            return;
+        const Size size = icon->getContentSize();
+        round->setPosition(size.width / 2, size.height / 2);
+        round->setScale(kIconScale);
+        icon->addChild(round);
+    };
+    const char* slot = PlayerIcon::slotPicture(index);
+    if (player.isMaster)
+    {
+        const std::string path = SqlUtil::getMyIconPath();
+        if (PlayerIcon::hasPicture(path))
+            showRound(path);
+        else
+            icon->loadTexture(PlayerIcon::kMaster);
+    }
+    else if (!PlayerIcon::isAnonymous(player.name, false))
+    {
+        const std::string path = SqlUtil::getIconPathByName(player.name);
+        if (PlayerIcon::hasPicture(path))
+            showRound(path);
+        else
+            icon->loadTexture(slot);
+    }
+    else
+        icon->loadTexture(slot);
 }
 
 void showPlayerBackground(ui::ImageView* bg, const char* pattern, int index)

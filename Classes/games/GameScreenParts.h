@@ -2,6 +2,7 @@
 // player whose turn it is, and that player's background.
 #pragma once
 
+#include "core/Player.h"
 #include "engine/Node.h"
 #include "ui/ImageView.h"
 
@@ -20,6 +21,9 @@ void showBanner(engine::Node* panel, const char* name, engine::Node* text);
 void lowerCard(engine::Node* card, const engine::Vec2& place);
 // The card of the player whose turn it is rises and shows its focus look; its place before rising.
 engine::Vec2 raiseCard(engine::Node* card);
+// The picture on a player's card in throwing slot `index`: the owner's or a stored guest's own picture
+// clipped round, else the owner's picture or the slot's colour; anonymous guests show the slot's colour.
+void showPlayerIcon(engine::ui::ImageView* icon, const Player& player, int index);
 // The background of the player in throwing slot `index`, by a pattern such as "game_bg%d.jpg".
 void showPlayerBackground(engine::ui::ImageView* bg, const char* pattern, int index);
 

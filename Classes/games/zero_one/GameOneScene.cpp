@@ -41,7 +41,6 @@ constexpr float kBannerSeconds = 1.0f;
 constexpr float kEffectSeconds = 2.0f;
 constexpr float kResultsDelay = 2.0f;
 constexpr float kRestartFadeSeconds = 0.4f;
-constexpr float kIconScale = 0.66f;
 const Vec2 kEffectPlace(1627, 841);
 const Vec2 kGameEndPlace(960, 900);
 const Vec2 kHintPlace(0, 880);
@@ -51,13 +50,6 @@ const Color4B kGreen(0, 255, 0, 255);
 const Color4B kWhite(255, 255, 255, 255);
 const Color4B kOutline(0, 0, 0, 255);
 
-constexpr const char* kSlotPictures[] = {
-    "Res/selectplayer/VarorOzer_red_men.png",
-    "Res/selectplayer/VarorOzer_blue_men.png",
-    "Res/selectplayer/VarorOzer_yellow_men.png",
-    "Res/selectplayer/VarorOzer_green_men.png",
-};
-constexpr const char* kOwnerPicture = "Res/selectplayer/VarorOzer_master.png";
 constexpr const char* kBannerFont = "Res/fonts/Arial Black.ttf";
 
 struct DartEffect
@@ -78,11 +70,6 @@ const DartEffect kDartEffects[] = {
 Scene* createResultsScene()
 {
     return EndGameScene::createScene(GameType::TYPE_01);
-}
-
-bool pictureExists(const std::string& path)
-{
-    return !path.empty() && FileUtils::getInstance()->isFileExist(path);
 }
 
 Player* playerAt(int index)
@@ -214,41 +201,9 @@ Node* GameOneScene::card(int player) const
 
 void GameOneScene::setPlayerIcon(Node* c, int index)
 {
-    auto* icon = ui::findNode<ui::ImageView>(c, Card::kImageIcon);
     const Player* player = playerAt(index);
-    if (!icon || !player)
-        return;
-    auto showRound = [icon](const std::string& path)
-    {
-        Node* round = MyUtility::getIconNode(path);
-        if (!round)
-            return;
-        const Size size = icon->getContentSize();
-        round->setPosition(size.width / 2, size.height / 2);
-        round->setScale(kIconScale);
-        icon->addChild(round);
-    };
-    const char* slot = index >= 0 && index < 4 ? kSlotPictures[index] : kSlotPictures[0];
-    if (player->isMaster)
-    {
-        const std::string path = SqlUtil::getMyIconPath();
-        if (pictureExists(path))
-            showRound(path);
-        else
-            icon->loadTexture(kOwnerPicture);
-    }
-    else if (player->name.rfind("Guest", 0) != 0)
-    {
-        const std::string path = SqlUtil::getIconPathByName(player->name);
-        if (pictureExists(path))
-            showRound(path);
-        else
-            icon->loadTexture(slot);
-    }
-    else
-    {
-        icon->loadTexture(slot);
-    }
+    if (player)
+        game_screen::showPlayerIcon(ui::findNode<ui::ImageView>(c, Card::kImageIcon), *player, index);
 }
 
 void GameOneScene::onEnter()

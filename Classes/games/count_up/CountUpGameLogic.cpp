@@ -1,6 +1,7 @@
 // The count-up rules object: the round targets, one dart, the totals, the end of a turn, a round and the
 // game, the restarts, board events, awards, dart sounds and board lights.
 #include "games/count_up/CountUpGameLogic.h"
+#include "games/Award.h"
 
 #include "audio/SoundEngine.h"
 #include "board/BluetoothJni.h"
@@ -105,17 +106,6 @@ bool allZero(const Score& turn)
            turn.third_area == 0 && turn.third_score == 0;
 }
 
-enum class Award
-{
-    None,
-    InTheBlack,
-    HatTrick,
-    Ton80,
-    InABed,
-    LowTon,
-    HighTon,
-};
-
 // The one award of a turn: the first row of the ladder that fits. Three inner bulls are three in the
 // black by their areas alone; any other three bulls must all score to be a hat trick.
 Award turnAward(Player& player, const Score& turn)
@@ -146,55 +136,6 @@ Award turnAward(Player& player, const Score& turn)
     if (sum >= 151 && sum <= 179)
         return Award::HighTon;
     return Award::None;
-}
-
-const char* awardVideo(Award award)
-{
-    switch (award)
-    {
-    case Award::InTheBlack:
-        return "video/In_The_Black.mp4";
-    case Award::HatTrick:
-        return "video/Hat_Trick.mp4";
-    case Award::Ton80:
-        return "video/Ton_80.mp4";
-    case Award::InABed:
-        return "video/In_A_Bed.mp4";
-    case Award::LowTon:
-        return "video/Low_Ton.mp4";
-    case Award::HighTon:
-        return "video/High_Ton.mp4";
-    case Award::None:
-        break;
-    }
-    return nullptr;
-}
-
-void countAward(Glory& glory, Award award)
-{
-    switch (award)
-    {
-    case Award::InTheBlack:
-        ++glory.TITB;
-        break;
-    case Award::HatTrick:
-        ++glory.HT;
-        break;
-    case Award::Ton80:
-        ++glory.Ton80;
-        break;
-    case Award::InABed:
-        ++glory.TIAB;
-        break;
-    case Award::LowTon:
-        ++glory.LowTon;
-        break;
-    case Award::HighTon:
-        ++glory.HighTon;
-        break;
-    case Award::None:
-        break;
-    }
 }
 
 void setDart(Score& turn, int dart, int area, int number)

@@ -1,6 +1,7 @@
 // The Cricket rules object: marking and scoring a dart, awards, the win check and spoilers, turns, rounds
 // and the end, the turn backup, board events, dart sounds and board lights.
 #include "games/cricket/CricketGameLogic.h"
+#include "games/Award.h"
 
 #include "audio/SoundEngine.h"
 #include "board/LEDDelegate.h"
@@ -49,16 +50,6 @@ int targetValue(int number)
     return number == 25 ? 25 : number;
 }
 
-enum class Award
-{
-    None,
-    Ton80,
-    InABed,
-    WhiteHorse,
-    InTheBlack,
-    HatTrick,
-};
-
 // The one award of a turn's three stored darts: the first row that fits. `marks` is the sum of the
 // turn record's marks.
 Award turnAward(const Score& turn, int marks)
@@ -86,50 +77,6 @@ Award turnAward(const Score& turn, int marks)
     if (all(areas, [](int a) { return a >= 1; }) && !allTwo && all(scores, [](int s) { return s == 25; }))
         return Award::HatTrick;
     return Award::None;
-}
-
-const char* awardVideo(Award award)
-{
-    switch (award)
-    {
-    case Award::Ton80:
-        return "video/Ton_80.mp4";
-    case Award::InABed:
-        return "video/In_A_Bed.mp4";
-    case Award::WhiteHorse:
-        return "video/white_horse.mp4";
-    case Award::InTheBlack:
-        return "video/In_The_Black.mp4";
-    case Award::HatTrick:
-        return "video/Hat_Trick.mp4";
-    case Award::None:
-        break;
-    }
-    return nullptr;
-}
-
-void countAward(Glory& glory, Award award)
-{
-    switch (award)
-    {
-    case Award::Ton80:
-        ++glory.Ton80;
-        break;
-    case Award::InABed:
-        ++glory.TIAB;
-        break;
-    case Award::WhiteHorse:
-        ++glory.WH;
-        break;
-    case Award::InTheBlack:
-        ++glory.TITB;
-        break;
-    case Award::HatTrick:
-        ++glory.HT;
-        break;
-    case Award::None:
-        break;
-    }
 }
 
 int markSum(const Round_item* item)

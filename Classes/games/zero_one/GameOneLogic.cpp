@@ -1,6 +1,7 @@
 // The 01 rules object: one dart, the end of a turn, a round and the game, the restarts, board events,
 // awards, dart sounds, guiding lights and checkout hints.
 #include "games/zero_one/GameOneLogic.h"
+#include "games/Award.h"
 
 #include "audio/SoundEngine.h"
 #include "board/BluetoothJni.h"
@@ -71,17 +72,6 @@ bool isCountedBull(int area, int number, MyUtility::Bull_Eye rule)
     return (area == 4 || area == 5) && dartPoints(area, number, rule) > 0;
 }
 
-enum class Award
-{
-    None,
-    HatTrick,
-    InTheBlack,
-    Ton80,
-    InABed,
-    LowTon,
-    HighTon,
-};
-
 // The one award of a turn: the first rung of the ladder that fits.
 Award turnAward(const Score& turn, MyUtility::Bull_Eye rule)
 {
@@ -112,55 +102,6 @@ Award turnAward(const Score& turn, MyUtility::Bull_Eye rule)
     if (points > 150 && points <= 179)
         return Award::HighTon;
     return Award::None;
-}
-
-const char* awardVideo(Award award)
-{
-    switch (award)
-    {
-    case Award::HatTrick:
-        return "video/Hat_Trick.mp4";
-    case Award::InTheBlack:
-        return "video/In_The_Black.mp4";
-    case Award::Ton80:
-        return "video/Ton_80.mp4";
-    case Award::InABed:
-        return "video/In_A_Bed.mp4";
-    case Award::LowTon:
-        return "video/Low_Ton.mp4";
-    case Award::HighTon:
-        return "video/High_Ton.mp4";
-    case Award::None:
-        break;
-    }
-    return nullptr;
-}
-
-void countAward(Glory& glory, Award award)
-{
-    switch (award)
-    {
-    case Award::HatTrick:
-        ++glory.HT;
-        break;
-    case Award::InTheBlack:
-        ++glory.TITB;
-        break;
-    case Award::Ton80:
-        ++glory.Ton80;
-        break;
-    case Award::InABed:
-        ++glory.TIAB;
-        break;
-    case Award::LowTon:
-        ++glory.LowTon;
-        break;
-    case Award::HighTon:
-        ++glory.HighTon;
-        break;
-    case Award::None:
-        break;
-    }
 }
 
 // Whether a dart that leaves exactly 0 ends the game under the player's out and bull rules.

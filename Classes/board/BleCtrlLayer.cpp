@@ -18,9 +18,6 @@ namespace L = layouts::BleStateLayer;
 
 namespace
 {
-// The sweep lights these pairs in turn: opposite numbers of the board, going round it.
-constexpr std::array<std::pair<int, int>, 10> kSweepPairs{
-    {{1, 18}, {4, 13}, {6, 10}, {15, 2}, {17, 3}, {19, 7}, {16, 8}, {11, 14}, {9, 12}, {5, 20}}};
 constexpr int kSweepFrameDuration = 3;
 constexpr float kSweepSeconds = 3.0f;
 constexpr int kLedCommandLength = 15;
@@ -74,16 +71,9 @@ void BleCtrlLayer::onConnectionStateResult(bool connected)
         return;
 
     LEDDelegate* led = LEDDelegate::getInstance();
-    led->clearScriptList();
     led->setAllLEDEnable(true);
     led->setAllLEDColor(1, 1, 1);
-    for (const auto& [first, second] : kSweepPairs)
-    {
-        led->setAllLEDEnable(false);
-        led->setOneLEDEnable(first - 1, 1);
-        led->setOneLEDEnable(second - 1, 1);
-        led->saveNowLedStatusWithScript(kSweepFrameDuration);
-    }
+    led->setPairSweepScript(kSweepFrameDuration);
     // The length is known only once the script is built.
     unsigned char* script = led->getScriptCommand();
     sendCommand(script, led->getScriptCommandlen());

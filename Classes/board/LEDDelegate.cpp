@@ -209,12 +209,17 @@ void LEDDelegate::setOneLEDLightScript(int number)
 
 void LEDDelegate::setBullLightScript()
 {
+    setPairSweepScript(2);
+}
+
+void LEDDelegate::setPairSweepScript(int duration)
+{
     clearScriptList();
     for (int pair = 0; pair < kLightCount; pair += 2)
     {
         setAllLEDEnable(false);
         setOneLEDEnable(mLedOrder[static_cast<std::size_t>(pair)] - 1, 1);
         setOneLEDEnable(mLedOrder[static_cast<std::size_t>(pair) + 1] - 1, 1);
-        saveNowLedStatusWithScript(2);
+        saveNowLedStatusWithScript(duration);
     }
 }

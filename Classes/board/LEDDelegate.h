@@ -52,6 +52,9 @@ public:
     void setOneLEDLightScript(int number);
     // Ten frames of 2: the pairs of the light order lit in turn.
     void setBullLightScript();
+    // The sweep round the board: the script emptied, then ten frames of `duration`, each lighting one pair
+    // of the light order ((1, 18), (4, 13), ... (5, 20)) in the colours already set, every other light off.
+    void setPairSweepScript(int duration);
 
 private:
     LEDDelegate();

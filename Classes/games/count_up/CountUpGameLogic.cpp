@@ -27,20 +27,6 @@ constexpr float kDartScriptSeconds = 0.9f;
 constexpr float kConnectScriptSeconds = 3.0f;
 constexpr int kConnectFrameTime = 3;
 
-// The connection sweep's pairs of lights, by light index, lit one pair a frame.
-constexpr std::array<std::pair<int, int>, 10> kConnectPairs{{
-    {0, 17},
-    {3, 12},
-    {5, 9},
-    {14, 1},
-    {16, 2},
-    {18, 6},
-    {15, 7},
-    {10, 13},
-    {8, 11},
-    {4, 19},
-}};
-
 // A dart as the board can report it: singles, doubles and triples of 1 to 20, either bull as 50.
 bool isBoardDart(int area, int number)
 {
@@ -773,14 +759,8 @@ void CountUpGameLogic::sendOneDartLedScript(int number)
 void CountUpGameLogic::sendConnectScript()
 {
     LEDDelegate* led = LEDDelegate::getInstance();
-    led->clearScriptList();
     led->setAllLEDColor(1, 1, 1);
-    for (const auto& [a, b] : kConnectPairs)
-    {
-        led->setOneLEDEnable(a);
-        led->setOneLEDEnable(b, 1);
-        led->saveNowLedStatusWithScript(kConnectFrameTime);
-    }
+    led->setPairSweepScript(kConnectFrameTime);
     sendScript();
     if (mCtrlDelegate != nullptr)
         mCtrlDelegate->runLedScript(kConnectScriptSeconds);

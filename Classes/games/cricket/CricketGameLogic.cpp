@@ -19,10 +19,6 @@ namespace
 
 CricketGameLogic* gInstance = nullptr;
 
-// The neighbouring pairs of the board's light order, lit one pair a frame by the connection sweep.
-constexpr std::pair<int, int> kSweepPairs[10] = {
-    {1, 18}, {4, 13}, {6, 10}, {15, 2}, {17, 3}, {19, 7}, {16, 8}, {11, 14}, {9, 12}, {5, 20},
-};
 constexpr int kSweepFrameTime = 3;
 constexpr float kDartScriptSeconds = 0.9f;
 constexpr float kConnectScriptSeconds = 3.0f;
@@ -919,15 +915,8 @@ void CricketGameLogic::sendOneDartLedScript(int number, bool closedBefore)
 void CricketGameLogic::sendConnectScript()
 {
     LEDDelegate* led = LEDDelegate::getInstance();
-    led->clearScriptList();
     led->setAllLEDColor(1, 1, 1);
-    for (const auto& [first, second] : kSweepPairs)
-    {
-        led->setAllLEDEnable(false);
-        led->setOneLEDEnable(first - 1, 1);
-        led->setOneLEDEnable(second - 1, 1);
-        led->saveNowLedStatusWithScript(kSweepFrameTime);
-    }
+    led->setPairSweepScript(kSweepFrameTime);
     sendScript();
     if (ctrlDelegate != nullptr)
         ctrlDelegate->runLedScript(kConnectScriptSeconds);

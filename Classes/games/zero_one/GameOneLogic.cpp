@@ -23,19 +23,6 @@ namespace
 
 GameOneLogic* s_instance = nullptr;
 
-// The neighbouring pairs of the board's light order, lit one pair a frame by the sweeps.
-constexpr std::array<std::pair<int, int>, 10> kSweepPairs{{
-    {1, 18},
-    {4, 13},
-    {6, 10},
-    {15, 2},
-    {17, 3},
-    {19, 7},
-    {16, 8},
-    {11, 14},
-    {9, 12},
-    {5, 20},
-}};
 constexpr int kSweepFrameTime = 3;
 constexpr float kDartScriptSeconds = 0.9f;
 constexpr float kConnectScriptSeconds = 3.0f;
@@ -933,14 +920,7 @@ void GameOneLogic::sendDartendScript()
 {
     LEDDelegate* led = LEDDelegate::getInstance();
     setPlayerColor();
-    led->clearScriptList();
-    for (const auto& [a, b] : kSweepPairs)
-    {
-        led->setAllLEDEnable(false);
-        led->setOneLEDEnable(a - 1, 1);
-        led->setOneLEDEnable(b - 1, 1);
-        led->saveNowLedStatusWithScript(kSweepFrameTime);
-    }
+    led->setPairSweepScript(kSweepFrameTime);
     sendScript();
     playEffect("audio/finisheddart.mp3");
 }
@@ -948,15 +928,8 @@ void GameOneLogic::sendDartendScript()
 void GameOneLogic::sendConnectScript()
 {
     LEDDelegate* led = LEDDelegate::getInstance();
-    led->clearScriptList();
     led->setAllLEDColor(1, 1, 1);
-    for (const auto& [a, b] : kSweepPairs)
-    {
-        led->setAllLEDEnable(false);
-        led->setOneLEDEnable(a - 1, 1);
-        led->setOneLEDEnable(b - 1, 1);
-        led->saveNowLedStatusWithScript(kSweepFrameTime);
-    }
+    led->setPairSweepScript(kSweepFrameTime);
     sendScript();
     if (ctrlDelegate != nullptr)
         ctrlDelegate->runLedScript(kConnectScriptSeconds);

@@ -248,6 +248,15 @@ engine::Node* MyUtility::getIconNode(std::string picture)
     return clip;
 }
 
+bool MyUtility::isBoardDart(int kind, int number)
+{
+    if (kind >= 1 && kind <= 3)
+        return number >= 1 && number <= 20;
+    if (kind == 4 || kind == 5)
+        return number == 50;
+    return false;
+}
+
 std::string MyUtility::getErrorMsg(int code)
 {
     if (code == 72 || code == 1000)

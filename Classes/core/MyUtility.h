@@ -70,6 +70,9 @@ public:
     // bull, (5, 50) outer bull, (99, 0) the change button, (-999, 72) a board error, (-99, -99) anything
     // else. The bytes are neither kept nor changed.
     static std::vector<int> decodeScore(unsigned char* data, int length);
+    // A dart as the board can report it: singles, doubles and triples (kinds 1 to 3) of 1 to 20, either
+    // bull (kinds 4 and 5) as 50. Test darts outside these are not darts.
+    static bool isBoardDart(int kind, int number);
     // The numbers of a test text such as "3%20". Writes a zero over each '%' it consumes, so callers pass
     // a copy of their own.
     static std::vector<int> decodeScore_test(char* text);

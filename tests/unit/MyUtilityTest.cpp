@@ -134,3 +134,16 @@ TEST(MyUtilityPictures, IconNodeIsThePictureClippedByTheRoundMask)
     ASSERT_EQ(clip->getChildrenCount(), 1u);
     EXPECT_EQ(clip->getChildren().front()->getDescriptionTexture(), "Res/selectplayer/VarorOzer_red_men.png");
 }
+
+TEST(MyUtilityDarts, OnlyDartsTheBoardCanReportAreDarts)
+{
+    struct Case
+    {
+        int kind, number;
+        bool dart;
+    };
+    for (Case c : {Case{1, 1, true}, Case{3, 20, true}, Case{4, 50, true}, Case{5, 50, true}, Case{3, 99, false},
+                   Case{4, 25, false}, Case{7, 20, false}, Case{99, 0, false}, Case{-999, 72, false}, Case{0, 0, false},
+                   Case{2, 0, false}})
+        EXPECT_EQ(MyUtility::isBoardDart(c.kind, c.number), c.dart) << c.kind << "%" << c.number;
+}

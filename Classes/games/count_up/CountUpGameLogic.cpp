@@ -27,16 +27,6 @@ constexpr float kDartScriptSeconds = 0.9f;
 constexpr float kConnectScriptSeconds = 3.0f;
 constexpr int kConnectFrameTime = 3;
 
-// A dart as the board can report it: singles, doubles and triples of 1 to 20, either bull as 50.
-bool isBoardDart(int area, int number)
-{
-    if (area >= 1 && area <= 3)
-        return number >= 1 && number <= 20;
-    if (area == 4 || area == 5)
-        return number == kBull;
-    return false;
-}
-
 // Whether a dart counts in that round of CRICKET COUNT UP: 20 down to 15, the bull, then any of them.
 bool cricketCountUpTarget(int round, int number)
 {
@@ -627,7 +617,7 @@ void CountUpGameLogic::onTest(const char* text)
     const std::vector<int> numbers = MyUtility::decodeScore_test(copy.data());
     if (numbers.size() < 2 || mErrorState || mGameOver)
         return;
-    if (!isBoardDart(numbers[0], numbers[1]))
+    if (!MyUtility::isBoardDart(numbers[0], numbers[1]))
     {
         engine::log("<%s> onTest: not a dart of the board: %d %d", mTag, numbers[0], numbers[1]);
         return;
@@ -651,7 +641,7 @@ void CountUpGameLogic::onDataResult(unsigned char* data, int length)
     }
     else if (kind > 0)
     {
-        if (playing && !mErrorState && isBoardDart(kind, number))
+        if (playing && !mErrorState && MyUtility::isBoardDart(kind, number))
             filterScore(kind, number);
     }
     else if (kind == -999)

@@ -31,16 +31,6 @@ void playEffect(const char* path)
     engine::SoundEngine::getInstance()->playEffect(path);
 }
 
-// A dart as the board can report it: singles, doubles and triples of 1 to 20, either bull as 50.
-bool isBoardDart(int kind, int number)
-{
-    if (kind >= 1 && kind <= 3)
-        return number >= 1 && number <= 20;
-    if (kind == 4 || kind == 5)
-        return number == 50;
-    return false;
-}
-
 int targetValue(int number)
 {
     return number == 25 ? 25 : number;
@@ -251,7 +241,7 @@ void CricketGameLogic::onTest(const char* text)
     if (numbers.size() < 2 || errorState)
         return;
     // The test channel takes any text: only what the board itself could report is a dart.
-    if (!isBoardDart(numbers[0], numbers[1]))
+    if (!MyUtility::isBoardDart(numbers[0], numbers[1]))
     {
         engine::log("<%s> onTest: not a dart of the board: %d %d", tag, numbers[0], numbers[1]);
         return;

@@ -31,16 +31,6 @@ constexpr float kEndDelaySeconds = 3.0f;
 constexpr int kHintLimit = 180;
 constexpr int kTestTextChars = 9;
 
-// A dart as the board can report it: singles, doubles and triples of 1 to 20, either bull as 50.
-bool isBoardDart(int area, int number)
-{
-    if (area >= 1 && area <= 3)
-        return number >= 1 && number <= 20;
-    if (area == 4 || area == 5)
-        return number == 50;
-    return false;
-}
-
 // The points of one dart for the award ladder: voided and unthrown darts are worth nothing.
 int dartPoints(int area, int number, MyUtility::Bull_Eye rule)
 {
@@ -383,7 +373,7 @@ void GameOneLogic::calculateScore(int area, int number)
         return;
     if (nowRound > totalRound || dart_count > 3)
         return;
-    if (!isBoardDart(area, number))
+    if (!MyUtility::isBoardDart(area, number))
     {
         engine::log("<%s> not a dart of the board: area:%d Score:%d", tag, area, number);
         return;
@@ -679,7 +669,7 @@ void GameOneLogic::onTest(const char* text)
         return;
     if (errorState || gameOver)
         return;
-    if (!isBoardDart(numbers[0], numbers[1]))
+    if (!MyUtility::isBoardDart(numbers[0], numbers[1]))
     {
         engine::log("<%s> onTest: not a dart of the board: %d %d", tag, numbers[0], numbers[1]);
         return;

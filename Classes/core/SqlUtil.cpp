@@ -453,6 +453,25 @@ int runPlain(sqlite3* db, const std::string& sql, std::string& message)
     sqlite3_free(error);
     return rc;
 }
+// A new owner (type 0) or guest (type 1) row with its counters at zero; false (logged under `what`) when
+// the database refuses it.
+bool insertPlayerRow(const std::string& name, const std::string& iconPath, int type, const char* what)
+{
+    int rc = SQLITE_OK;
+    DbHandle db = openConnection(rc);
+    if (rc != SQLITE_OK)
+        return false;
+    const std::string sql = std::string("INSERT INTO GameData(Name, Type, IconPath, ") + kCounterColumns +
+                            ") VALUES(?, " + std::to_string(type) + ", ?, " + kCounterZeros + ")";
+    WriteResult w = execute(db.get(), sql.c_str(), {text(name), text(iconPath)});
+    if (!w.ok())
+    {
+        engine::log("%s failed error code:%d  error msg:%s", what, w.code, w.message.c_str());
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int SqlUtil::openDB(sqlite3*& db)
@@ -514,20 +533,8 @@ bool SqlUtil::insertMaster(const std::string& name, const std::string& iconPath)
         engine::log("SqlUtil:: have Master name  now exit");
         return false;
     }
-    {
-        int rc = SQLITE_OK;
-        DbHandle db = openConnection(rc);
-        if (rc != SQLITE_OK)
-            return false;
-        const std::string sql = std::string("INSERT INTO GameData(Name, Type, IconPath, ") + kCounterColumns +
-                                ") VALUES(?, 0, ?, " + kCounterZeros + ")";
-        WriteResult w = execute(db.get(), sql.c_str(), {text(name), text(iconPath)});
-        if (!w.ok())
-        {
-            engine::log("insertMaster failed error code:%d  error msg:%s", w.code, w.message.c_str());
-            return false;
-        }
-    }
+    if (!insertPlayerRow(name, iconPath, 0, "insertMaster"))
+        return false;
     insertPPR(name, 0);
     insertMPR(name, 0);
     return true;
@@ -601,20 +608,8 @@ bool SqlUtil::insertGuest(const std::string& name, const std::string& iconPath)
         engine::log("SqlUtil:: have name exit");
         return false;
     }
-    {
-        int rc = SQLITE_OK;
-        DbHandle db = openConnection(rc);
-        if (rc != SQLITE_OK)
-            return false;
-        const std::string sql = std::string("INSERT INTO GameData(Name, Type, IconPath, ") + kCounterColumns +
-                                ") VALUES(?, 1, ?, " + kCounterZeros + ")";
-        WriteResult w = execute(db.get(), sql.c_str(), {text(name), text(iconPath)});
-        if (!w.ok())
-        {
-            engine::log("insertGuest failed error code:%d  error msg:%s", w.code, w.message.c_str());
-            return false;
-        }
-    }
+    if (!insertPlayerRow(name, iconPath, 1, "insertGuest"))
+        return false;
     insertPPR(name, 0);
     insertMPR(name, 0);
     return true;

@@ -2,6 +2,7 @@
 // game, the restarts, board events, awards, dart sounds and board lights.
 #include "games/count_up/CountUpGameLogic.h"
 #include "games/Award.h"
+#include "games/RulesInstance.h"
 
 #include "audio/SoundEngine.h"
 #include "board/BluetoothJni.h"
@@ -17,8 +18,6 @@
 
 namespace
 {
-
-CountUpGameLogic* gInstance = nullptr;
 
 constexpr int kHalfItRounds = 9;
 constexpr int kHalfItStart = 40;
@@ -153,32 +152,22 @@ void playEffect(const char* path)
 
 CountUpGameLogic* CountUpGameLogic::getInstance()
 {
-    if (gInstance == nullptr)
-        gInstance = new CountUpGameLogic();
-    return gInstance;
+    return RulesInstance<CountUpGameLogic>::get();
 }
 
 void CountUpGameLogic::removeAllData()
 {
-    CountUpGameLogic* discarded = gInstance;
-    gInstance = nullptr;
-    if (discarded == nullptr)
-        return;
-    // Board events must stop reaching the object before it goes.
-    bluetooth_plugin::clearDelegateIf(discarded);
-    delete discarded;
+    RulesInstance<CountUpGameLogic>::discard();
 }
 
 void CountUpGameLogic::detachSceneDelegate(CountUpSceneDelegate* delegate)
 {
-    if (gInstance != nullptr && delegate != nullptr && gInstance->mSceneDelegate == delegate)
-        gInstance->mSceneDelegate = nullptr;
+    RulesInstance<CountUpGameLogic>::detach(&CountUpGameLogic::mSceneDelegate, delegate);
 }
 
 void CountUpGameLogic::detachCtrlDelegate(CountUpCtrlDelegate* delegate)
 {
-    if (gInstance != nullptr && delegate != nullptr && gInstance->mCtrlDelegate == delegate)
-        gInstance->mCtrlDelegate = nullptr;
+    RulesInstance<CountUpGameLogic>::detach(&CountUpGameLogic::mCtrlDelegate, delegate);
 }
 
 CountUpGameLogic::CountUpGameLogic() = default;

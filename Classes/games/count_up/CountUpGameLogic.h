@@ -16,6 +16,9 @@
 
 // Exists once, from the first getInstance to removeAllData; while its game runs it is the board receiver.
 // The players are the first mPlayerCount entries of Context::mPlayerList.
+template <class Rules>
+class RulesInstance;
+
 class CountUpGameLogic : public bluetooth_plugin::CCBluetoothDelegate
 {
 public:
@@ -74,6 +77,7 @@ public:
     void sendLEDCommand();
 
 private:
+    friend class RulesInstance<CountUpGameLogic>;
     CountUpGameLogic();
     ~CountUpGameLogic() override;
 

@@ -2,6 +2,7 @@
 // and the end, the turn backup, board events, dart sounds and board lights.
 #include "games/cricket/CricketGameLogic.h"
 #include "games/Award.h"
+#include "games/RulesInstance.h"
 
 #include "audio/SoundEngine.h"
 #include "board/LEDDelegate.h"
@@ -16,8 +17,6 @@
 
 namespace
 {
-
-CricketGameLogic* gInstance = nullptr;
 
 constexpr int kSweepFrameTime = 3;
 constexpr float kDartScriptSeconds = 0.9f;
@@ -78,27 +77,22 @@ int markSum(const Round_item* item)
 
 CricketGameLogic* CricketGameLogic::getInstance()
 {
-    if (!gInstance)
-        gInstance = new CricketGameLogic();
-    return gInstance;
+    return RulesInstance<CricketGameLogic>::get();
 }
 
 void CricketGameLogic::removeAllData()
 {
-    delete gInstance;
-    gInstance = nullptr;
+    RulesInstance<CricketGameLogic>::discard();
 }
 
 void CricketGameLogic::detachSceneDelegate(CricketGameSceneDelegate* delegate)
 {
-    if (gInstance != nullptr && gInstance->sceneDelegate == delegate)
-        gInstance->sceneDelegate = nullptr;
+    RulesInstance<CricketGameLogic>::detach(&CricketGameLogic::sceneDelegate, delegate);
 }
 
 void CricketGameLogic::detachCtrlDelegate(CricketGameCtrlDelegate* delegate)
 {
-    if (gInstance != nullptr && gInstance->ctrlDelegate == delegate)
-        gInstance->ctrlDelegate = nullptr;
+    RulesInstance<CricketGameLogic>::detach(&CricketGameLogic::ctrlDelegate, delegate);
 }
 
 CricketGameLogic::CricketGameLogic() = default;

@@ -20,6 +20,9 @@
 
 // Exists once, from the first getInstance to removeAllData; while its game runs it is the board receiver.
 // The players are the first playerCount entries of Context::mPlayerList.
+template <class Rules>
+class RulesInstance;
+
 class CricketGameLogic : public bluetooth_plugin::CCBluetoothDelegate
 {
 public:
@@ -98,6 +101,7 @@ public:
     void filterScore(int kind, int number);
 
 private:
+    friend class RulesInstance<CricketGameLogic>;
     CricketGameLogic();
     ~CricketGameLogic() override;
 

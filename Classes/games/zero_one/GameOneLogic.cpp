@@ -2,6 +2,7 @@
 // awards, dart sounds, guiding lights and checkout hints.
 #include "games/zero_one/GameOneLogic.h"
 #include "games/Award.h"
+#include "games/RulesInstance.h"
 
 #include "audio/SoundEngine.h"
 #include "board/BluetoothJni.h"
@@ -20,8 +21,6 @@
 
 namespace
 {
-
-GameOneLogic* s_instance = nullptr;
 
 constexpr int kSweepFrameTime = 3;
 constexpr float kDartScriptSeconds = 0.9f;
@@ -194,32 +193,22 @@ void playEffect(const char* path)
 
 GameOneLogic* GameOneLogic::getInstance()
 {
-    if (s_instance == nullptr)
-        s_instance = new GameOneLogic();
-    return s_instance;
+    return RulesInstance<GameOneLogic>::get();
 }
 
 void GameOneLogic::removeAllData()
 {
-    GameOneLogic* discarded = s_instance;
-    s_instance = nullptr;
-    if (discarded == nullptr)
-        return;
-    // Board events must stop reaching the object before it goes.
-    bluetooth_plugin::clearDelegateIf(discarded);
-    delete discarded;
+    RulesInstance<GameOneLogic>::discard();
 }
 
 void GameOneLogic::detachSceneDelegate(GameOneSceneDelegate* delegate)
 {
-    if (s_instance != nullptr && delegate != nullptr && s_instance->sceneDelegate == delegate)
-        s_instance->sceneDelegate = nullptr;
+    RulesInstance<GameOneLogic>::detach(&GameOneLogic::sceneDelegate, delegate);
 }
 
 void GameOneLogic::detachCtrlDelegate(GameOneCtrlDelegate* delegate)
 {
-    if (s_instance != nullptr && delegate != nullptr && s_instance->ctrlDelegate == delegate)
-        s_instance->ctrlDelegate = nullptr;
+    RulesInstance<GameOneLogic>::detach(&GameOneLogic::ctrlDelegate, delegate);
 }
 
 GameOneLogic::GameOneLogic() = default;

@@ -18,6 +18,9 @@
 
 // Exists once, from the first getInstance to removeAllData; while its game runs it is the board receiver.
 // The players are the first playerCount entries of Context::mPlayerList.
+template <class Rules>
+class RulesInstance;
+
 class GameOneLogic : public bluetooth_plugin::CCBluetoothDelegate
 {
 public:
@@ -108,6 +111,7 @@ public:
     std::vector<Hint> getHintUseDef(std::string json, int remaining);
 
 private:
+    friend class RulesInstance<GameOneLogic>;
     GameOneLogic();
     ~GameOneLogic() override;
 

@@ -87,9 +87,7 @@ bool SelectPlayerScene::init()
 {
     if (!Layer::init())
         return false;
-    const Size visible = Director::getInstance()->getVisibleSize();
-    mRoot = ui::LayoutLoader::load(L::kFile);
-    mRoot->setContentSize(visible);
+    mRoot = ui::LayoutLoader::loadSized(L::kFile);
     mPlayerLayer = ui::LayoutLoader::load(PL::kFile);
     mPlayerLayer->setAnchorPoint(Vec2(0.5f, 0.5f));
     mPlayerLayer->setPosition(visibleCentre());

@@ -49,10 +49,7 @@ bool CricketComboLayer::init()
     log("<%s> init", mTag);
     const Size visible = Director::getInstance()->getVisibleSize();
     setContentSize(visible);
-    Node* root = ui::LayoutLoader::load(L::kFile);
-    if (!root)
-        return false;
-    root->setContentSize(visible);
+    Node* root = ui::LayoutLoader::loadSized(L::kFile);
     addChild(root);
 
     const Score turn = CricketGameLogic::getInstance()->getNowScore();

@@ -131,12 +131,7 @@ bool CricketGameScene::init()
 {
     if (!Layer::init())
         return false;
-    const Size visible = Director::getInstance()->getVisibleSize();
-    Node* root = ui::LayoutLoader::load(L::kFile);
-    if (!root)
-        return false;
-    root->setContentSize(visible);
-    ui::Helper::doLayout(root);
+    Node* root = ui::LayoutLoader::loadSized(L::kFile);
     addChild(root);
 
     CricketGameLogic* rules = CricketGameLogic::getInstance();

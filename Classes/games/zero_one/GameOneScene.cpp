@@ -133,12 +133,7 @@ bool GameOneScene::init()
 {
     if (!Layer::init())
         return false;
-    const Size visible = Director::getInstance()->getVisibleSize();
-    Node* root = ui::LayoutLoader::load(L::kFile);
-    if (!root)
-        return false;
-    root->setContentSize(visible);
-    ui::Helper::doLayout(root);
+    Node* root = ui::LayoutLoader::loadSized(L::kFile);
     addChild(root);
 
     GameOneLogic* rules = GameOneLogic::getInstance();

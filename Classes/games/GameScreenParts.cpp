@@ -4,6 +4,7 @@
 #include "core/MyUtility.h"
 #include "core/SqlUtil.h"
 #include "engine/Action.h"
+#include "engine/Animation.h"
 #include "layouts/LayerPlayer1Layout.h"
 #include "setup/PlayerIcon.h"
 #include "ui/Layout.h"
@@ -117,6 +118,26 @@ void showPlayerIcon(ui::ImageView* icon, const Player& player, int index)
     }
     else
         icon->loadTexture(slot);
+}
+
+void shineCards(const std::vector<RefPtr<ui::ImageView>>& backgrounds, std::vector<RefPtr<Sprite>>& shines)
+{
+    for (size_t i = 0; i < backgrounds.size() && i < shines.size(); ++i)
+    {
+        ui::ImageView* background = backgrounds[i].get();
+        if (!background)
+            continue;
+        if (shines[i] && shines[i]->getParent())
+            shines[i]->removeFromParentAndCleanup(true);
+        Sprite* shine = Sprite::create();
+        const Size size = background->getContentSize();
+        shine->setPosition(size.width / 2, size.height / 2);
+        background->addChild(shine);
+        shines[i] = shine;
+        shine->setScale(2.0f);
+        if (Animation* animation = AnimationCache::getInstance()->getAnimation("player_card_effect"))
+            shine->runAction(Animate::create(animation));
+    }
 }
 
 void showPlayerBackground(ui::ImageView* bg, const char* pattern, int index)

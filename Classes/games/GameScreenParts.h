@@ -4,7 +4,10 @@
 
 #include "core/Player.h"
 #include "engine/Node.h"
+#include "engine/Sprite.h"
 #include "ui/ImageView.h"
+
+#include <vector>
 
 namespace game_screen
 {
@@ -24,6 +27,10 @@ engine::Vec2 raiseCard(engine::Node* card);
 // The picture on a player's card in throwing slot `index`: the owner's or a stored guest's own picture
 // clipped round, else the owner's picture or the slot's colour; anonymous guests show the slot's colour.
 void showPlayerIcon(engine::ui::ImageView* icon, const Player& player, int index);
+// The periodic shine over every card: on each card's background a new "player_card_effect" sprite,
+// replacing the one before (kept in `shines`, one slot per card).
+void shineCards(const std::vector<engine::RefPtr<engine::ui::ImageView>>& backgrounds,
+                std::vector<engine::RefPtr<engine::Sprite>>& shines);
 // The background of the player in throwing slot `index`, by a pattern such as "game_bg%d.jpg".
 void showPlayerBackground(engine::ui::ImageView* bg, const char* pattern, int index);
 

@@ -468,23 +468,7 @@ void CricketGameScene::BullAnimationEnd(float)
 
 void CricketGameScene::showCardEffect(float)
 {
-    for (size_t i = 0; i < mCardBgList.size() && i < mCardEffectList.size(); ++i)
-    {
-        ui::ImageView* background = mCardBgList[i].get();
-        if (!background)
-            continue;
-        if (mCardEffectList[i] && mCardEffectList[i]->getParent())
-            mCardEffectList[i]->removeFromParentAndCleanup(true);
-        Sprite* shine = Sprite::create();
-        if (!shine)
-            continue;
-        const Size size = background->getContentSize();
-        shine->setPosition(size.width / 2, size.height / 2);
-        background->addChild(shine);
-        mCardEffectList[i] = shine;
-        shine->setScale(2.0f);
-        animateOnce(shine, "player_card_effect");
-    }
+    game_screen::shineCards(mCardBgList, mCardEffectList);
 }
 
 // --- board error ----------------------------------------------------------------------------------

@@ -514,23 +514,7 @@ void GameOneScene::BullAnimationEnd(float)
 
 void GameOneScene::showCardEffect(float)
 {
-    for (size_t i = 0; i < mCardBackgrounds.size() && i < mCardEffects.size(); ++i)
-    {
-        ui::ImageView* background = mCardBackgrounds[i].get();
-        if (!background)
-            continue;
-        if (mCardEffects[i] && mCardEffects[i]->getParent())
-            mCardEffects[i]->removeFromParentAndCleanup(true);
-        Sprite* shine = Sprite::create();
-        if (!shine)
-            continue;
-        const Size size = background->getContentSize();
-        shine->setPosition(size.width / 2, size.height / 2);
-        background->addChild(shine);
-        mCardEffects[i] = shine;
-        shine->setScale(2.0f);
-        animateOnce(shine, "player_card_effect");
-    }
+    game_screen::shineCards(mCardBackgrounds, mCardEffects);
 }
 
 void GameOneScene::showBustAnimation(bool show)

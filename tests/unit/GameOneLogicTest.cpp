@@ -12,6 +12,7 @@
 #include "core/MyUtility.h"
 #include "engine/Director.h"
 #include "host/Host.h"
+#include "support/RulesTimeline.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -28,54 +29,7 @@ namespace
 
 using host::Host;
 
-// One log of everything the rules object does, in order: its calls on the screen and the bar, and
-// (slotted in before the next call) the board commands and sounds that reached the host and the
-// sound engine in between.
-class Timeline
-{
-public:
-    void reset()
-    {
-        calls_.clear();
-        seenCommands_ = Host::instance().boardCommands().size();
-        seenSounds_ = engine::SoundEngine::getInstance()->plays().size();
-    }
-    void add(std::string call)
-    {
-        flush();
-        calls_.push_back(std::move(call));
-    }
-    std::vector<std::string> take()
-    {
-        flush();
-        std::vector<std::string> taken;
-        taken.swap(calls_);
-        return taken;
-    }
-
-private:
-    void flush()
-    {
-        const auto& commands = Host::instance().boardCommands();
-        for (; seenCommands_ < commands.size(); ++seenCommands_)
-        {
-            const host::BoardCommand& command = commands[seenCommands_];
-            if (command.kind == host::BoardCommand::Kind::LightCommand)
-                calls_.push_back("board lights");
-            else if (command.kind == host::BoardCommand::Kind::LightScript)
-                calls_.push_back("board script x" + std::to_string(command.frames.size()));
-            else
-                calls_.push_back("board invalid");
-        }
-        const auto& plays = engine::SoundEngine::getInstance()->plays();
-        for (; seenSounds_ < plays.size(); ++seenSounds_)
-            calls_.push_back("sound " + plays[seenSounds_].path);
-    }
-
-    std::vector<std::string> calls_;
-    size_t seenCommands_ = 0;
-    size_t seenSounds_ = 0;
-};
+using Timeline = darts_test::RulesTimeline;
 
 std::string routeText(const std::vector<Hint>& route)
 {

@@ -1,0 +1,60 @@
+// A rules object's doings in order, for tests: its calls on the recording screen and bar, with the board
+// commands and sounds that reached the host in between slotted in before the next call.
+#pragma once
+
+#include "audio/SoundEngine.h"
+#include "host/Host.h"
+
+#include <string>
+#include <vector>
+
+namespace darts_test
+{
+
+class RulesTimeline
+{
+public:
+    void reset()
+    {
+        calls_.clear();
+        seenCommands_ = host::Host::instance().boardCommands().size();
+        seenSounds_ = engine::SoundEngine::getInstance()->plays().size();
+    }
+    void add(std::string call)
+    {
+        flush();
+        calls_.push_back(std::move(call));
+    }
+    std::vector<std::string> take()
+    {
+        flush();
+        std::vector<std::string> taken;
+        taken.swap(calls_);
+        return taken;
+    }
+
+private:
+    void flush()
+    {
+        const auto& commands = host::Host::instance().boardCommands();
+        for (; seenCommands_ < commands.size(); ++seenCommands_)
+        {
+            const host::BoardCommand& command = commands[seenCommands_];
+            if (command.kind == host::BoardCommand::Kind::LightCommand)
+                calls_.push_back("board lights");
+            else if (command.kind == host::BoardCommand::Kind::LightScript)
+                calls_.push_back("board script x" + std::to_string(command.frames.size()));
+            else
+                calls_.push_back("board invalid");
+        }
+        const auto& plays = engine::SoundEngine::getInstance()->plays();
+        for (; seenSounds_ < plays.size(); ++seenSounds_)
+            calls_.push_back("sound " + plays[seenSounds_].path);
+    }
+
+    std::vector<std::string> calls_;
+    size_t seenCommands_ = 0;
+    size_t seenSounds_ = 0;
+};
+
+} // namespace darts_test

@@ -1,6 +1,8 @@
 // The banner, card focus and background shared by the offline game screens.
 #include "games/GameScreenParts.h"
 
+#include "audio/SoundEngine.h"
+#include "core/AlertDailogLayer.h"
 #include "core/MyUtility.h"
 #include "core/SqlUtil.h"
 #include "engine/Action.h"
@@ -138,6 +140,27 @@ void shineCards(const std::vector<RefPtr<ui::ImageView>>& backgrounds, std::vect
         if (Animation* animation = AnimationCache::getInstance()->getAnimation("player_card_effect"))
             shine->runAction(Animate::create(animation));
     }
+}
+
+void showBoardError(Node* screen, std::string text, std::function<void()> onOk)
+{
+    if (!screen || screen->getChildByName(AlertDailogLayer::kName))
+        return;
+    AlertDailogLayer* box = AlertDailogLayer::creatDailog(std::move(text));
+    if (!box)
+        return;
+    screen->addChild(box);
+    SoundEngine::getInstance()->playEffect("audio/error.mp3");
+    box->callback = std::move(onOk);
+}
+
+void removeSprite(Sprite*& sprite)
+{
+    if (!sprite)
+        return;
+    Sprite* shown = sprite;
+    sprite = nullptr;
+    shown->removeFromParentAndCleanup(true);
 }
 
 void showPlayerBackground(ui::ImageView* bg, const char* pattern, int index)

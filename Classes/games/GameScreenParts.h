@@ -7,6 +7,8 @@
 #include "engine/Sprite.h"
 #include "ui/ImageView.h"
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace game_screen
@@ -31,6 +33,11 @@ void showPlayerIcon(engine::ui::ImageView* icon, const Player& player, int index
 // replacing the one before (kept in `shines`, one slot per card).
 void shineCards(const std::vector<engine::RefPtr<engine::ui::ImageView>>& backgrounds,
                 std::vector<engine::RefPtr<engine::Sprite>>& shines);
+// A board error over the screen: a message box with the error sound, unless one is shown already (the
+// first box stays, with its own OK); `onOk` runs when it is confirmed.
+void showBoardError(engine::Node* screen, std::string text, std::function<void()> onOk);
+// Removes an effect sprite the screen still holds, and forgets it.
+void removeSprite(engine::Sprite*& sprite);
 // The background of the player in throwing slot `index`, by a pattern such as "game_bg%d.jpg".
 void showPlayerBackground(engine::ui::ImageView* bg, const char* pattern, int index);
 

@@ -328,7 +328,7 @@ void CountUpGameScene::updateResultScreen(int index)
     }
     const int last = CountUpGameLogic::getInstance()->getDartCount();
     const std::string lastText = last >= 1 && last <= 3 ? texts[last - 1] : std::string();
-    removeSprite(mDartEffectSprite);
+    game_screen::removeSprite(mDartEffectSprite);
     for (const DartEffect& effect : kDartEffects)
     {
         if (lastText != effect.text)
@@ -450,7 +450,7 @@ void CountUpGameScene::runChangePlayerAnimation(int index)
     unschedule(&CountUpGameScene::changePlayerAnimationEnd);
     scheduleOnce(&CountUpGameScene::changePlayerAnimationEnd, kBannerSeconds);
     // The next player's announcement ends the last dart's effect.
-    removeSprite(mDartEffectSprite);
+    game_screen::removeSprite(mDartEffectSprite);
 }
 
 void CountUpGameScene::roundAnimationEnd(float)
@@ -473,18 +473,9 @@ void CountUpGameScene::changePlayerAnimationEnd(float)
 
 // --- effects --------------------------------------------------------------------------------------
 
-void CountUpGameScene::removeSprite(Sprite*& sprite)
-{
-    if (!sprite)
-        return;
-    Sprite* shown = sprite;
-    sprite = nullptr;
-    shown->removeFromParentAndCleanup(true);
-}
-
 void CountUpGameScene::BullAnimationEnd(float)
 {
-    removeSprite(mDartEffectSprite);
+    game_screen::removeSprite(mDartEffectSprite);
 }
 
 void CountUpGameScene::showCardEffect(float)
@@ -521,15 +512,7 @@ void CountUpGameScene::showMissionView()
 
 void CountUpGameScene::showErrorMsg(std::string text)
 {
-    // The first box stays, with its own OK.
-    if (getChildByName(AlertDailogLayer::kName))
-        return;
-    AlertDailogLayer* box = AlertDailogLayer::creatDailog(std::move(text));
-    if (!box)
-        return;
-    addChild(box);
-    SoundEngine::getInstance()->playEffect("audio/error.mp3");
-    box->callback = [] { CountUpGameLogic::getInstance()->clearErrorState(); };
+    game_screen::showBoardError(this, std::move(text), [] { CountUpGameLogic::getInstance()->clearErrorState(); });
 }
 
 // --- the end and the restart ----------------------------------------------------------------------
@@ -539,7 +522,7 @@ void CountUpGameScene::endGame()
     // The change button has nothing left to hand on.
     if (mCtrlLayer)
         mCtrlLayer->stopChangePlayerBtn();
-    removeSprite(mGameEndSprite);
+    game_screen::removeSprite(mGameEndSprite);
     if (Sprite* end = Sprite::createWithSpriteFrameName("game_bg01.png"))
     {
         end->setName("GameEnd");

@@ -67,7 +67,6 @@ private:
     engine::Node* card(int player) const;
     void setPlayerIcon(engine::Node* card, int player);
     // Removes one of the effect sprites from the screen, if it is shown.
-    void removeSprite(engine::Sprite*& sprite);
     // A banner panel with its picture and faded-in text, replacing the previous one of that name.
     void showBanner(const char* name, engine::Node* text);
 

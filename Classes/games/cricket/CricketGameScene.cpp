@@ -305,7 +305,7 @@ void CricketGameScene::updateResultScreen(int index)
     (void)index;
     const int last = rules->getDartCount();
     const std::string lastText = last >= 1 && last <= 3 ? texts[last - 1] : std::string();
-    removeSprite(mDartEffectSprite);
+    game_screen::removeSprite(mDartEffectSprite);
     for (const DartEffect& effect : kDartEffects)
     {
         if (lastText != effect.text)
@@ -395,7 +395,7 @@ void CricketGameScene::closeScoreArea(int number)
 void CricketGameScene::changePlayer(int index)
 {
     log("<%s> changePlayer", mTag);
-    removeSprite(mDartEffectSprite);
+    game_screen::removeSprite(mDartEffectSprite);
     if (mNowPlayerIndex != -1)
         game_screen::lowerCard(card(mNowPlayerIndex), mNowPlayerPos);
     if (Node* raised = card(index))
@@ -452,18 +452,9 @@ void CricketGameScene::changePlayerAnimationEnd(float)
 
 // --- effects --------------------------------------------------------------------------------------
 
-void CricketGameScene::removeSprite(Sprite*& sprite)
-{
-    if (!sprite)
-        return;
-    Sprite* shown = sprite;
-    sprite = nullptr;
-    shown->removeFromParentAndCleanup(true);
-}
-
 void CricketGameScene::BullAnimationEnd(float)
 {
-    removeSprite(mDartEffectSprite);
+    game_screen::removeSprite(mDartEffectSprite);
 }
 
 void CricketGameScene::showCardEffect(float)
@@ -475,22 +466,14 @@ void CricketGameScene::showCardEffect(float)
 
 void CricketGameScene::showErrorMsg(std::string text)
 {
-    // The first box stays, with its own OK.
-    if (getChildByName(AlertDailogLayer::kName))
-        return;
-    AlertDailogLayer* box = AlertDailogLayer::creatDailog(std::move(text));
-    if (!box)
-        return;
-    addChild(box);
-    SoundEngine::getInstance()->playEffect("audio/error.mp3");
-    box->callback = [] { CricketGameLogic::getInstance()->clearErrorState(); };
+    game_screen::showBoardError(this, std::move(text), [] { CricketGameLogic::getInstance()->clearErrorState(); });
 }
 
 // --- the end and the restart ----------------------------------------------------------------------
 
 void CricketGameScene::endGame()
 {
-    removeSprite(mGameEndSprite);
+    game_screen::removeSprite(mGameEndSprite);
     if (Sprite* end = Sprite::createWithSpriteFrameName("game_bg01.png"))
     {
         end->setName("GameEnd");

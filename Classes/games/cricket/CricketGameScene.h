@@ -70,7 +70,6 @@ private:
     engine::Node* card(int player) const;
     void setPlayerIcon(engine::Node* card, int player);
     void writeCard(int player);
-    void removeSprite(engine::Sprite*& sprite);
     // A banner panel with its picture and faded-in text, replacing the previous one of that name.
     void showBanner(const char* name, engine::Node* text);
     void restartgame(float dt);

@@ -324,7 +324,7 @@ void GameOneScene::updateResultScreen(int index)
     const int last = GameOneLogic::getInstance()->getDartCount();
     const std::string lastText = last >= 1 && last <= 3 ? texts[last - 1] : std::string();
 
-    removeSprite(mEffectSprite);
+    game_screen::removeSprite(mEffectSprite);
     for (const DartEffect& effect : kDartEffects)
     {
         if (lastText != effect.text)
@@ -480,7 +480,7 @@ void GameOneScene::runChangePlayerAnimation(int index)
     unschedule(&GameOneScene::changePlayerAnimationEnd);
     scheduleOnce(&GameOneScene::changePlayerAnimationEnd, kBannerSeconds);
     // The next player's announcement ends the last dart's effect.
-    removeSprite(mEffectSprite);
+    game_screen::removeSprite(mEffectSprite);
 }
 
 void GameOneScene::roundAnimationEnd(float)
@@ -498,18 +498,9 @@ void GameOneScene::changePlayerAnimationEnd(float)
 
 // --- effects --------------------------------------------------------------------------------------
 
-void GameOneScene::removeSprite(Sprite*& sprite)
-{
-    if (!sprite)
-        return;
-    Sprite* shown = sprite;
-    sprite = nullptr;
-    shown->removeFromParentAndCleanup(true);
-}
-
 void GameOneScene::BullAnimationEnd(float)
 {
-    removeSprite(mEffectSprite);
+    game_screen::removeSprite(mEffectSprite);
 }
 
 void GameOneScene::showCardEffect(float)
@@ -521,11 +512,11 @@ void GameOneScene::showBustAnimation(bool show)
 {
     if (!show)
     {
-        removeSprite(mBustSprite);
+        game_screen::removeSprite(mBustSprite);
         return;
     }
     SoundEngine::getInstance()->playEffect("audio/bust.mp3");
-    removeSprite(mBustSprite);
+    game_screen::removeSprite(mBustSprite);
     Sprite* bust = Sprite::createWithSpriteFrameName("burst_0001.png");
     if (!bust)
         return;
@@ -613,15 +604,7 @@ std::string GameOneScene::getHintText(MyUtility::Bull_Eye rule, Hint hint)
 
 void GameOneScene::showErrorMsg(std::string text)
 {
-    // The first box stays, with its own OK.
-    if (getChildByName(AlertDailogLayer::kName))
-        return;
-    AlertDailogLayer* box = AlertDailogLayer::creatDailog(std::move(text));
-    if (!box)
-        return;
-    addChild(box);
-    SoundEngine::getInstance()->playEffect("audio/error.mp3");
-    box->callback = [] { GameOneLogic::getInstance()->clearErrorState(); };
+    game_screen::showBoardError(this, std::move(text), [] { GameOneLogic::getInstance()->clearErrorState(); });
 }
 
 // --- the end and the restart ----------------------------------------------------------------------
@@ -631,7 +614,7 @@ void GameOneScene::endGameDelay(float)
     // The change button has nothing left to hand on.
     if (mCtrlLayer)
         mCtrlLayer->stopChangePlayerBtn();
-    removeSprite(mGameEndSprite);
+    game_screen::removeSprite(mGameEndSprite);
     if (Sprite* end = Sprite::createWithSpriteFrameName("game_bg01.png"))
     {
         end->setName("GameEnd");

@@ -22,7 +22,6 @@ namespace L = layouts::ZeroOneGameControlLayer;
 
 namespace
 {
-constexpr float kEffectInterval = 8.0f;
 constexpr float kEffectScale = 2.0f;
 constexpr float kEntranceSeconds = 0.5f;
 constexpr float kEntranceScale = 10.0f;
@@ -65,7 +64,7 @@ void GameControllLayerBase::onEnter()
 {
     log("<%s> onEnter", mTag);
     Layer::onEnter();
-    schedule(&GameControllLayerBase::showButtonAnimation, kEffectInterval);
+    schedule(&GameControllLayerBase::showButtonAnimation, mEffectInterval);
 }
 
 Node* GameControllLayerBase::getRoot() const
@@ -171,7 +170,8 @@ void GameControllLayerBase::changeBtnShowEnd()
 
 void GameControllLayerBase::changeBtnAnimation(float)
 {
-    log("changeBtnAnimation");
+    if (mLogLines.changeBtnAnimation)
+        log("changeBtnAnimation");
     if (mChangeBtn)
         mChangeBtn->runAction(pulse());
 }
@@ -244,7 +244,8 @@ void GameControllLayerBase::restoreLightsAfter(float seconds)
 
 void GameControllLayerBase::ledScriptEnd(float)
 {
-    log("<%s> ledScriptEnd", mTag);
+    if (mLogLines.ledScriptEnd)
+        log("<%s> ledScriptEnd", mTag);
     rulesSendLEDCommand();
 }
 
@@ -261,7 +262,8 @@ void GameControllLayerBase::BtnCallback(Ref* sender, ui::Widget::TouchEventType 
 {
     if (type != ui::Widget::TouchEventType::ENDED)
         return;
-    log("TouchEventType");
+    if (mLogLines.touchEventType)
+        log("TouchEventType");
     auto* widget = dynamic_cast<ui::Widget*>(sender);
     if (!widget)
         return;
@@ -295,7 +297,7 @@ void GameControllLayerBase::BtnCallback(Ref* sender, ui::Widget::TouchEventType 
         if (!menu)
             return;
         menu->setOptionCallback(this);
-        if (rulesNowRound() > 1)
+        if (!roundSettingOffered())
             menu->RoundSettingDisable();
         addChild(menu);
         break;

@@ -2,6 +2,7 @@
 #include "driver/Driver.h"
 
 #include "audio/SoundEngine.h"
+#include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Event.h"
 #include "engine/Log.h"
@@ -12,6 +13,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <iostream>
 #include <sstream>
 
@@ -398,6 +400,23 @@ void Driver::registerCoreCommands()
                    if (c.args.size() != 1 || !parseNumber(c.args[0], s) || s < 0 || s > 24 * 3600)
                        return Result::error("usage: wait SECONDS (a number from 0)");
                    advance(s);
+                   return Result::ok();
+               });
+
+    addCommand("clock", "clock SECONDS              fix the time of day in seconds since the epoch",
+               [](const Command& c, std::ostream&)
+               {
+                   double s = 0;
+                   if (c.args.size() != 1 || !parseNumber(c.args[0], s) || s < 0 || s > 1e12)
+                       return Result::error("usage: clock SECONDS (seconds since the epoch, from 0)");
+                   const auto base = static_cast<std::time_t>(s);
+                   const double from = Director::getInstance()->getTotalTime();
+                   engine::Clock::setNowSource(
+                       [base, from]
+                       {
+                           const double run = Director::getInstance()->getTotalTime() - from;
+                           return base + static_cast<std::time_t>(run > 0 ? run : 0);
+                       });
                    return Result::ok();
                });
 

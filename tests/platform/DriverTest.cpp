@@ -1,6 +1,7 @@
 // The headless driver: path rules, the exact output of its commands, and its errors.
 #include "driver/Driver.h"
 #include "audio/SoundEngine.h"
+#include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Event.h"
 #include "engine/Label.h"
@@ -142,10 +143,9 @@ TEST_F(DriverCommands, UnknownCommandsAndBadArgumentsAreErrorsWithExitTwo)
     int rc = -1;
     run("# a comment\n\nfly away\n", &rc);
     EXPECT_EQ(rc, 2);
-    EXPECT_NE(
-        lastError.find(
-            "unknown command \"fly\" (commands: drag, dump, expect, help, log, scene, sounds, tap, text, type, wait)"),
-        std::string::npos);
+    EXPECT_NE(lastError.find("unknown command \"fly\" (commands: clock, drag, dump, expect, help, log, scene, sounds, "
+                             "tap, text, type, wait)"),
+              std::string::npos);
     run("wait soon\n", &rc);
     EXPECT_EQ(rc, 2);
 }
@@ -158,6 +158,24 @@ TEST_F(DriverCommands, WaitAdvancesTheVirtualClockInFrames)
     EXPECT_FALSE(fired);
     run("wait 0.1\n");
     EXPECT_TRUE(fired);
+}
+
+TEST_F(DriverCommands, ClockFixesTheTimeOfDayWhichRunsOnWithTheVirtualClock)
+{
+    int rc = -1;
+    run("clock 1798000000\n", &rc);
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(Clock::now(), 1798000000);
+    run("wait 2.5\n");
+    EXPECT_EQ(Clock::now(), 1798000002);
+    run("clock 100\n");
+    EXPECT_EQ(Clock::now(), 100);
+    for (const char* bad : {"clock\n", "clock -1\n", "clock soon\n", "clock 1 2\n"})
+    {
+        run(bad, &rc);
+        EXPECT_EQ(rc, 2) << bad;
+    }
+    Clock::setNowSource({});
 }
 
 TEST_F(DriverCommands, SoundsAndLogPrintWhatHappenedSinceTheirLastCall)

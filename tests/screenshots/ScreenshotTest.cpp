@@ -5,6 +5,7 @@
 #include "AppDelegate.h"
 #include "board/HostNatives.h"
 #include "core/SettingScene.h"
+#include "core/SqlUtil.h"
 #include "driver/Driver.h"
 #include "driver/HostCommands.h"
 #include "engine/Director.h"
@@ -37,6 +38,8 @@ protected:
         EngineTest::SetUp();
         host::Host::instance().reset();
         UserDefault::getInstance()->setBoolForKey("FirstStart", true);
+        SqlUtil::init();
+        SqlUtil::insertMaster("Anna", "");
         board::registerHostNatives();
         ASSERT_TRUE(app.launch());
         step(0.5);

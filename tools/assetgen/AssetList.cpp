@@ -294,7 +294,7 @@ bool AssetList::readLine(const std::vector<std::string>& fields, const std::stri
     {
         if (!expandNames(fields, at, names, numbers, error) || !checkNames(names, error))
             return false;
-        PictureSpec picture;
+        PictureEntry picture;
         if (at + 3 > fields.size())
         {
             error = "picture needs a size, a shape and a colour";
@@ -323,7 +323,7 @@ bool AssetList::readLine(const std::vector<std::string>& fields, const std::stri
             return false;
         for (size_t i = 0; i < names.size(); ++i)
         {
-            PictureSpec p = picture;
+            PictureEntry p = picture;
             p.name = names[i];
             p.origin = origin;
             if (!parseColour(colour, names[i], p.colour))
@@ -343,7 +343,7 @@ bool AssetList::readLine(const std::vector<std::string>& fields, const std::stri
     }
     if (kind == "sheet")
     {
-        SheetSpec sheet;
+        SheetEntry sheet;
         if (fields.size() != 4)
         {
             error = "sheet needs a frame list name, a frame size and a colour";
@@ -372,7 +372,7 @@ bool AssetList::readLine(const std::vector<std::string>& fields, const std::stri
     }
     if (kind == "frames")
     {
-        SheetSpec& sheet = sheets_.back();
+        SheetEntry& sheet = sheets_.back();
         if (!expandNames(fields, at, names, numbers, error))
             return false;
         int width = sheet.frameWidth, height = sheet.frameHeight;

@@ -17,6 +17,10 @@ namespace
 
 constexpr int kMaxRun = 1000;
 constexpr int kMaxSide = 4096;
+// A picture that covers the whole design screen is a background: the screen's buttons and cards lie
+// over it, and a name label would show through beside them.
+constexpr int kScreenWidth = 1920;
+constexpr int kScreenHeight = 1080;
 
 // Splits a line into fields at blanks; "double quoted" fields may hold blanks. A line whose first field
 // begins with '#' is a comment ('#' inside a line is a colour).
@@ -336,7 +340,11 @@ bool AssetList::readLine(const std::vector<std::string>& fields, const std::stri
                 error = "\"" + p.name + "\": pictures are .png or .jpg";
                 return false;
             }
-            p.label = !ownLabel ? stemOf(p.name) : label == "-" ? "" : labelPattern.format(numbers[i]);
+            const bool background = p.width >= kScreenWidth && p.height >= kScreenHeight;
+            if (!ownLabel)
+                p.label = background ? "" : stemOf(p.name);
+            else
+                p.label = label == "-" ? "" : labelPattern.format(numbers[i]);
             pictures_.push_back(p);
         }
         return true;

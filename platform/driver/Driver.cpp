@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/TextMetrics.h"
 #include "ui/EditBox.h"
+#include "ui/ScrollView.h"
 #include "ui/TextField.h"
 #include "ui/Widget.h"
 
@@ -144,6 +145,18 @@ void namesBelow(Node* from, std::vector<std::string>& names)
         if (child->getName().empty())
             namesBelow(child, names);
     }
+}
+
+// Whether a point of the node lies where a clipping list (or scroll view) above it hides it.
+bool outsideItsList(const Node* node, const Vec2& worldPoint)
+{
+    for (const Node* n = node->getParent(); n; n = n->getParent())
+    {
+        auto* list = dynamic_cast<const engine::ui::ScrollView*>(n);
+        if (list && list->clipsChildren() && !list->hitTest(worldPoint))
+            return true;
+    }
+    return false;
 }
 
 std::string quoted(const std::string& s)
@@ -418,6 +431,8 @@ void Driver::registerCoreCommands()
                        return Result::error("a scene change is in progress: wait first");
                    const engine::Size& size = node->getContentSize();
                    Vec2 centre = node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
+                   if (outsideItsList(node, centre))
+                       return Result::error(pathOf(node) + " is outside the visible area of its list; scroll first");
                    engine::RefPtr<Node> keep(node);
                    auto began = touch(static_cast<int>(engine::EventTouch::EventCode::BEGAN), centre);
                    // A widget that takes touches must get the touch itself (or a node inside it); a node

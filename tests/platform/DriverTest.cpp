@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "support/EngineFixture.h"
+#include "ui/ListView.h"
 #include "ui/TextField.h"
 
 #include <sstream>
@@ -125,6 +126,44 @@ TEST_F(DriverCommands, TapReachesTheNodeAndRefusesHiddenOrCoveredOnes)
     button->setVisible(false);
     run("tap Scene/Button_LED\n", &rc);
     EXPECT_EQ(lastError, "line 1: Scene/Button_LED is hidden\n");
+}
+
+TEST_F(DriverCommands, TapRefusesAListItemOutsideTheListsVisibleAreaUntilScrolledTo)
+{
+    auto* list = ui::ListView::create();
+    list->setName("List");
+    list->setContentSize(Size(200, 100));
+    list->setPosition(Vec2(600, 600));
+    layer->addChild(list, 5);
+    int clicks[5] = {};
+    for (int i = 0; i < 5; ++i)
+    {
+        auto* item = ui::Widget::create();
+        item->setName("Item" + std::to_string(i));
+        item->setContentSize(Size(200, 50));
+        item->setTouchEnabled(true);
+        item->addClickEventListener([&clicks, i](Ref*) { ++clicks[i]; });
+        list->pushBackCustomItem(item);
+    }
+    list->doLayout();
+    frames(1);
+
+    int rc = -1;
+    run("tap List/Item0\n", &rc);
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(clicks[0], 1);
+    run("tap List/Item4\n", &rc);
+    EXPECT_EQ(rc, 2);
+    EXPECT_EQ(lastError, "line 1: List/Item4 is outside the visible area of its list; scroll first\n");
+    EXPECT_EQ(clicks[4], 0);
+
+    list->jumpToBottom();
+    frames(1);
+    run("tap List/Item4\n", &rc);
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(clicks[4], 1);
+    run("tap List/Item0\n", &rc);
+    EXPECT_EQ(lastError, "line 1: List/Item0 is outside the visible area of its list; scroll first\n");
 }
 
 TEST_F(DriverCommands, ExpectFailsWithExitOneAndStopsTheScript)

@@ -8,6 +8,7 @@
 #include "engine/TextMetrics.h"
 #include "ui/EditBox.h"
 #include "ui/ScrollView.h"
+#include "ui/Text.h"
 #include "ui/TextField.h"
 #include "ui/Widget.h"
 
@@ -272,6 +273,19 @@ void Driver::dump(Node* node, std::ostream& out, int depth)
     std::string text = node->getDescriptionText();
     if (!text.empty())
         out << " text=" << quoted(text);
+    // A text fitted into its box: the lines and the font size it is shown with, where they differ.
+    if (auto* label = dynamic_cast<const engine::ui::Text*>(node))
+    {
+        const engine::TextFit& shown = label->getShownText();
+        if (shown.text != label->getString())
+            out << " shown=" << quoted(shown.text);
+        if (shown.fontSize != label->getFontSize())
+        {
+            char size[32];
+            std::snprintf(size, sizeof size, "%.1f", static_cast<double>(shown.fontSize));
+            out << " fontSize=" << size;
+        }
+    }
     std::string texture = node->getDescriptionTexture();
     if (!texture.empty())
         out << " texture=" << quoted(texture);

@@ -8,6 +8,7 @@
 #include "engine/Sprite.h"
 #include "support/EngineFixture.h"
 #include "ui/ListView.h"
+#include "ui/Text.h"
 #include "ui/TextField.h"
 
 #include <sstream>
@@ -94,6 +95,26 @@ TEST_F(DriverCommands, TextSceneAndDumpPrintTheirExactAnswer)
                                    "  Node\n"
                                    "    Label \"Round_Title\" text=\"Round 1\"\n"
                                    "  TapTarget \"Button_LED\" #1\n");
+}
+
+TEST_F(DriverCommands, DumpShowsHowAFittedTextIsShownWhileTextAndExpectKeepItsWords)
+{
+    auto* name = ui::Text::create("Alexander Longname", "", 10);
+    name->setName("Name");
+    name->setContentSize(Size(60, 24));
+    name->setOverflow(TextOverflow::WRAP);
+    layer->addChild(name);
+    auto* small = ui::Text::create("ABCDEFGHIJ", "", 10);
+    small->setName("Small");
+    small->setContentSize(Size(30, 20));
+    small->setOverflow(TextOverflow::SHRINK);
+    layer->addChild(small);
+    EXPECT_EQ(run("dump Name\ndump Small\n"),
+              "Text \"Name\" text=\"Alexander Longname\" shown=\"Alexander\\nLongname\"\n"
+              "Text \"Small\" text=\"ABCDEFGHIJ\" fontSize=5.0\n");
+    int rc = -1;
+    EXPECT_EQ(run("text Name\nexpect Name Alexander Longname\n", &rc), "Alexander Longname\n");
+    EXPECT_EQ(rc, 0);
 }
 
 TEST_F(DriverCommands, PathsLookThroughUnnamedNodesAndFindByTagOrAtAnyDepth)

@@ -1,25 +1,15 @@
 // Long names and messages in the real layouts stay inside their boxes as the window draws them: the
 // names on the game cards (in a game and in each card layout), on the results screen, and the dialogs'
 // messages, which wrap. Measured on the draw list, so by the font the window uses.
-#include "AppDelegate.h"
-#include "board/HostNatives.h"
-#include "driver/Driver.h"
-#include "driver/HostCommands.h"
+#include "LaunchedApp.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
-#include "engine/UserDefault.h"
-#include "games/GameDriverCommands.h"
-#include "host/Host.h"
-#include "render/OffscreenRenderer.h"
 #include "render/SceneRenderer.h"
-#include "support/EngineFixture.h"
-#include "support/TestEnvironment.h"
 #include "ui/FindNode.h"
 #include "ui/LayoutLoader.h"
 #include "ui/Text.h"
 
 #include <algorithm>
-#include <sstream>
 
 using namespace engine;
 
@@ -31,24 +21,9 @@ const char* const kLongName = "Maximilian-Alexander";
 // A text colour no picture of the layouts draws with, to find the text's quads in the draw list.
 const Color4B kMarker(3, 250, 7, 255);
 
-class FittedTexts : public darts_test::EngineTest
+class FittedTexts : public darts_test::LaunchedApp
 {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        host::Host::instance().reset();
-        UserDefault::getInstance()->setBoolForKey("FirstStart", true);
-        board::registerHostNatives();
-        ASSERT_TRUE(app.launch());
-        step(0.5);
-    }
-    void TearDown() override
-    {
-        renderer.reset();
-        EngineTest::TearDown();
-    }
-
     // Draws the screen at its design size (one pixel a design unit) and returns where the text's glyphs
     // went, in design units with y up; an empty rectangle when nothing of it was drawn.
     Rect drawnText(ui::Text* text)
@@ -98,21 +73,12 @@ protected:
         step(0.1);
         return root;
     }
-
-    darts_test::TempWritableDir dir;
-    AppDelegate app;
-    std::unique_ptr<render::OffscreenRenderer> renderer;
 };
 } // namespace
 
 TEST_F(FittedTexts, ALongNameStaysOnItsCardInAGame)
 {
-    driver::Driver d;
-    driver::registerHostCommands(d);
-    registerGameDriverCommands(d);
-    std::istringstream in(std::string("start 301 ") + kWidestName + " Ben\nwait 1\n");
-    std::ostringstream out, err;
-    ASSERT_EQ(d.runScript(in, out, err), 0) << err.str();
+    runDriver(std::string("start 301 ") + kWidestName + " Ben\nwait 1\n");
     std::string error;
     auto* name = dynamic_cast<ui::Text*>(driver::Driver::resolve("//Card1/Player_name", error));
     ASSERT_NE(name, nullptr) << error;

@@ -13,7 +13,6 @@
 #include "render/Window.h"
 #include "setup/SetupDriverCommands.h"
 
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -101,11 +100,9 @@ std::string executableDir()
     return ec ? std::string(".") : exe.parent_path().string();
 }
 
-const char* kNoDisplay = "darts: no display (%s); running the headless driver on this terminal\n";
-
 void sayNoDisplay(const std::string& reason)
 {
-    std::fprintf(stderr, kNoDisplay, reason.c_str());
+    std::cerr << "darts: no display (" << reason << "); running the headless driver on this terminal\n";
 }
 
 // On the terminal the driver's answers are what a person reads: the log (light commands above all) goes to

@@ -116,6 +116,12 @@ std::vector<std::string> wrapLines(const std::string& utf8, float maxEm)
         std::string paragraph = utf8.substr(start, end == std::string::npos ? std::string::npos : end - start);
         std::string line, gap;
         float lineEm = 0, gapEm = 0;
+        auto endLine = [&]
+        {
+            lines.push_back(line);
+            line.clear();
+            lineEm = 0;
+        };
         auto place = [&](const Piece& piece)
         {
             // A piece wider than a whole line is broken between its characters.
@@ -124,11 +130,7 @@ std::vector<std::string> wrapLines(const std::string& utf8, float maxEm)
                 size_t from = i;
                 uint32_t cp = utf8Next(piece.text, i);
                 if (!line.empty() && lineEm + emWidth(cp) > maxEm)
-                {
-                    lines.push_back(line);
-                    line.clear();
-                    lineEm = 0;
-                }
+                    endLine();
                 line += piece.text.substr(from, i - from);
                 lineEm += emWidth(cp);
             }
@@ -150,11 +152,14 @@ std::vector<std::string> wrapLines(const std::string& utf8, float maxEm)
             {
                 // The spaces at a break are dropped; those that open a paragraph stay.
                 if (!line.empty())
-                    lines.push_back(line), line.clear(), lineEm = 0;
+                    endLine();
                 else if (!gap.empty())
-                    line = gap, lineEm = gapEm;
+                {
+                    line = gap;
+                    lineEm = gapEm;
+                }
                 if (!line.empty() && lineEm + piece.em > maxEm)
-                    lines.push_back(line), line.clear(), lineEm = 0;
+                    endLine();
                 place(piece);
             }
             gap.clear();

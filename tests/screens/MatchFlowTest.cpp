@@ -288,6 +288,28 @@ TEST_F(MatchFlow, TheLoserOfEachGameThrowsFirstInTheNext)
     }
 }
 
+// The first thrower closes every target at 0:0 and wins: the game is credited to them, not to the later
+// thrower as a draw would be, and the loser throws first in game 2.
+TEST_F(MatchFlow, ACricketGameWonOnEqualPointsIsCreditedToTheCloser)
+{
+    startMatch("STANDARD CRICKET", "501", "501");
+    run(CricketGameScene::createScene());
+    CricketGameLogic* cricket = CricketGameLogic::getInstance();
+    for (int target : OpenArea::kTargets)
+        cricket->getAreaList()[0].getAreaCount(target) = 3;
+    cricket->getAreaList()[0].getAreaCount(25) = 2;
+    dart("SB");
+    ASSERT_EQ(cricket->getWinner(), 0);
+    step(2.1);
+    settle();
+    ASSERT_NE(top<EndGameScene>(), nullptr);
+    EXPECT_EQ(game(0)->getWiner(), kOwner);
+    ASSERT_TRUE(tap("//Button_next"));
+    settle();
+    ASSERT_NE(top<GameOneScene>(), nullptr);
+    EXPECT_EQ(order(), (Names{kStoredGuest, kOwner}));
+}
+
 TEST_F(MatchFlow, TwoWinsDecideTheMatchAndAgainStartsANewOne)
 {
     startMatch("501", "STANDARD CRICKET", "501");

@@ -15,6 +15,7 @@
 #include "games/cricket/CricketGameLogic.h"
 #include "games/cricket/CricketScoreLayer.h"
 #include "host/Host.h"
+#include "layouts/01GameControlLayerLayout.h"
 #include "layouts/AlertDailogLayerLayout.h"
 #include "layouts/CricketGameSceneLayout.h"
 #include "setup/EndGameScene.h"
@@ -369,6 +370,26 @@ TEST_F(CricketScreen, TheEndOpensTheResultsOfItsKindTwoSecondsLater)
         ASSERT_FALSE(running->getChildren().empty());
         EXPECT_EQ(running->getChildren().front()->getTypeName(), "EndGameScene");
     }
+}
+
+// The winning third dart brings the change button in; the end must take it away again, with its pulse and
+// the automatic change, as in the other games, instead of leaving it pulsing over the finished game.
+TEST_F(CricketScreen, TheEndStopsTheChangeButton)
+{
+    UserDefault::getInstance()->setBoolForKey("AutoChange", true);
+    startGame(CRICKET_STANDARD, {"Anna", "Ben"});
+    for (int target : OpenArea::kTargets)
+        rules()->getAreaList()[0].getAreaCount(target) = 3;
+    rules()->getAreaList()[0].getAreaCount(25) = 0;
+    darts({"SB", "SB", "SB"});
+    ASSERT_TRUE(rules()->IsGameOver());
+    step(1.0);
+    auto* change = ui::findNode<ui::Button>(bar()->getChildByName(layouts::ZeroOneGameControlLayer::kRoot),
+                                            layouts::ZeroOneGameControlLayer::kBtnChange);
+    ASSERT_NE(change, nullptr);
+    EXPECT_FALSE(change->isVisible());
+    EXPECT_FALSE(bar()->isScheduled(&GameControllLayerBase::changeBtnAnimation));
+    EXPECT_FALSE(bar()->isScheduled(&GameControllLayerBase::runAutoChangePlayer));
 }
 
 TEST_F(CricketScreen, TheAutomaticChangePassesTheTurnButNeverAfterTheEnd)

@@ -368,7 +368,9 @@ TEST_F(ZeroOneScreen, RestartFromTheOptionMenuRebuildsTheScreenWithAFade)
     EXPECT_EQ(text(L::kPlayerTotalScore), "444");
 }
 
-TEST_F(ZeroOneScreen, ARestartDuringTheEndDelayDoesNotOpenTheOldGamesResults)
+// A restart confirmed in the end delay would throw the finished game away, its results never shown nor
+// stored: it is refused and the results open on time.
+TEST_F(ZeroOneScreen, ARestartDuringTheEndDelayIsRefusedAndTheResultsOpen)
 {
     startGame(301, {player("Anna")});
     for (const char* d : {"T20", "T20", "T20"})
@@ -377,13 +379,11 @@ TEST_F(ZeroOneScreen, ARestartDuringTheEndDelayDoesNotOpenTheOldGamesResults)
     for (const char* d : {"T20", "T20", "S1"})
         dart(d);
     ASSERT_TRUE(GameOneLogic::getInstance()->IsGameOver());
-    // Restarted 1.7 s after the finish: the old screen's way to the results would come during the fade.
     step(1.2);
     confirmOption("btn_restart_game");
-    step(4.0);
-    EXPECT_NE(screen(), nullptr);
-    EXPECT_FALSE(runningIs<EndGameScene>());
-    EXPECT_EQ(remaining(0), 301);
+    EXPECT_EQ(remaining(0), 0);
+    step(1.0);
+    EXPECT_TRUE(runningIs<EndGameScene>());
 }
 
 // A restart just before a pending automatic change: the old bar lives on through the fade, and its

@@ -368,6 +368,23 @@ TEST_F(ZeroOneScreen, RestartFromTheOptionMenuRebuildsTheScreenWithAFade)
     EXPECT_EQ(text(L::kPlayerTotalScore), "444");
 }
 
+// The finishing dart used to stay "---" in its box until the results opened.
+TEST_F(ZeroOneScreen, TheFinishingDartIsShownLikeEveryOtherDart)
+{
+    startGame(301, {player("Anna")});
+    for (const char* d : {"T20", "T20", "T20"})
+        dart(d);
+    boardChange();
+    for (const char* d : {"T20", "T20", "S1"})
+        dart(d);
+    ASSERT_TRUE(GameOneLogic::getInstance()->IsGameOver());
+    EXPECT_EQ(text(L::kFirstDart), "T-20");
+    EXPECT_EQ(text(L::kSecondDart), "T-20");
+    EXPECT_EQ(text(L::kThirdDart), "S-1");
+    step(1.5);
+    EXPECT_EQ(text(L::kThirdDart), "S-1") << "until the results open";
+}
+
 // A restart confirmed in the end delay would throw the finished game away, its results never shown nor
 // stored: it is refused and the results open on time.
 TEST_F(ZeroOneScreen, ARestartDuringTheEndDelayIsRefusedAndTheResultsOpen)

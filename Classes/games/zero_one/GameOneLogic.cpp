@@ -419,6 +419,10 @@ void GameOneLogic::calculateScore(int area, int number)
         {
             engine::log("<%s> Player%d Win Game", tag, p);
             sendDartendScript();
+            // The finishing dart is shown like every other dart until the results open; it is shown before
+            // the end stores the turn and clears the darts of the round.
+            if (sceneDelegate != nullptr)
+                sceneDelegate->updateResultScreen(p);
             endGameDelay(kEndDelaySeconds);
             if (sceneDelegate != nullptr)
                 sceneDelegate->updateScreen(p);

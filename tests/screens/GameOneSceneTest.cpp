@@ -41,6 +41,17 @@ protected:
         Node* node = part(path);
         return node ? node->getDescriptionTexture() : "<missing>";
     }
+    // Anna alone plays 301 out in two turns: 180, then T20 T20 S1.
+    void playAnnasGameOut()
+    {
+        startGame(301, {player("Anna")});
+        for (const char* d : {"T20", "T20", "T20"})
+            dart(d);
+        boardChange();
+        for (const char* d : {"T20", "T20", "S1"})
+            dart(d);
+        ASSERT_TRUE(GameOneLogic::getInstance()->IsGameOver());
+    }
 };
 
 TEST_F(ZeroOneScreen, EntryShowsTheCardsTheFirstPlayerAndTheBannerChain)
@@ -371,13 +382,7 @@ TEST_F(ZeroOneScreen, RestartFromTheOptionMenuRebuildsTheScreenWithAFade)
 // The finishing dart used to stay "---" in its box until the results opened.
 TEST_F(ZeroOneScreen, TheFinishingDartIsShownLikeEveryOtherDart)
 {
-    startGame(301, {player("Anna")});
-    for (const char* d : {"T20", "T20", "T20"})
-        dart(d);
-    boardChange();
-    for (const char* d : {"T20", "T20", "S1"})
-        dart(d);
-    ASSERT_TRUE(GameOneLogic::getInstance()->IsGameOver());
+    playAnnasGameOut();
     EXPECT_EQ(text(L::kFirstDart), "T-20");
     EXPECT_EQ(text(L::kSecondDart), "T-20");
     EXPECT_EQ(text(L::kThirdDart), "S-1");
@@ -389,13 +394,7 @@ TEST_F(ZeroOneScreen, TheFinishingDartIsShownLikeEveryOtherDart)
 // stored: it is refused and the results open on time.
 TEST_F(ZeroOneScreen, ARestartDuringTheEndDelayIsRefusedAndTheResultsOpen)
 {
-    startGame(301, {player("Anna")});
-    for (const char* d : {"T20", "T20", "T20"})
-        dart(d);
-    boardChange();
-    for (const char* d : {"T20", "T20", "S1"})
-        dart(d);
-    ASSERT_TRUE(GameOneLogic::getInstance()->IsGameOver());
+    playAnnasGameOut();
     step(1.2);
     confirmOption("btn_restart_game");
     EXPECT_EQ(remaining(0), 0);

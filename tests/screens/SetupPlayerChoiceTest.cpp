@@ -372,6 +372,11 @@ protected:
         const char* modes[] = {g1, g2, g3};
         for (int i = 0; i < 3; ++i)
             MatchGameLogic::getInstance()->getGameRound(i)->setGameMode(modes[i]);
+        tossAndStart();
+    }
+    // The owner and the stored guest, the toss, the owner's card first, and start.
+    void tossAndStart()
+    {
         ASSERT_TRUE(choose(0, kOwner));
         ASSERT_TRUE(choose(1, kStoredGuest));
         ASSERT_TRUE(tap("//Button_match"));
@@ -438,14 +443,7 @@ TEST_F(MatchStart, AnUntouchedMatchScreenLeadsToItsFirstGame)
     settle();
     choice = top<SelectPlayerScene>();
     ASSERT_NE(choice, nullptr);
-    ASSERT_TRUE(choose(0, kOwner));
-    ASSERT_TRUE(choose(1, kStoredGuest));
-    ASSERT_TRUE(tap("//Button_match"));
-    step(0.6);
-    ASSERT_TRUE(tap("//Button_cork"));
-    step(2.5);
-    ASSERT_TRUE(tap("//Player0"));
-    ASSERT_TRUE(tap("//Button_start"));
+    tossAndStart();
     step(0.6);
     ASSERT_TRUE(tap("//Button_ok")); // the per-player options of the 501 games
     settle();

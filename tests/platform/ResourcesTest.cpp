@@ -140,5 +140,12 @@ TEST_F(ResourceRoot, EverySoundPlayIsRecordedWithTheVolumeInForce)
     EXPECT_FLOAT_EQ(plays[0].volume, 0.4f);
     EXPECT_FLOAT_EQ(plays[1].volume, 1.0f);
     EXPECT_TRUE(sound->takePlays().empty());
+    // A session that never asks keeps only the latest plays, and counts them all.
+    for (std::size_t i = 0; i < SoundEngine::kKeptPlays + 3; ++i)
+        sound->playEffect(i % 2 == 0 ? "audio/btn.mp3" : "audio/t20.mp3");
+    EXPECT_EQ(sound->plays().size(), SoundEngine::kKeptPlays);
+    EXPECT_EQ(sound->plays().total(), SoundEngine::kKeptPlays + 5);
+    EXPECT_EQ(sound->plays().back().path, "audio/btn.mp3");
+    EXPECT_EQ(sound->takePlays().size(), SoundEngine::kKeptPlays);
     sound->reset();
 }

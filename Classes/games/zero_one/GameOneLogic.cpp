@@ -969,7 +969,8 @@ std::vector<Hint> GameOneLogic::getHintUseDef(std::string json, int remaining)
 {
     std::vector<Hint> route;
     rapidjson::Document document;
-    document.Parse(json.c_str());
+    // Iterative: a table nested a million deep must not overflow the stack.
+    document.Parse<rapidjson::kParseIterativeFlag>(json.c_str());
     if (document.HasParseError())
     {
         engine::log("<%s> GetParseError%s", tag, rapidjson::GetParseError_En(document.GetParseError()));

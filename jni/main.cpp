@@ -3,11 +3,17 @@
 #include "board/HostNatives.h"
 #include "driver/Driver.h"
 #include "driver/HostCommands.h"
+#include "driver/NetCommands.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "games/GameDriverCommands.h"
+#include "net/Endpoints.h"
+#include "net/EventQueue.h"
+#include "net/Worker.h"
+#include "online/client/OnlineCenter.h"
+#include "online/client/OnlineDriverCommands.h"
 #include "render/Capture.h"
 #include "render/SdlLibraries.h"
 #include "render/Window.h"
@@ -157,6 +163,10 @@ int main(int argc, char** argv)
     files->setWritablePath(options.data.empty() ? engine::FileUtils::defaultWritablePath() : options.data);
     if (terminal)
         sendLogToFile();
+    net::Endpoints::setGameServer(options.server);
+    net::Endpoints::setPictureServer(options.pictures);
+    // A script's network notifications arrive only when it asks (`await`), so its runs are repeatable.
+    net::EventQueue::instance().setHeld(options.headless && !options.script.empty());
 
     if (!boot())
     {
@@ -168,6 +178,8 @@ int main(int argc, char** argv)
     driver::registerHostCommands(driver);
     registerGameDriverCommands(driver);
     registerSetupDriverCommands(driver);
+    driver::registerNetCommands(driver);
+    registerOnlineDriverCommands(driver);
     // Both the window and the headless program capture the screen off-screen.
     render::installCapturer();
     render::registerDriverCommands(driver);
@@ -203,7 +215,9 @@ int main(int argc, char** argv)
             rc = driver.runScript(std::cin, std::cout, std::cerr, true);
         }
     }
+    OnlineCenter::purge();
     engine::Director::getInstance()->end();
     engine::Director::reset();
+    net::Worker::shutdown();
     return rc;
 }

@@ -1,0 +1,87 @@
+// Blanking secrets in the logged traffic.
+#include "online/client/LogRedaction.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+namespace
+{
+constexpr const char* kSession = "SessionID";
+constexpr int kMaxDepth = 8;
+
+std::string redactText(const std::string& text, int depth);
+
+void redactValue(rapidjson::Value& value, rapidjson::Document::AllocatorType& allocator, int depth)
+{
+    if (value.IsObject())
+    {
+        for (auto& m : value.GetObject())
+        {
+            if (m.name == kSession && m.value.IsString())
+                m.value.SetString("", allocator);
+            else
+                redactValue(m.value, allocator, depth);
+        }
+    }
+    else if (value.IsArray())
+    {
+        for (auto& v : value.GetArray())
+            redactValue(v, allocator, depth);
+    }
+    else if (value.IsString())
+    {
+        std::string inner(value.GetString(), value.GetStringLength());
+        if (inner.find(kSession) != std::string::npos)
+        {
+            std::string cleaned = redactText(inner, depth + 1);
+            value.SetString(cleaned.data(), static_cast<rapidjson::SizeType>(cleaned.size()), allocator);
+        }
+    }
+}
+
+std::string redactText(const std::string& text, int depth)
+{
+    size_t at = text.find(kSession);
+    if (at == std::string::npos)
+        return text;
+    rapidjson::Document doc;
+    doc.Parse(text.data(), text.size());
+    if (doc.HasParseError() || depth > kMaxDepth)
+        return text.substr(0, at + 9) + "..."; // not readable: keep nothing after the name
+    redactValue(doc, doc.GetAllocator(), depth);
+    rapidjson::StringBuffer out;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(out);
+    doc.Accept(writer);
+    return std::string(out.GetString(), out.GetSize());
+}
+} // namespace
+
+std::string LogRedaction::frame(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    size_t start = 0;
+    while (start <= text.size())
+    {
+        size_t end = text.find('&', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string pair = text.substr(start, end - start);
+        size_t eq = pair.find('=');
+        std::string name = eq == std::string::npos ? pair : pair.substr(0, eq);
+        if (start > 0)
+            out += '&';
+        if (eq != std::string::npos && (name == "sid" || name == "pwd" || name == "password"))
+            out += name + "=";
+        else
+            out += pair;
+        start = end + 1;
+    }
+    return out;
+}
+
+std::string LogRedaction::received(const std::string& text)
+{
+    return redactText(text, 0);
+}

@@ -57,6 +57,12 @@ bool deliverUntilSeen(Recorder& r, const std::string& what)
     return seen();
 }
 
+// Connects the socket to the server and delivers up to its opening.
+bool openOn(WebSocket& ws, Recorder& r, const LoopbackServer& server)
+{
+    return ws.init(r, server.url()) && deliverUntilSeen(r, "open");
+}
+
 // A port on which nobody listens.
 unsigned short closedPort()
 {
@@ -158,8 +164,7 @@ TEST_F(WebSocketTest, AFrameOverOneMebibyteIsAnUnknownErrorThenAClose)
     LoopbackServer server;
     Recorder r;
     WebSocket ws;
-    ws.init(r, server.url());
-    ASSERT_TRUE(deliverUntilSeen(r, "open"));
+    ASSERT_TRUE(openOn(ws, r, server));
     server.push(std::string(WebSocket::kMaxMessage, 'x'));
     server.push(std::string(WebSocket::kMaxMessage + 1, 'y'));
     ASSERT_TRUE(deliverUntilSeen(r, "close"));
@@ -177,8 +182,7 @@ TEST_F(WebSocketTest, ClosesFromEitherSideAreReportedOnceWithoutAnError)
         LoopbackServer server;
         Recorder r;
         WebSocket ws;
-        ws.init(r, server.url());
-        ASSERT_TRUE(deliverUntilSeen(r, "open"));
+        ASSERT_TRUE(openOn(ws, r, server));
         if (byServer)
             server.closeAll();
         else
@@ -198,8 +202,7 @@ TEST_F(WebSocketTest, ADroppedConnectionIsAClose)
     LoopbackServer server;
     Recorder r;
     WebSocket ws;
-    ws.init(r, server.url());
-    ASSERT_TRUE(deliverUntilSeen(r, "open"));
+    ASSERT_TRUE(openOn(ws, r, server));
     server.dropAll();
     ASSERT_TRUE(deliverUntilSeen(r, "close"));
     EXPECT_EQ(r.seen.back(), "close");
@@ -212,8 +215,7 @@ TEST_F(WebSocketTest, TheTestSwitchReportsTheCloseInsideCloseAndOnlyThere)
     LoopbackServer server;
     Recorder r;
     WebSocket ws;
-    ws.init(r, server.url());
-    ASSERT_TRUE(deliverUntilSeen(r, "open"));
+    ASSERT_TRUE(openOn(ws, r, server));
     ws.close();
     EXPECT_EQ(r.seen, (std::vector<std::string>{"open", "close"}));
     EXPECT_EQ(ws.getReadyState(), WebSocket::State::CLOSED);

@@ -223,6 +223,8 @@ TEST_F(OnlineCenterTest, NeitherPasswordsNorSessionIdsReachTheLog)
     search->setVexloId("x");
     client()->send(search, &r);
     ASSERT_TRUE(await(Event::Kind::Message, 1008));
+    server.push(R"({"ActionId":2007,"battleUser":"{\"UserID\":2,\"isBattle\":false,\"SessionID\":\"S3ss10n\"}"})");
+    ASSERT_TRUE(await(Event::Kind::Message, 2007));
     engine::logging::removeSink(sink);
     bool sent = false;
     for (const std::string& l : lines)

@@ -2,6 +2,7 @@
 #include "online/client/JsonReader.h"
 
 #include "engine/Log.h"
+#include "online/client/LogRedaction.h"
 
 #include <cfloat>
 #include <cinttypes>
@@ -76,8 +77,9 @@ bool JsonReader::readText(const rapidjson::Value& object, const char* name, std:
     if (!v || !v->IsString())
         return false;
     out.assign(v->GetString(), v->GetStringLength());
+    // A text may itself carry a profile as JSON (a member change, a search answer): its session id stays out.
     if (!quiet_ && logged)
-        engine::log("%s:%s", name, out.c_str());
+        engine::log("%s:%s", name, LogRedaction::received(out).c_str());
     return true;
 }
 

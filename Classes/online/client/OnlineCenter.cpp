@@ -400,11 +400,18 @@ void OnlineCenter::onMessage(net::WebSocket* ws, const net::WebSocket::Data& dat
 {
     if (ended_ || ws != socket_.get())
         return;
+    receive(std::string(data.bytes, data.len > 0 ? static_cast<size_t>(data.len) : 0), data.isBinary);
+}
+
+void OnlineCenter::receive(const std::string& text, bool binary)
+{
+    if (ended_)
+        return;
     Busy busy(this);
-    engine::log("Send Text WS was onMessage.:%d", static_cast<int>(data.len));
-    if (data.isBinary)
+    engine::log("Send Text WS was onMessage.:%d", static_cast<int>(text.size()));
+    if (binary)
         engine::log("data.isBinary");
-    handleMessage(std::string(data.bytes, data.len > 0 ? static_cast<size_t>(data.len) : 0));
+    handleMessage(text);
 }
 
 void OnlineCenter::handleMessage(const std::string& text)

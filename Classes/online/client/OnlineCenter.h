@@ -64,6 +64,10 @@ public:
     void onClose(net::WebSocket* ws) override;
     void onError(net::WebSocket* ws, const net::WebSocket::ErrorCode& error) override;
 
+    // One message as the connection delivers it (benchmarks and fuzzing feed it without a connection). A
+    // message that ends the session ends this client: it is gone when the call returns.
+    void receive(const std::string& text, bool binary);
+
     // A receiver that goes away: it is removed from the current client (if there is one).
     static void withdraw(ScutCallBack* receiver);
     static void withdraw(GameListener* listener);

@@ -23,8 +23,9 @@ bool actionOf(const std::string& text, int& action)
     doc.Parse(text.data(), text.size());
     if (doc.HasParseError() || !doc.IsObject())
         return false;
-    auto it = doc.FindMember("ActionId");
-    if (it == doc.MemberEnd() || !it->value.IsInt())
+    const rapidjson::Value& root = doc;
+    auto it = root.FindMember("ActionId");
+    if (it == root.MemberEnd() || !it->value.IsInt())
         return false;
     action = it->value.GetInt();
     return true;

@@ -16,8 +16,10 @@ void redactValue(rapidjson::Value& value, rapidjson::Document::AllocatorType& al
 {
     if (value.IsObject())
     {
-        for (auto& m : value.GetObject())
+        auto members = value.MemberBegin();
+        for (rapidjson::SizeType i = 0; i < value.MemberCount(); ++i)
         {
+            auto& m = members[i];
             if (m.name == kSession && m.value.IsString())
                 m.value.SetString("", allocator);
             else

@@ -189,10 +189,10 @@ protected:
         return n;
     }
 
-    LoopbackServer server;
     std::mutex mutex;
     std::map<int, std::string> replies;
     Calls calls;
+    LoopbackServer server; // last: it stops before the replies its thread reads go
 };
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "engine/Animation.h"
 #include "engine/Log.h"
 #include "games/party/BoxingGameLogic.h"
+#include "layouts/BoxingAttackAnimationLayout.h"
 #include "ui/LayoutLoader.h"
 #include "ui/Text.h"
 #include "ui/Timeline.h"
@@ -12,6 +13,7 @@
 #include <cstdio>
 
 using namespace engine;
+namespace L = layouts::BoxingAttackAnimation;
 
 namespace
 {
@@ -34,7 +36,6 @@ const Color4B kHealColour(255, 0, 18, 255);
 
 constexpr const char* kHitBadge = "Res/boxing/boxing_hit_number_bg.png";
 constexpr const char* kHealBadge = "Res/boxing/boxing_healing_number_bg.png";
-constexpr const char* kAttackLayout = "BoxingAttackAnimation.csb";
 constexpr const char* kGlows[] = {"Res/boxing/boxing_red_Radiance.png", "Res/boxing/boxing_blue_Radiance.png",
                                   "Res/boxing/boxing_yellow_Radiance.png", "Res/boxing/boxing_green_Radiance.png"};
 // The pictures of the looks, by blood level 1 to 3.
@@ -130,6 +131,15 @@ bool BoxingRoleSprite::init()
     mBloodBarBg->setName("barbg");
     mBloodBarBg->setPosition(kBarPlace);
     addChild(mBloodBarBg);
+
+    mAttackNode = ui::LayoutLoader::load(L::kFile);
+    mAttackTimeline = ui::LayoutLoader::loadTimeline(L::kFile);
+    if (mAttackTimeline)
+    {
+        mAttackTimeline->setFrameEventCallFunc([this](ui::Frame* frame) { FrameEventCallFunc(frame); });
+        for (const char* punch : L::kPunch)
+            mAttackTimeline->setAnimationEndCallFunc(punch, [this] { TakeAnimationEnd(); });
+    }
 
     mBloodBar = ui::LoadingBar::create("Res/boxing/boxing_blood_bar.png", 100);
     mBloodBar->setName("bloodbar");
@@ -268,29 +278,22 @@ void BoxingRoleSprite::runTakeAnimation(int damage)
         mTakeNode->removeFromParent();
         mTakeNode = nullptr;
     }
-    Node* node = ui::LayoutLoader::load(kAttackLayout);
-    if (!node)
+    if (!mAttackNode || !mAttackTimeline)
         return;
-    addChild(node);
-    mTakeNode = node;
-    ui::Timeline* timeline = ui::LayoutLoader::loadTimeline(kAttackLayout);
-    if (!timeline)
-        return;
-    timeline->setFrameEventCallFunc([this](ui::Frame* frame) { FrameEventCallFunc(frame); });
-    const char* names[] = {"punchx1", "punchx2", "punchx3"};
-    const char* name = names[damage >= 3 ? 2 : (damage <= 1 ? 0 : 1)];
-    timeline->setAnimationEndCallFunc(name, [this] { TakeAnimationEnd(); });
-    node->runAction(timeline);
-    timeline->play(name, false);
+    const char* name = L::kPunch[damage >= 3 ? 2 : (damage <= 1 ? 0 : 1)];
+    addChild(mAttackNode.get());
+    mTakeNode = mAttackNode.get();
+    mTakeNode->runAction(mAttackTimeline.get());
+    mAttackTimeline->play(name, false);
 }
 
 void BoxingRoleSprite::FrameEventCallFunc(ui::Frame* frame)
 {
     if (!frame || !mRoleSprite)
         return;
-    if (frame->getEvent() == "punchleft")
+    if (frame->getEvent() == L::kPunchLeft)
         mRoleSprite->setTexture(picture(kHitLeftPattern));
-    else if (frame->getEvent() == "punchright")
+    else if (frame->getEvent() == L::kPunchRight)
         mRoleSprite->setTexture(picture(kHitRightPattern));
 }
 

@@ -11,6 +11,7 @@
 #include "ui/Layout.h"
 #include "ui/LoadingBar.h"
 #include "ui/ScrollView.h"
+#include "ui/Timeline.h"
 
 class BoxingRoleSprite : public engine::Node
 {
@@ -68,6 +69,10 @@ private:
     engine::Sprite* mBloodBarBg = nullptr;
     engine::ui::LoadingBar* mBloodBar = nullptr;
     engine::Node* mTakeNode = nullptr;
+    // The hit animation's node and timeline, read from its layout once per card: every hit plays them
+    // again instead of reading the file anew.
+    engine::RefPtr<engine::Node> mAttackNode;
+    engine::RefPtr<engine::ui::Timeline> mAttackTimeline;
     engine::Sprite* mAddBloodSprite = nullptr;
     bool mIsReady = false;
 };

@@ -1,23 +1,16 @@
 // BOXING with its real screen and control bar, headless, log output off: one dart from the board message
 // to the light script sent and the screen updated (the hit animation loaded and started on the card),
 // for a dart that hurts one boxer and for an inner bull that hurts three.
+#include "ScreenBench.h"
 #include "audio/SoundEngine.h"
-#include "board/HostNatives.h"
-#include "core/MyResources.h"
-#include "core/SqlUtil.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
-#include "engine/UserDefault.h"
 #include "games/party/BoxingGameLogic.h"
 #include "games/party/BoxingGameScene.h"
 #include "host/Host.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -38,19 +31,6 @@ class BoxingTable
 public:
     explicit BoxingTable(int boxers)
     {
-        engine::logging::setOutputEnabled(false);
-        auto* files = engine::FileUtils::getInstance();
-        files->setResourceRoot(DARTS_RESOURCES);
-        std::string pattern = (std::filesystem::temp_directory_path() / "darts-boxing-XXXXXX").string();
-        dir_ = ::mkdtemp(pattern.data()) ? pattern : std::filesystem::temp_directory_path().string();
-        files->setWritablePath(dir_);
-        engine::UserDefault::getInstance()->reload();
-        engine::Director::reset();
-        host::Host::instance().reset();
-        board::registerHostNatives();
-        SqlUtil::init();
-        MyResources::loadBtnAnimation();
-        MyResources::loadBullAnimation();
         engine::Clock::setNowSource([] { return std::time_t(1798000000); });
 
         BoxingGameLogic::removeAllData();
@@ -72,11 +52,7 @@ public:
     {
         BoxingGameLogic::removeAllData();
         engine::Director::reset();
-        host::Host::instance().reset();
         engine::Clock::setNowSource({});
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-        engine::logging::setOutputEnabled(true);
     }
 
     // Each dart meets full blood: the turn is taken back and the animations run out of the measurement.
@@ -104,7 +80,7 @@ private:
         engine::SoundEngine::getInstance()->takePlays();
     }
 
-    std::string dir_;
+    bench_support::ScreenBenchEnvironment environment_;
     BoxingGameLogic* logic_ = nullptr;
 };
 

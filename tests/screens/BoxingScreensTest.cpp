@@ -47,16 +47,6 @@ namespace
 
 constexpr std::time_t kNow = 1798000000;
 
-BoxingHitValue numbers(int hit1, int hit2, int hit3, int heal)
-{
-    BoxingHitValue value;
-    value.mHitValue1 = hit1;
-    value.mHitValue2 = hit2;
-    value.mHitValue3 = hit3;
-    value.mAddValue = heal;
-    return value;
-}
-
 class BoxingScreens : public darts_test::ScreenTest
 {
 protected:
@@ -97,9 +87,9 @@ protected:
     // Known numbers: 5 hurts everybody but P0, 6 hurts P1 only; P0 heals on 4.
     void setNumbers()
     {
-        rules()->getPlayerRole(0)->setHitValue(numbers(1, 2, 3, 4));
+        rules()->getPlayerRole(0)->setHitValue(BoxingHitValue{1, 2, 3, 4});
         for (int i = 1; i < rules()->getPlayerCount(); ++i)
-            rules()->getPlayerRole(i)->setHitValue(numbers(5, i == 1 ? 6 : 9, 7 + i * 3, 8));
+            rules()->getPlayerRole(i)->setHitValue(BoxingHitValue{5, i == 1 ? 6 : 9, 7 + i * 3, 8});
     }
 
     template <class T>

@@ -83,16 +83,6 @@ private:
     Timeline& log_;
 };
 
-BoxingHitValue numbers(int hit1, int hit2, int hit3, int heal)
-{
-    BoxingHitValue value;
-    value.mHitValue1 = hit1;
-    value.mHitValue2 = hit2;
-    value.mHitValue3 = hit3;
-    value.mAddValue = heal;
-    return value;
-}
-
 class BoxingRulesTest : public testing::Test
 {
 protected:
@@ -135,9 +125,9 @@ protected:
     void startThree()
     {
         start(3);
-        role(0).setHitValue(numbers(1, 2, 3, 4));
-        role(1).setHitValue(numbers(5, 6, 7, 8));
-        role(2).setHitValue(numbers(5, 9, 10, 11));
+        role(0).setHitValue(BoxingHitValue{1, 2, 3, 4});
+        role(1).setHitValue(BoxingHitValue{5, 6, 7, 8});
+        role(2).setHitValue(BoxingHitValue{5, 9, 10, 11});
         log_.reset();
     }
     BoxingRole& role(int i) { return *logic_->getPlayerRole(i); }
@@ -185,7 +175,7 @@ std::vector<BoxingHitValue> expectedDraw(long seconds, int boxers)
             value = list[index];
             list.erase(list.begin() + static_cast<long>(index));
         }
-        all.push_back(numbers(drawn[0], drawn[1], drawn[2], drawn[3]));
+        all.push_back(BoxingHitValue{drawn[0], drawn[1], drawn[2], drawn[3]});
     }
     return all;
 }
@@ -286,7 +276,7 @@ TEST_F(BoxingRulesTest, AHealIsCappedAndComesBeforeTheHurtOfTheSameDart)
 {
     startThree();
     role(0).setRoleBlood(10);
-    role(1).setHitValue(numbers(4, 6, 7, 8));
+    role(1).setHitValue(BoxingHitValue{4, 6, 7, 8});
     dart("D4");
     EXPECT_EQ(log_.take(), (V{"scene.callRoleAddBlood(0)", "scene.callRoleTake(1,2)", "sound audio/boxing_punch2.mp3",
                               "sound audio/healthing.mp3", "scene.updateResultScreen(D-4)", "board script x2",
@@ -325,8 +315,8 @@ TEST_F(BoxingRulesTest, TheChangeButtonFollowsAMissAtOnceAndAHitWhenItsAnimation
 TEST_F(BoxingRulesTest, AKnockOutEndsTheGameOnceAfterItsAnimationsAndNothingCountsMeanwhile)
 {
     start(2);
-    role(0).setHitValue(numbers(1, 2, 3, 4));
-    role(1).setHitValue(numbers(5, 6, 7, 8));
+    role(0).setHitValue(BoxingHitValue{1, 2, 3, 4});
+    role(1).setHitValue(BoxingHitValue{5, 6, 7, 8});
     role(1).setRoleBlood(1);
     dart("T5");
     EXPECT_EQ(role(1).getRoleBlood(), -2);

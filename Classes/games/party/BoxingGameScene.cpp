@@ -33,7 +33,6 @@ constexpr float kRestartDelay = 0.1f;
 constexpr float kRestartFadeSeconds = 0.4f;
 constexpr float kBullScale = 3.0f;
 const Vec2 kBullPlace(1627, 841);
-const Vec2 kGameEndPlace(960, 900);
 const Color4B kRed(255, 0, 0, 255);
 const Color4B kGold(255, 210, 0, 255);
 const Color4B kGreen(0, 255, 0, 255);
@@ -340,19 +339,9 @@ void BoxingGameScene::endGame()
     // The change button has nothing left to hand on.
     if (mCtrlLayer)
         mCtrlLayer->stopChangePlayerBtn();
-    game_screen::removeSprite(mGameEndSprite);
-    if (Sprite* end = Sprite::createWithSpriteFrameName("game_bg01.png"))
-    {
-        end->setName("GameEnd");
-        end->setAnchorPoint(Vec2(0.5f, 0.5f));
-        end->setPosition(kGameEndPlace);
-        addChild(end);
-        mGameEndSprite = end;
-        animateOnce(end, "game_end");
-    }
+    game_screen::showGameEnd(this, mGameEndSprite);
     if (!isScheduled(&BoxingGameScene::goEndGameScence))
         scheduleOnce(&BoxingGameScene::goEndGameScence, kResultsDelay);
-    SoundEngine::getInstance()->playEffect("audio/finisheddart.mp3");
 }
 
 void BoxingGameScene::goEndGameScence(float)

@@ -24,6 +24,7 @@
 #include "layouts/BoxingGameSceneLayout.h"
 #include "layouts/EndBoxingGameSceneLayout.h"
 #include "layouts/option_LayerLayout.h"
+#include "setup/SetupDriverCommands.h"
 #include "support/ScreenFixture.h"
 #include "support/TestEnvironment.h"
 #include "ui/Button.h"
@@ -316,6 +317,21 @@ TEST_F(BoxingScreens, AKnockOutPlaysTheEndAndOpensTheResultsTwoSecondsLater)
     EXPECT_NE(running<EndBoxingGameScene>(), nullptr);
 }
 
+TEST_F(BoxingScreens, TheRulesReachNoScreenOrBarThatHasGone)
+{
+    startGame(2);
+    director()->replaceScene(MainScene::createScene());
+    frames(3);
+    ASSERT_EQ(screen(), nullptr);
+    // Every call that would reach the screen or the bar finds none.
+    rules()->changePlayer();
+    rules()->reThrowDart();
+    rules()->onConnectionStateResult(true);
+    rules()->reStartInGaming();
+    rules()->roleAttackEnd();
+    EXPECT_EQ(rules()->getPlayerIndex(), 0);
+}
+
 // --- the bar ----------------------------------------------------------------------------------------
 
 TEST_F(BoxingScreens, TheBarNeverOffersTheRoundLimitAndHelpsWithTheBoxingPicture)
@@ -542,6 +558,7 @@ protected:
     {
         BoxingScreens::SetUp();
         registerGameDriverCommands(driver);
+        registerSetupDriverCommands(driver);
     }
     driver::Result run(const std::string& line)
     {
@@ -550,6 +567,15 @@ protected:
     }
     driver::Driver driver;
 };
+
+TEST_F(BoxingDriver, OpenPlayersPushesTheRoleChoiceWithAnEmptyRoleList)
+{
+    rules()->addRule(BOXING_ROLE_1, -101, "Guest");
+    ASSERT_EQ(run("open-players BOXING").status, driver::Result::Status::Ok);
+    step(0.5);
+    EXPECT_NE(running<SelectBoxingPlayerScene>(), nullptr);
+    EXPECT_EQ(rules()->getPlayerCount(), 0);
+}
 
 TEST_F(BoxingDriver, StartPutsThePlayersOnBoxersInOrderAndOpensTheGame)
 {

@@ -2,23 +2,16 @@
 // message to the light script sent and the screen updated (above 180, and below it where the hint table
 // is read and the route layout loaded), and a whole 4-player 1501 game of 20 rounds played from the
 // board with a frame after every message.
+#include "ScreenBench.h"
 #include "audio/SoundEngine.h"
-#include "board/HostNatives.h"
 #include "core/Context.h"
-#include "core/MyResources.h"
-#include "core/SqlUtil.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
-#include "engine/UserDefault.h"
 #include "games/zero_one/GameOneLogic.h"
 #include "games/zero_one/GameOneScene.h"
 #include "host/Host.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -30,30 +23,11 @@ constexpr double kFrame = 1.0 / 60.0;
 class ScreenGame
 {
 public:
-    ScreenGame()
-    {
-        engine::logging::setOutputEnabled(false);
-        auto* files = engine::FileUtils::getInstance();
-        files->setResourceRoot(DARTS_RESOURCES);
-        std::string pattern = (std::filesystem::temp_directory_path() / "darts-bench-XXXXXX").string();
-        dir_ = ::mkdtemp(pattern.data()) ? pattern : std::filesystem::temp_directory_path().string();
-        files->setWritablePath(dir_);
-        engine::UserDefault::getInstance()->reload();
-        engine::Director::reset();
-        host::Host::instance().reset();
-        board::registerHostNatives();
-        SqlUtil::init();
-        MyResources::loadBtnAnimation();
-        MyResources::loadBullAnimation();
-    }
     ~ScreenGame()
     {
+        // Before the environment goes: the game's screen is still up.
         GameOneLogic::removeAllData();
         engine::Director::reset();
-        host::Host::instance().reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-        engine::logging::setOutputEnabled(true);
     }
 
     // The game as the player choice starts it, its screen entered and its transition over.
@@ -92,7 +66,7 @@ public:
     }
 
 private:
-    std::string dir_;
+    bench_support::ScreenBenchEnvironment environment_;
 };
 
 // One dart at the same remaining score each time: the turn is taken back (and a frame run, which lets

@@ -9,6 +9,7 @@
 #include "driver/Driver.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "games/party/BoxingDriverStart.h"
 #include "games/zero_one/GameOneLogic.h"
 #include "games/zero_one/GameOneScene.h"
 
@@ -18,7 +19,8 @@
 
 namespace
 {
-constexpr const char* kUsage = "start MODE NAME[:IN,OUT,BULL] ...   start a game at once (IN 0/1, OUT 0-2, BULL 0-2)";
+constexpr const char* kUsage = "start MODE NAME[:IN,OUT,BULL] ...   start a game at once (IN 0/1, OUT 0-2, BULL 0-2); "
+                               "start BOXING NAME[:BOXER] ... (BOXER 0-5)";
 constexpr const char* kModes[] = {"301", "501", "701", "901", "1101", "1501"};
 constexpr const char* kModeList = "301, 501, 701, 901, 1101, 1501";
 constexpr size_t kMaxPlayers = 4;
@@ -95,6 +97,8 @@ driver::Result start(const driver::Command& command, std::ostream&)
     if (command.args.size() < 2)
         return driver::Result::error(std::string("usage: ") + kUsage);
     const std::string& mode = command.args[0];
+    if (mode == "BOXING")
+        return startBoxing(std::vector<std::string>(command.args.begin() + 1, command.args.end()));
     if (!isZeroOneMode(mode))
         return driver::Result::error("unknown mode '" + mode + "'; the modes are " + kModeList);
     if (command.args.size() - 1 > kMaxPlayers)

@@ -154,6 +154,24 @@ void showBoardError(Node* screen, std::string text, std::function<void()> onOk)
     box->callback = std::move(onOk);
 }
 
+void showGameEnd(Node* screen, Sprite*& sprite)
+{
+    if (!screen)
+        return;
+    removeSprite(sprite);
+    if (Sprite* end = Sprite::createWithSpriteFrameName("game_bg01.png"))
+    {
+        end->setName("GameEnd");
+        end->setAnchorPoint(Vec2(0.5f, 0.5f));
+        end->setPosition(Vec2(960, 900));
+        screen->addChild(end);
+        sprite = end;
+        if (Animation* animation = AnimationCache::getInstance()->getAnimation("game_end"))
+            end->runAction(Animate::create(animation));
+    }
+    SoundEngine::getInstance()->playEffect("audio/finisheddart.mp3");
+}
+
 void removeSprite(Sprite*& sprite)
 {
     if (!sprite)

@@ -36,6 +36,9 @@ void shineCards(const std::vector<engine::RefPtr<engine::ui::ImageView>>& backgr
 // A board error over the screen: a message box with the error sound, unless one is shown already (the
 // first box stays, with its own OK); `onOk` runs when it is confirmed.
 void showBoardError(engine::Node* screen, std::string text, std::function<void()> onOk);
+// The end of a game over `screen`: the "GameEnd" animation (replacing one still shown, kept in `sprite`) and
+// the end sound.
+void showGameEnd(engine::Node* screen, engine::Sprite*& sprite);
 // Removes an effect sprite the screen still holds, and forgets it.
 void removeSprite(engine::Sprite*& sprite);
 // The background of the player in throwing slot `index`, by a pattern such as "game_bg%d.jpg".

@@ -5,6 +5,8 @@
 #include "layouts/01GameSceneLayout.h"
 #include "layouts/AlertDailogLayerLayout.h"
 #include "layouts/BleStateLayerLayout.h"
+#include "layouts/BoxingAttackAnimationLayout.h"
+#include "layouts/BoxingGameSceneLayout.h"
 #include "layouts/CountUpGameSceneLayout.h"
 #include "layouts/CricketGameSceneLayout.h"
 #include "layouts/CricketScore1LayerLayout.h"
@@ -15,6 +17,7 @@
 #include "layouts/DailogLayerLayout.h"
 #include "layouts/DailogRoundSettingLayerLayout.h"
 #include "layouts/DailogSetNameLayerLayout.h"
+#include "layouts/EndBoxingGameSceneLayout.h"
 #include "layouts/EndGameSceneLayout.h"
 #include "layouts/LayerHint1Layout.h"
 #include "layouts/LayerHint2Layout.h"
@@ -31,6 +34,7 @@
 #include "layouts/MyPageSceneLayout.h"
 #include "layouts/OnlineAlertDailogLayerLayout.h"
 #include "layouts/OnlineMenuSceneLayout.h"
+#include "layouts/SelectBoxingPlayerSceneLayout.h"
 #include "layouts/SelectGameSceneLayout.h"
 #include "layouts/SelectPlayerLayerLayout.h"
 #include "layouts/SelectPlayerSceneLayout.h"
@@ -63,7 +67,9 @@ const std::vector<LayoutContract>& allLayoutContracts()
         CountUpGameScene::kContract,    CricketGameScene::kContract,
         CricketScore1Layer::kContract,  CricketScore2Layer::kContract,
         CricketScore3Layer::kContract,  CricketScore4Layer::kContract,
-        cricket3comboLayer::kContract,
+        cricket3comboLayer::kContract,  SelectBoxingPlayerScene::kContract,
+        BoxingGameScene::kContract,     BoxingAttackAnimation::kContract,
+        EndBoxingGameScene::kContract,
     };
     return contracts;
 }

@@ -25,6 +25,7 @@
 #include "engine/Ref.h"
 #include "support/EngineFixture.h"
 #include "ui/LayoutLoader.h"
+#include "ui/ScrollView.h"
 #include "ui/Widget.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,9 @@ engine::Node* follow(engine::Node* root, const std::string& path, std::string& p
     for (const std::string& step : split(path))
     {
         std::vector<engine::Node*> hits;
+        // A scroll view's children live in its inner container, where the code's lookups look too.
+        if (auto* scroll = dynamic_cast<engine::ui::ScrollView*>(node))
+            node = scroll->getInnerContainer();
         for (engine::Node* child : node->getChildren())
         {
             bool match =

@@ -45,7 +45,6 @@ constexpr float kMissionSeconds = 2.0f;
 constexpr float kResultsDelay = 2.0f;
 constexpr float kRestartFadeSeconds = 0.4f;
 const Vec2 kEffectPlace(1627, 841);
-const Vec2 kGameEndPlace(960, 900);
 const Color4B kRed(255, 0, 0, 255);
 const Color4B kGold(255, 210, 0, 255);
 const Color4B kGreen(0, 255, 0, 255);
@@ -522,17 +521,7 @@ void CountUpGameScene::endGame()
     // The change button has nothing left to hand on.
     if (mCtrlLayer)
         mCtrlLayer->stopChangePlayerBtn();
-    game_screen::removeSprite(mGameEndSprite);
-    if (Sprite* end = Sprite::createWithSpriteFrameName("game_bg01.png"))
-    {
-        end->setName("GameEnd");
-        end->setAnchorPoint(Vec2(0.5f, 0.5f));
-        end->setPosition(kGameEndPlace);
-        addChild(end);
-        mGameEndSprite = end;
-        animateOnce(end, "game_end");
-    }
-    SoundEngine::getInstance()->playEffect("audio/finisheddart.mp3");
+    game_screen::showGameEnd(this, mGameEndSprite);
     scheduleOnce(&CountUpGameScene::goEndGameScence, kResultsDelay);
 }
 

@@ -24,6 +24,29 @@ constexpr const char* kBannerPicture = "varorozer_changePlayer_bg.png";
 constexpr float kBannerFadeSeconds = 0.5f;
 // The round picture inside a card's icon.
 constexpr float kIconScale = 0.66f;
+const Vec2 kEffectPlace(1627, 841);
+const Vec2 kGameEndPlace(960, 900);
+
+struct DartEffect
+{
+    const char* text;
+    const char* firstFrame;
+    const char* animation;
+    float scale;
+};
+const DartEffect kDartEffects[] = {
+    {"S-B", "sbull0001.png", "sbull", 3.0f},  {"D-B", "dbull0001.png", "dbull", 3.0f},
+    {"T-15", "HitFire01.png", "t15", 2.0f},   {"T-16", "Magic01.png", "t16", 2.0f},
+    {"T-17", "Explosion01.png", "t17", 2.0f}, {"T-18", "Darkness01.png", "t18", 2.0f},
+    {"T-19", "Breath01.png", "t19", 2.0f},    {"T-20", "Gun01.png", "t20", 2.0f},
+};
+
+// Runs an animation of the cache once on the sprite; a missing one leaves the sprite still.
+void animateOnce(Node* sprite, const char* key)
+{
+    if (Animation* animation = AnimationCache::getInstance()->getAnimation(key))
+        sprite->runAction(Animate::create(animation));
+}
 
 void showFront(Node* card, bool front)
 {
@@ -170,6 +193,59 @@ void showPlayerBackground(ui::ImageView* bg, const char* pattern, int index)
     char picture[64];
     std::snprintf(picture, sizeof picture, pattern, index);
     bg->loadTexture(picture);
+}
+
+void colourDartText(ui::Text* text, const std::string& dart)
+{
+    if (!text)
+        return;
+    auto has = [&dart](const char* part) { return dart.find(part) != std::string::npos; };
+    if (has("S-B"))
+        text->setTextColor(Color4B(255, 210, 0, 255));
+    else if (has("D-B"))
+        text->setTextColor(Color4B(255, 0, 0, 255));
+    else if (has("D-"))
+        text->setTextColor(Color4B(0, 255, 0, 255));
+    else if (has("T-"))
+        text->setTextColor(Color4B(255, 0, 0, 255));
+    else
+        text->setTextColor(Color4B(255, 255, 255, 255));
+}
+
+Sprite* showDartEffect(Node* screen, const std::string& dart)
+{
+    if (!screen)
+        return nullptr;
+    for (const DartEffect& effect : kDartEffects)
+    {
+        if (dart != effect.text)
+            continue;
+        Sprite* sprite = Sprite::createWithSpriteFrameName(effect.firstFrame);
+        if (!sprite)
+            return nullptr;
+        sprite->setName("Bull");
+        sprite->setPosition(kEffectPlace);
+        sprite->setScale(effect.scale);
+        screen->addChild(sprite);
+        animateOnce(sprite, effect.animation);
+        return sprite;
+    }
+    return nullptr;
+}
+
+Sprite* showGameEnd(Node* screen)
+{
+    Sprite* end = screen ? Sprite::createWithSpriteFrameName("game_bg01.png") : nullptr;
+    if (end)
+    {
+        end->setName("GameEnd");
+        end->setAnchorPoint(Vec2(0.5f, 0.5f));
+        end->setPosition(kGameEndPlace);
+        screen->addChild(end);
+        animateOnce(end, "game_end");
+    }
+    SoundEngine::getInstance()->playEffect("audio/finisheddart.mp3");
+    return end;
 }
 
 } // namespace game_screen

@@ -6,6 +6,7 @@
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "ui/ImageView.h"
+#include "ui/Text.h"
 
 #include <functional>
 #include <string>
@@ -40,5 +41,14 @@ void showBoardError(engine::Node* screen, std::string text, std::function<void()
 void removeSprite(engine::Sprite*& sprite);
 // The background of the player in throwing slot `index`, by a pattern such as "game_bg%d.jpg".
 void showPlayerBackground(engine::ui::ImageView* bg, const char* pattern, int index);
+
+// Colours a dart text by what it says: the outer bull gold, the inner bull and triples red, doubles green,
+// anything else white.
+void colourDartText(engine::ui::Text* text, const std::string& dart);
+// The effect of the dart just thrown when its text is a bull or a triple 15 to 20: a sprite named "Bull"
+// over `screen`, playing its animation once; null for any other dart. The caller removes it 2.0 s later.
+engine::Sprite* showDartEffect(engine::Node* screen, const std::string& dart);
+// The closing animation over `screen` (a sprite named "GameEnd") with the end sound.
+engine::Sprite* showGameEnd(engine::Node* screen);
 
 } // namespace game_screen

@@ -4,6 +4,7 @@
 #include "layouts/01GameControlLayerLayout.h"
 #include "layouts/01GameSceneLayout.h"
 #include "layouts/AlertDailogLayerLayout.h"
+#include "layouts/BeyondTopGameSceneLayout.h"
 #include "layouts/BleStateLayerLayout.h"
 #include "layouts/CountUpGameSceneLayout.h"
 #include "layouts/CricketGameSceneLayout.h"
@@ -63,7 +64,7 @@ const std::vector<LayoutContract>& allLayoutContracts()
         CountUpGameScene::kContract,    CricketGameScene::kContract,
         CricketScore1Layer::kContract,  CricketScore2Layer::kContract,
         CricketScore3Layer::kContract,  CricketScore4Layer::kContract,
-        cricket3comboLayer::kContract,
+        cricket3comboLayer::kContract,  BeyondTopGameScene::kContract,
     };
     return contracts;
 }

@@ -570,12 +570,20 @@ void BeyondTopGameLogic::onConnectionStateResult(bool connected)
     led->clearScriptList();
     led->setAllLEDColor(1, 1, 1);
     led->setPairSweepScript(kConnectFrameTime);
-    bluetooth_plugin::CCBluetooth::sendCommand(led->getScriptCommand(), led->getScriptCommandlen());
+    sendScript();
     if (mCtrlDelegate != nullptr)
         mCtrlDelegate->runLedScript(kConnectScriptSeconds);
 }
 
 // --- lights ---------------------------------------------------------------------------------------
+
+void BeyondTopGameLogic::sendScript()
+{
+    LEDDelegate* led = LEDDelegate::getInstance();
+    // The length is known once the command is built.
+    unsigned char* script = led->getScriptCommand();
+    bluetooth_plugin::CCBluetooth::sendCommand(script, led->getScriptCommandlen());
+}
 
 void BeyondTopGameLogic::sendLEDCommand()
 {
@@ -600,7 +608,7 @@ void BeyondTopGameLogic::sendOneDartLedScript(int number)
         led->setBullLightScript();
     else
         return;
-    bluetooth_plugin::CCBluetooth::sendCommand(led->getScriptCommand(), led->getScriptCommandlen());
+    sendScript();
     if (mCtrlDelegate != nullptr)
         mCtrlDelegate->runLedScript(kDartScriptSeconds);
 }

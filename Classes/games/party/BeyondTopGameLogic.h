@@ -101,6 +101,7 @@ private:
     void resetDartCount();
     void playAudio();
     void sendOneDartLedScript(int number);
+    void sendScript();
     void showScoreAnimation();
     BeyondTopRole* currentRole();
 

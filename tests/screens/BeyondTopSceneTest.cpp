@@ -8,6 +8,7 @@
 #include "engine/ScreenCapture.h"
 #include "engine/UserDefault.h"
 #include "games/DailogGameHelpLayer.h"
+#include "games/GameDriverCommands.h"
 #include "games/OptionLayer.h"
 #include "games/party/BeyondTopGameControllLayer.h"
 #include "games/party/EndBeyondTopGameScene.h"
@@ -21,6 +22,7 @@
 #include "ui/Text.h"
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -519,6 +521,47 @@ TEST_F(BeyondTopScreen, TheOptionMenusRestartOpensTheScreenAnew)
     EXPECT_EQ(rules()->getPlayerRole(0).getPoint(), 0);
     dart("S5");
     EXPECT_EQ(text(L::kPlayerTotalScore), "5") << "the new screen is the one the rules object calls";
+}
+
+// --- the driver ---------------------------------------------------------------------------------
+
+TEST_F(BeyondTopScreen, TheDriversStartPlaysTwoToFourNamedPlayers)
+{
+    driver::Driver driver;
+    registerGameDriverCommands(driver);
+    auto run = [&driver](const std::string& line)
+    {
+        std::ostringstream out;
+        return driver.runLine(line, out);
+    };
+    const std::pair<const char*, const char*> errors[] = {
+        {"start \"BEYOND TOP\" Anna", "2 to 4 players"},
+        {"start \"BEYOND TOP\" A B C D E", "2 to 4 players"},
+        {"start \"BEYOND TOP\" Anna Ben:0,0,0", "no per-player rules"},
+        {"start BEYOND Anna Ben", "\"BEYOND TOP\""},
+    };
+    for (const auto& [line, mentions] : errors)
+    {
+        const driver::Result result = run(line);
+        EXPECT_EQ(result.status, driver::Result::Status::Error) << line;
+        EXPECT_NE(result.message.find(mentions), std::string::npos) << line << ": " << result.message;
+    }
+    EXPECT_TRUE(Context::mPlayerList.empty()) << "nothing started";
+
+    sounds();
+    ASSERT_EQ(run("start \"BEYOND TOP\" Anna Guest Guest").status, driver::Result::Status::Ok);
+    EXPECT_EQ(sounds(), Names{"audio/game_start.mp3"});
+    frames(1);
+    ASSERT_NE(director()->getTransition(), nullptr);
+    EXPECT_FLOAT_EQ(director()->getTransition()->getDuration(), 0.4f);
+    settle();
+    ASSERT_NE(screen(), nullptr);
+    ASSERT_EQ(rules()->getPlayerCount(), 3);
+    EXPECT_EQ(rules()->getPlayerRole(0).getRoleName(), kOwner);
+    EXPECT_TRUE(rules()->getPlayerRole(0).getMaster());
+    EXPECT_EQ(rules()->getPlayerRole(2).getRoleName(), "Guest2");
+    dart("T20");
+    EXPECT_EQ(rules()->getNowTotalScore(), 60) << "the board reaches the new game";
 }
 
 } // namespace

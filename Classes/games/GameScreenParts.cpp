@@ -200,7 +200,9 @@ void colourDartText(ui::Text* text, const std::string& dart)
     if (!text)
         return;
     auto has = [&dart](const char* part) { return dart.find(part) != std::string::npos; };
-    if (has("S-B"))
+    if (has("BULL"))
+        text->setTextColor(Color4B(255, 0, 0, 255));
+    else if (has("S-B"))
         text->setTextColor(Color4B(255, 210, 0, 255));
     else if (has("D-B"))
         text->setTextColor(Color4B(255, 0, 0, 255));

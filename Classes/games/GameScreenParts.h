@@ -42,8 +42,8 @@ void removeSprite(engine::Sprite*& sprite);
 // The background of the player in throwing slot `index`, by a pattern such as "game_bg%d.jpg".
 void showPlayerBackground(engine::ui::ImageView* bg, const char* pattern, int index);
 
-// Colours a dart text by what it says: the outer bull gold, the inner bull and triples red, doubles green,
-// anything else white.
+// Colours a dart text by what it says: a hint's "BULL", the inner bull and triples red, the outer bull
+// gold, doubles green, anything else white.
 void colourDartText(engine::ui::Text* text, const std::string& dart);
 // The effect of the dart just thrown when its text is a bull or a triple 15 to 20: a sprite named "Bull"
 // over `screen`, playing its animation once; null for any other dart. The caller removes it 2.0 s later.

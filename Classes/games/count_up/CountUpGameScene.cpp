@@ -44,29 +44,9 @@ constexpr float kEffectSeconds = 2.0f;
 constexpr float kMissionSeconds = 2.0f;
 constexpr float kResultsDelay = 2.0f;
 constexpr float kRestartFadeSeconds = 0.4f;
-const Vec2 kEffectPlace(1627, 841);
-const Vec2 kGameEndPlace(960, 900);
-const Color4B kRed(255, 0, 0, 255);
-const Color4B kGold(255, 210, 0, 255);
-const Color4B kGreen(0, 255, 0, 255);
-const Color4B kWhite(255, 255, 255, 255);
 const Color4B kOutline(0, 0, 0, 255);
 
 constexpr const char* kBannerFont = "Res/fonts/Arial Black.ttf";
-
-struct DartEffect
-{
-    const char* text;
-    const char* firstFrame;
-    const char* animation;
-    float scale;
-};
-const DartEffect kDartEffects[] = {
-    {"S-B", "sbull0001.png", "sbull", 3.0f},  {"D-B", "dbull0001.png", "dbull", 3.0f},
-    {"T-15", "HitFire01.png", "t15", 2.0f},   {"T-16", "Magic01.png", "t16", 2.0f},
-    {"T-17", "Explosion01.png", "t17", 2.0f}, {"T-18", "Darkness01.png", "t18", 2.0f},
-    {"T-19", "Breath01.png", "t19", 2.0f},    {"T-20", "Gun01.png", "t20", 2.0f},
-};
 
 // The round targets as the target view names them, rounds 1 to 9.
 constexpr const char* kCricketCountUpTargets[] = {"20", "19", "18", "17", "16", "15", "50", "Cricket"};
@@ -77,13 +57,6 @@ Player* playerAt(int index)
     if (index < 0 || static_cast<size_t>(index) >= Context::mPlayerList.size())
         return nullptr;
     return &Context::mPlayerList[static_cast<size_t>(index)];
-}
-
-// Runs an animation of the cache once on the sprite; a missing one leaves the sprite still.
-void animateOnce(Node* sprite, const char* key)
-{
-    if (Animation* animation = AnimationCache::getInstance()->getAnimation(key))
-        sprite->runAction(Animate::create(animation));
 }
 
 void setText(Node* root, const char* path, const std::string& text)
@@ -329,40 +302,17 @@ void CountUpGameScene::updateResultScreen(int index)
     const int last = CountUpGameLogic::getInstance()->getDartCount();
     const std::string lastText = last >= 1 && last <= 3 ? texts[last - 1] : std::string();
     game_screen::removeSprite(mDartEffectSprite);
-    for (const DartEffect& effect : kDartEffects)
+    mDartEffectSprite = game_screen::showDartEffect(this, lastText);
+    if (mDartEffectSprite)
     {
-        if (lastText != effect.text)
-            continue;
-        Sprite* sprite = Sprite::createWithSpriteFrameName(effect.firstFrame);
-        if (!sprite)
-            break;
-        sprite->setName("Bull");
-        sprite->setPosition(kEffectPlace);
-        sprite->setScale(effect.scale);
-        addChild(sprite);
-        mDartEffectSprite = sprite;
-        animateOnce(sprite, effect.animation);
         unschedule(&CountUpGameScene::BullAnimationEnd);
         scheduleOnce(&CountUpGameScene::BullAnimationEnd, kEffectSeconds);
-        break;
     }
 }
 
 void CountUpGameScene::setDartTextColor(ui::Text* text, const std::string& s)
 {
-    if (!text)
-        return;
-    auto has = [&s](const char* part) { return s.find(part) != std::string::npos; };
-    if (has("S-B"))
-        text->setTextColor(kGold);
-    else if (has("D-B"))
-        text->setTextColor(kRed);
-    else if (has("D-"))
-        text->setTextColor(kGreen);
-    else if (has("T-"))
-        text->setTextColor(kRed);
-    else
-        text->setTextColor(kWhite);
+    game_screen::colourDartText(text, s);
 }
 
 void CountUpGameScene::updatePlayerRule(int) {}
@@ -523,16 +473,7 @@ void CountUpGameScene::endGame()
     if (mCtrlLayer)
         mCtrlLayer->stopChangePlayerBtn();
     game_screen::removeSprite(mGameEndSprite);
-    if (Sprite* end = Sprite::createWithSpriteFrameName("game_bg01.png"))
-    {
-        end->setName("GameEnd");
-        end->setAnchorPoint(Vec2(0.5f, 0.5f));
-        end->setPosition(kGameEndPlace);
-        addChild(end);
-        mGameEndSprite = end;
-        animateOnce(end, "game_end");
-    }
-    SoundEngine::getInstance()->playEffect("audio/finisheddart.mp3");
+    mGameEndSprite = game_screen::showGameEnd(this);
     scheduleOnce(&CountUpGameScene::goEndGameScence, kResultsDelay);
 }
 

@@ -41,30 +41,10 @@ constexpr float kBannerSeconds = 1.0f;
 constexpr float kEffectSeconds = 2.0f;
 constexpr float kResultsDelay = 2.0f;
 constexpr float kRestartFadeSeconds = 0.4f;
-const Vec2 kEffectPlace(1627, 841);
-const Vec2 kGameEndPlace(960, 900);
 const Vec2 kHintPlace(0, 880);
-const Color4B kRed(255, 0, 0, 255);
-const Color4B kGold(255, 210, 0, 255);
-const Color4B kGreen(0, 255, 0, 255);
-const Color4B kWhite(255, 255, 255, 255);
 const Color4B kOutline(0, 0, 0, 255);
 
 constexpr const char* kBannerFont = "Res/fonts/Arial Black.ttf";
-
-struct DartEffect
-{
-    const char* text;
-    const char* firstFrame;
-    const char* animation;
-    float scale;
-};
-const DartEffect kDartEffects[] = {
-    {"S-B", "sbull0001.png", "sbull", 3.0f},  {"D-B", "dbull0001.png", "dbull", 3.0f},
-    {"T-15", "HitFire01.png", "t15", 2.0f},   {"T-16", "Magic01.png", "t16", 2.0f},
-    {"T-17", "Explosion01.png", "t17", 2.0f}, {"T-18", "Darkness01.png", "t18", 2.0f},
-    {"T-19", "Breath01.png", "t19", 2.0f},    {"T-20", "Gun01.png", "t20", 2.0f},
-};
 
 // Where a finished game goes: the one place to switch once the results screen exists.
 Scene* createResultsScene()
@@ -325,42 +305,17 @@ void GameOneScene::updateResultScreen(int index)
     const std::string lastText = last >= 1 && last <= 3 ? texts[last - 1] : std::string();
 
     game_screen::removeSprite(mEffectSprite);
-    for (const DartEffect& effect : kDartEffects)
+    mEffectSprite = game_screen::showDartEffect(this, lastText);
+    if (mEffectSprite)
     {
-        if (lastText != effect.text)
-            continue;
-        Sprite* sprite = Sprite::createWithSpriteFrameName(effect.firstFrame);
-        if (!sprite)
-            break;
-        sprite->setName("Bull");
-        sprite->setPosition(kEffectPlace);
-        sprite->setScale(effect.scale);
-        addChild(sprite);
-        mEffectSprite = sprite;
-        animateOnce(sprite, effect.animation);
         unschedule(&GameOneScene::BullAnimationEnd);
         scheduleOnce(&GameOneScene::BullAnimationEnd, kEffectSeconds);
-        break;
     }
 }
 
 void GameOneScene::setDartTextColor(ui::Text* text, std::string s)
 {
-    if (!text)
-        return;
-    auto has = [&s](const char* part) { return s.find(part) != std::string::npos; };
-    if (has("BULL"))
-        text->setTextColor(kRed);
-    else if (has("S-B"))
-        text->setTextColor(kGold);
-    else if (has("D-B"))
-        text->setTextColor(kRed);
-    else if (has("D-"))
-        text->setTextColor(kGreen);
-    else if (has("T-"))
-        text->setTextColor(kRed);
-    else
-        text->setTextColor(kWhite);
+    game_screen::colourDartText(text, s);
 }
 
 void GameOneScene::updatePlayerRule(int index)
@@ -615,17 +570,8 @@ void GameOneScene::endGameDelay(float)
     if (mCtrlLayer)
         mCtrlLayer->stopChangePlayerBtn();
     game_screen::removeSprite(mGameEndSprite);
-    if (Sprite* end = Sprite::createWithSpriteFrameName("game_bg01.png"))
-    {
-        end->setName("GameEnd");
-        end->setAnchorPoint(Vec2(0.5f, 0.5f));
-        end->setPosition(kGameEndPlace);
-        addChild(end);
-        mGameEndSprite = end;
-        animateOnce(end, "game_end");
-    }
+    mGameEndSprite = game_screen::showGameEnd(this);
     scheduleOnce(&GameOneScene::goEndGameScence, kResultsDelay);
-    SoundEngine::getInstance()->playEffect("audio/finisheddart.mp3");
 }
 
 void GameOneScene::goEndGameScence(float)

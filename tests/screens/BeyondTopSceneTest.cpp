@@ -433,7 +433,10 @@ TEST_F(BeyondTopResults, AgainPlaysTheSameGameAndShareIsIgnoredWhileCapturing)
 {
     finished({{2, 4}, {13, 0}});
     EndBeyondTopGameScene* results = showResults();
+    darts_test::LogCapture log;
     ASSERT_TRUE(tap("//Button_facebook"));
+    EXPECT_TRUE(log.contains("TouchEventType::facebookBtnCallback"));
+    EXPECT_TRUE(log.contains("TouchEventType::BEGAN"));
     ASSERT_TRUE(tap("//Button_facebook"));
     EXPECT_TRUE(results->isCapturing());
     frames(2);
@@ -496,6 +499,23 @@ TEST_F(BeyondTopScreen, TheAutomaticChangePassesTheTurnOnceAndTheVideoComesOnThe
     EXPECT_EQ(rules()->getNowPlayerIndex(), 1) << "5.0 s after the button's 0.5 s entrance";
     step(6.0);
     EXPECT_EQ(rules()->getNowPlayerIndex(), 1) << "no second change";
+}
+
+TEST_F(BeyondTopScreen, TheBarWritesAllItsLogLines)
+{
+    startGame();
+    darts_test::LogCapture log;
+    darts({"S1", "S1", "S1"});
+    step(1.6);
+    EXPECT_TRUE(log.contains("changePlayer_callback"));
+    EXPECT_TRUE(log.contains("changeBtnAnimation")) << "at every pulse of the change button";
+    EXPECT_TRUE(log.contains("<BeyondTopGameControllLayer> ledScriptEnd"));
+    log.clear();
+    ASSERT_TRUE(tap("//btn_change"));
+    EXPECT_TRUE(log.contains("TouchEventType"));
+    EXPECT_TRUE(log.contains("change player"));
+    EXPECT_TRUE(log.contains("<BeyondTopGameControllLayer> resetChangePlayerBtn"));
+    EXPECT_EQ(rules()->getNowPlayerIndex(), 1);
 }
 
 TEST_F(BeyondTopScreen, TheWayHomeBuildsTheMenuAndDiscardsTheRulesObject)

@@ -49,7 +49,8 @@ EndBeyondTopGameScene* EndBeyondTopGameScene::create()
 }
 
 EndBeyondTopGameScene::EndBeyondTopGameScene()
-    : PartyResultsLayer("EndBeyondTopGameScene", {"TouchEventType::homeBtnCallback", "TouchEventType::ENDED"}, true)
+    : PartyResultsLayer("EndBeyondTopGameScene", {"TouchEventType::homeBtnCallback", "TouchEventType::ENDED"},
+                        /*clearsCaptureOnEntry=*/true, /*logsTouchBegan=*/true)
 {
 }
 

@@ -32,8 +32,9 @@ constexpr const char* kButtonAgain = "Panel/Button_again";
 constexpr const char* kButtonFacebook = "Panel/Button_facebook";
 } // namespace
 
-PartyResultsLayer::PartyResultsLayer(const char* tag, HomeLogLines homeLines, bool clearsCaptureOnEntry)
-    : mTag(tag), mHomeLines(homeLines), mClearsCaptureOnEntry(clearsCaptureOnEntry)
+PartyResultsLayer::PartyResultsLayer(const char* tag, HomeLogLines homeLines, bool clearsCaptureOnEntry,
+                                     bool logsTouchBegan)
+    : mTag(tag), mHomeLines(homeLines), mClearsCaptureOnEntry(clearsCaptureOnEntry), mLogsTouchBegan(logsTouchBegan)
 {
 }
 
@@ -108,7 +109,7 @@ void PartyResultsLayer::homeBtnCallback(Ref*, ui::Widget::TouchEventType type)
 void PartyResultsLayer::restartGameBtnCallback(Ref*, ui::Widget::TouchEventType type)
 {
     log("TouchEventType::restartGameBtnCallback");
-    if (type == ui::Widget::TouchEventType::BEGAN)
+    if (mLogsTouchBegan && type == ui::Widget::TouchEventType::BEGAN)
         log("TouchEventType::BEGAN");
     if (type != ui::Widget::TouchEventType::ENDED)
         return;
@@ -120,7 +121,7 @@ void PartyResultsLayer::restartGameBtnCallback(Ref*, ui::Widget::TouchEventType 
 void PartyResultsLayer::facebookBtnCallback(Ref*, ui::Widget::TouchEventType type)
 {
     log("TouchEventType::facebookBtnCallback");
-    if (type == ui::Widget::TouchEventType::BEGAN)
+    if (mLogsTouchBegan && type == ui::Widget::TouchEventType::BEGAN)
         log("TouchEventType::BEGAN");
     if (type != ui::Widget::TouchEventType::ENDED)
         return;

@@ -47,7 +47,8 @@ protected:
         const char* touch;
         const char* ended;
     };
-    PartyResultsLayer(const char* tag, HomeLogLines homeLines, bool clearsCaptureOnEntry);
+    // `logsTouchBegan`: again and share also log "TouchEventType::BEGAN" when a touch on them begins.
+    PartyResultsLayer(const char* tag, HomeLogLines homeLines, bool clearsCaptureOnEntry, bool logsTouchBegan);
 
     // Loads the results layout at the visible size and adds it, then the connection overlay; the root, or
     // null when the layout cannot be loaded.
@@ -69,4 +70,5 @@ protected:
 private:
     const HomeLogLines mHomeLines;
     const bool mClearsCaptureOnEntry;
+    const bool mLogsTouchBegan;
 };

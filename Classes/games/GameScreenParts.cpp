@@ -9,8 +9,11 @@
 #include "engine/Animation.h"
 #include "layouts/LayerPlayer1Layout.h"
 #include "setup/PlayerIcon.h"
+#include "ui/Helper.h"
 #include "ui/Layout.h"
+#include "ui/LayoutLoader.h"
 
+#include <climits>
 #include <cstdio>
 
 using namespace engine;
@@ -56,6 +59,34 @@ void showFront(Node* card, bool front)
         n->setVisible(!front);
 }
 } // namespace
+
+void addPlayerCards(Node* holder, int count)
+{
+    char layout[32];
+    std::snprintf(layout, sizeof layout, "LayerPlayer%d.csb", count);
+    Node* cards = ui::LayoutLoader::load(layout);
+    if (!cards)
+        return;
+    ui::Helper::doLayout(cards);
+    if (holder)
+        holder->addChild(cards);
+}
+
+Node* playerCard(Node* holder, int index)
+{
+    Node* cards = holder ? holder->getChildByName(Card::kRoot) : nullptr;
+    return cards ? cards->getChildByTag(index) : nullptr;
+}
+
+std::string roundCount(int round, int total)
+{
+    char text[32];
+    if (total == INT_MAX)
+        std::snprintf(text, sizeof text, "%d/MAX", round);
+    else
+        std::snprintf(text, sizeof text, "%d/%d", round, total);
+    return text;
+}
 
 void showBanner(Node* panel, const char* name, Node* text)
 {

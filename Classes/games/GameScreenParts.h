@@ -20,6 +20,12 @@ inline constexpr float kLoweredScale = 0.8f;
 inline constexpr float kFocusRise = 28;
 inline constexpr float kFocusRiseSeconds = 0.1f;
 
+// The player cards of "LayerPlayer%d.csb" for `count` players, laid out, into `holder`.
+void addPlayerCards(engine::Node* holder, int count);
+// Card `index` of the cards that addPlayerCards put into `holder`, or null.
+engine::Node* playerCard(engine::Node* holder, int index);
+// The round counter: the round and the limit ("3/10"), or "3/MAX" when the limit is the largest int.
+std::string roundCount(int round, int total);
 // A banner named `name` across the middle of `panel` (replacing one of that name): the banner picture
 // with `text` over it, both fading in over 0.5 s.
 void showBanner(engine::Node* panel, const char* name, engine::Node* text);

@@ -128,14 +128,8 @@ bool CricketGameScene::init()
             view->addChild(mScoreLayer);
     }
 
-    char layout[32];
-    std::snprintf(layout, sizeof layout, "LayerPlayer%d.csb", static_cast<int>(Context::mPlayerList.size()));
-    if (Node* cards = ui::LayoutLoader::load(layout))
-    {
-        ui::Helper::doLayout(cards);
-        if (Node* holder = ui::findNode<Node>(root, L::kPanelPlayer))
-            holder->addChild(cards);
-    }
+    game_screen::addPlayerCards(ui::findNode<Node>(root, L::kPanelPlayer),
+                                static_cast<int>(Context::mPlayerList.size()));
 
     const int count = std::min(rules->getPlayerCount(), static_cast<int>(Context::mPlayerList.size()));
     for (int i = 0; i < count; ++i)
@@ -169,9 +163,7 @@ Node* CricketGameScene::panel3() const
 Node* CricketGameScene::card(int player) const
 {
     Node* root = sceneRoot();
-    Node* holder = root ? root->getChildByName(L::kPanelPlayer) : nullptr;
-    Node* cards = holder ? holder->getChildByName(Card::kRoot) : nullptr;
-    return cards ? cards->getChildByTag(player) : nullptr;
+    return game_screen::playerCard(root ? root->getChildByName(L::kPanelPlayer) : nullptr, player);
 }
 
 void CricketGameScene::writeCard(int index)
@@ -307,11 +299,7 @@ void CricketGameScene::updateRoundScreen()
     char text[48];
     std::snprintf(text, sizeof text, "Round %d", rules->getNowRound());
     setText(root, L::kRoundTitleText, text);
-    if (rules->getTotalRound() == INT_MAX)
-        std::snprintf(text, sizeof text, "%d/MAX", rules->getNowRound());
-    else
-        std::snprintf(text, sizeof text, "%d/%d", rules->getNowRound(), rules->getTotalRound());
-    setText(root, L::kRoundCount, text);
+    setText(root, L::kRoundCount, game_screen::roundCount(rules->getNowRound(), rules->getTotalRound()));
 }
 
 void CricketGameScene::updataAllScoreArea()

@@ -133,12 +133,8 @@ bool BeyondTopScene::init()
     if (Node* target = targetView())
         target->setScale(0);
 
-    char layout[32];
-    std::snprintf(layout, sizeof layout, "LayerPlayer%d.csb", static_cast<int>(Context::mPlayerList.size()));
-    Node* cards = ui::LayoutLoader::load(layout);
-    ui::Helper::doLayout(cards);
-    if (Node* holder = ui::findNode<Node>(root, L::kPanelPlayer))
-        holder->addChild(cards);
+    game_screen::addPlayerCards(ui::findNode<Node>(root, L::kPanelPlayer),
+                                static_cast<int>(Context::mPlayerList.size()));
 
     for (int i = 0; i < rules->getPlayerCount(); ++i)
     {
@@ -182,9 +178,7 @@ Node* BeyondTopScene::targetView() const
 Node* BeyondTopScene::card(int player) const
 {
     Node* root = sceneRoot();
-    Node* holder = root ? root->getChildByName(L::kPanelPlayer) : nullptr;
-    Node* cards = holder ? holder->getChildByName(Card::kRoot) : nullptr;
-    return cards ? cards->getChildByTag(player) : nullptr;
+    return game_screen::playerCard(root ? root->getChildByName(L::kPanelPlayer) : nullptr, player);
 }
 
 void BeyondTopScene::onEnter()
@@ -283,11 +277,7 @@ void BeyondTopScene::updateRoundScreen()
     char text[48];
     std::snprintf(text, sizeof text, "Round %d", rules->getNowRound());
     setText(root, L::kRoundTitleText, text);
-    if (rules->getTotalRound() == INT_MAX)
-        std::snprintf(text, sizeof text, "%d/MAX", rules->getNowRound());
-    else
-        std::snprintf(text, sizeof text, "%d/%d", rules->getNowRound(), rules->getTotalRound());
-    setText(root, L::kRoundCount, text);
+    setText(root, L::kRoundCount, game_screen::roundCount(rules->getNowRound(), rules->getTotalRound()));
 }
 
 // --- the player in turn ---------------------------------------------------------------------------

@@ -208,6 +208,21 @@ TEST_F(BeyondTopScreen, TheHistoryShowsTheThrowersLastFiveRounds)
     }
 }
 
+TEST_F(BeyondTopScreen, TheRoundCountReadsOneToTenAndTheHistoryStaysOnTheRoundsPlayed)
+{
+    startGame();
+    EXPECT_EQ(text(L::kRoundCount), "1/10");
+    for (int i = 0; i < 18; ++i)
+        change();
+    EXPECT_EQ(text(L::kRoundTitleText), "Round 10");
+    EXPECT_EQ(text(L::kRoundCount), "10/10");
+    change();
+    change(); // past the last round: the end
+    ASSERT_TRUE(rules()->IsGameOver());
+    EXPECT_EQ(text(L::kRoundCount), "10/10");
+    EXPECT_EQ(history(), (std::vector<std::string>{"R6=Clear", "R7=Clear", "R8=Clear", "R9=Clear", "R10=Clear"}));
+}
+
 // --- darts ----------------------------------------------------------------------------------------
 
 TEST_F(BeyondTopScreen, DartTextsTakeTheirColoursAndTheBigHitsTheirEffects)

@@ -65,18 +65,7 @@ protected:
     }
     static BeyondTopGameLogic* rules() { return BeyondTopGameLogic::getInstance(); }
     BeyondTopScene* screen() const { return top<BeyondTopScene>(); }
-    BeyondTopGameControllLayer* bar() const
-    {
-        BeyondTopScene* s = screen();
-        if (!s)
-            return nullptr;
-        for (Node* child : s->getChildren())
-        {
-            if (auto* found = dynamic_cast<BeyondTopGameControllLayer*>(child))
-                return found;
-        }
-        return nullptr;
-    }
+    BeyondTopGameControllLayer* bar() const { return findBelow<BeyondTopGameControllLayer>(screen()); }
     Node* part(const std::string& path) const
     {
         BeyondTopScene* s = screen();
@@ -126,33 +115,11 @@ protected:
     {
         return static_cast<int>(std::count(list.begin(), list.end(), item));
     }
-    template <class T>
-    static T* findBelow(Node* node)
-    {
-        if (!node)
-            return nullptr;
-        for (Node* child : node->getChildren())
-        {
-            if (auto* found = dynamic_cast<T*>(child))
-                return found;
-            if (T* deeper = findBelow<T>(child))
-                return deeper;
-        }
-        return nullptr;
-    }
     OptionLayer* openMenu()
     {
         EXPECT_TRUE(tap("//btn_option"));
         step(0.2);
-        BeyondTopGameControllLayer* b = bar();
-        if (!b)
-            return nullptr;
-        for (Node* child : b->getChildren())
-        {
-            if (auto* menu = dynamic_cast<OptionLayer*>(child))
-                return menu;
-        }
-        return nullptr;
+        return findBelow<OptionLayer>(bar());
     }
 };
 

@@ -22,41 +22,11 @@ constexpr float kDartScriptSeconds = 0.9f;
 constexpr float kConnectScriptSeconds = 3.0f;
 constexpr int kConnectFrameTime = 3;
 
-std::array<std::pair<int, int>, 3> dartsOf(const Score& turn)
-{
-    return {{
-        {turn.first_area, turn.first_score},
-        {turn.second_area, turn.second_score},
-        {turn.third_area, turn.third_score},
-    }};
-}
-
-void setDart(Score& turn, int dart, int area, int number)
-{
-    switch (dart)
-    {
-    case 1:
-        turn.first_area = area;
-        turn.first_score = number;
-        break;
-    case 2:
-        turn.second_area = area;
-        turn.second_score = number;
-        break;
-    case 3:
-        turn.third_area = area;
-        turn.third_score = number;
-        break;
-    default:
-        break;
-    }
-}
-
 // The award of a complete turn: the first row of the ladder that fits. No bull rule applies here: every
 // bull is worth 50.
 Award turnAward(const Score& turn)
 {
-    const auto darts = dartsOf(turn);
+    const auto darts = turn.darts();
     int sum = 0;
     int bulls = 0;
     int inner = 0;
@@ -256,7 +226,7 @@ std::string BeyondTopGameLogic::getNowDartInfotoString(int n)
 {
     if (n < 1 || n > 3)
         return "---";
-    const auto [area, number] = dartsOf(mTurn)[static_cast<size_t>(n - 1)];
+    const auto [area, number] = mTurn.dart(n);
     return MyUtility::SocreChangeText(area, number);
 }
 
@@ -289,7 +259,7 @@ void BeyondTopGameLogic::filterScore(int area, int number)
     // Either bull is worth 50.
     const int score = (area == 4 || area == 5) && number == kBull ? kBull : number * area;
     if (dartCount >= 1 && dartCount <= 3)
-        setDart(mTurn, dartCount, area, number);
+        mTurn.setDart(dartCount, area, number);
     roleAttack(score);
 }
 
@@ -299,7 +269,7 @@ void BeyondTopGameLogic::roleAttack(int score)
         return;
     playAudio();
     mNowTotalScore += score;
-    sendOneDartLedScript(dartsOf(mTurn)[static_cast<size_t>(dartCount - 1)].second);
+    sendOneDartLedScript(mTurn.dart(dartCount).second);
     if (dartCount == 3)
     {
         calculatePoint();
@@ -318,7 +288,7 @@ void BeyondTopGameLogic::roleAttack(int score)
 
 void BeyondTopGameLogic::playAudio()
 {
-    const auto [area, number] = dartsOf(mTurn)[static_cast<size_t>(dartCount - 1)];
+    const auto [area, number] = mTurn.dart(dartCount);
     switch (area)
     {
     case 1:

@@ -49,28 +49,7 @@ private:
     Timeline& log_;
 };
 
-class FakeCtrl : public BeyondTopGameCtrlDelegate
-{
-public:
-    explicit FakeCtrl(Timeline& log) : log_(log) {}
-
-    void showChangePlayerBtn() override { log_.add("ctrl.showChangePlayerBtn"); }
-    void resetChangePlayerBtn() override { log_.add("ctrl.resetChangePlayerBtn"); }
-    void runScoreAnimation(std::string video) override { log_.add("ctrl.runScoreAnimation(" + video + ")"); }
-    void onConnectionState(bool connected) override
-    {
-        log_.add(std::string("ctrl.onConnectionState(") + (connected ? "1" : "0") + ")");
-    }
-    void runLedScript(float seconds) override
-    {
-        char text[48];
-        std::snprintf(text, sizeof text, "ctrl.runLedScript(%.1f)", seconds);
-        log_.add(text);
-    }
-
-private:
-    Timeline& log_;
-};
+using FakeCtrl = darts_test::RecordingCtrl<BeyondTopGameCtrlDelegate>;
 
 class BeyondTopTest : public testing::Test
 {
@@ -540,14 +519,9 @@ TEST_F(BeyondTopTest, TheThirdDartPicksOneAwardVideo)
     {
         SCOPED_TRACE(c.darts[0] + " " + c.darts[1] + " " + c.darts[2]);
         start();
+        ctrl_.videos.clear();
         darts(c.darts);
-        V videos;
-        for (const std::string& call : log_.take())
-        {
-            if (call.rfind("ctrl.runScoreAnimation", 0) == 0)
-                videos.push_back(call);
-        }
-        EXPECT_EQ(videos, c.video ? V{std::string("ctrl.runScoreAnimation(") + c.video + ")"} : V{});
+        EXPECT_EQ(ctrl_.videos, c.video ? V{c.video} : V{});
     }
 }
 

@@ -1,8 +1,7 @@
 // BOXING with its real screen and control bar, headless, log output off: one dart from the board message
 // to the light script sent and the screen updated (the hit animation loaded and started on the card),
 // for a dart that hurts one boxer and for an inner bull that hurts three.
-#include "ScreenBench.h"
-#include "audio/SoundEngine.h"
+#include "ScreenBenchEnvironment.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "games/party/BoxingGameLogic.h"
@@ -17,16 +16,8 @@
 namespace
 {
 
-constexpr double kFrame = 1.0 / 60.0;
-
-void tick(int frames)
-{
-    for (int i = 0; i < frames; ++i)
-        engine::Director::getInstance()->tick(kFrame);
-}
-
 // A BOXING game of `boxers` on its screen, entered, with numbers that let 2 hurt boxer 1 alone; boxer 2 throws.
-class BoxingTable
+class BoxingTable : public ScreenBenchEnvironment
 {
 public:
     explicit BoxingTable(int boxers)
@@ -39,13 +30,13 @@ public:
             logic_->addRule(static_cast<BoxingRoleType>(i), -101, "Guest");
         logic_->init();
         engine::Director::getInstance()->runWithScene(BoxingGameScene::createScene());
-        tick(90);
+        frames(90);
         BoxingHitValue values[] = {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 15, 16}};
         for (int i = 0; i < boxers; ++i)
             logic_->getPlayerRole(i)->setHitValue(values[i]);
         // Boxer 2 throws; the backup of its turn holds these numbers, so that each re-throw meets them again.
         logic_->changePlayer();
-        tick(90);
+        frames(90);
         forget();
     }
     ~BoxingTable()
@@ -65,7 +56,7 @@ public:
             host.sendBoardMessage(message);
             state.PauseTiming();
             logic_->reThrowDart();
-            tick(2);
+            frames(2);
             forget();
             state.ResumeTiming();
         }
@@ -73,14 +64,6 @@ public:
     }
 
 private:
-    static void forget()
-    {
-        host::Host::instance().clearCalls();
-        host::Host::instance().clearBoardCommands();
-        engine::SoundEngine::getInstance()->takePlays();
-    }
-
-    bench_support::ScreenBenchEnvironment environment_;
     BoxingGameLogic* logic_ = nullptr;
 };
 

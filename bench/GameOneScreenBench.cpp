@@ -2,10 +2,8 @@
 // message to the light script sent and the screen updated (above 180, and below it where the hint table
 // is read and the route layout loaded), and a whole 4-player 1501 game of 20 rounds played from the
 // board with a frame after every message.
-#include "ScreenBench.h"
-#include "audio/SoundEngine.h"
+#include "ScreenBenchEnvironment.h"
 #include "core/Context.h"
-#include "engine/Director.h"
 #include "games/zero_one/GameOneLogic.h"
 #include "games/zero_one/GameOneScene.h"
 #include "host/Host.h"
@@ -18,17 +16,10 @@
 namespace
 {
 
-constexpr double kFrame = 1.0 / 60.0;
-
-class ScreenGame
+class ScreenGame : public ScreenBenchEnvironment
 {
 public:
-    ~ScreenGame()
-    {
-        // Before the environment goes: the game's screen is still up.
-        GameOneLogic::removeAllData();
-        engine::Director::reset();
-    }
+    ~ScreenGame() { GameOneLogic::removeAllData(); }
 
     // The game as the player choice starts it, its screen entered and its transition over.
     GameOneLogic* start(int players, int score, int out)
@@ -43,30 +34,11 @@ public:
         GameOneLogic::removeAllData();
         GameOneLogic* logic = GameOneLogic::getInstance();
         logic->init(players, score);
-        auto* director = engine::Director::getInstance();
-        if (director->getRunningScene())
-            director->replaceScene(GameOneScene::createScene());
-        else
-            director->runWithScene(GameOneScene::createScene());
+        show(GameOneScene::createScene());
         frames(3);
         forget();
         return logic;
     }
-    static void frames(int count)
-    {
-        for (int i = 0; i < count; ++i)
-            engine::Director::getInstance()->tick(kFrame);
-    }
-    // What the host and the sound engine recorded, forgotten between measurements.
-    static void forget()
-    {
-        host::Host::instance().clearCalls();
-        host::Host::instance().clearBoardCommands();
-        engine::SoundEngine::getInstance()->takePlays();
-    }
-
-private:
-    bench_support::ScreenBenchEnvironment environment_;
 };
 
 // One dart at the same remaining score each time: the turn is taken back (and a frame run, which lets

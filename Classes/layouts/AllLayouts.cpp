@@ -4,6 +4,7 @@
 #include "layouts/01GameControlLayerLayout.h"
 #include "layouts/01GameSceneLayout.h"
 #include "layouts/AlertDailogLayerLayout.h"
+#include "layouts/BeyondTopGameSceneLayout.h"
 #include "layouts/BleStateLayerLayout.h"
 #include "layouts/BoxingAttackAnimationLayout.h"
 #include "layouts/BoxingGameSceneLayout.h"
@@ -69,7 +70,7 @@ const std::vector<LayoutContract>& allLayoutContracts()
         CricketScore3Layer::kContract,  CricketScore4Layer::kContract,
         cricket3comboLayer::kContract,  SelectBoxingPlayerScene::kContract,
         BoxingGameScene::kContract,     BoxingAttackAnimation::kContract,
-        EndBoxingGameScene::kContract,
+        EndBoxingGameScene::kContract,  BeyondTopGameScene::kContract,
     };
     return contracts;
 }

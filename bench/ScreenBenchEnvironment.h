@@ -1,7 +1,9 @@
-// What a benchmark of a real game screen needs around it, headless: log output off, the built resources,
-// a fresh writable directory with its database, the host's simulated board, and the start-up animations.
+// What the benchmarks of real game screens share: headless, log output off, the generated resources, a
+// scratch writable folder with a fresh database, the host's simulated board and the animations loaded at
+// start-up; frames of 1/60 s; and forgetting what the host and the sound engine recorded.
 #pragma once
 
+#include "audio/SoundEngine.h"
 #include "board/HostNatives.h"
 #include "core/MyResources.h"
 #include "core/SqlUtil.h"
@@ -14,9 +16,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-
-namespace bench_support
-{
 
 class ScreenBenchEnvironment
 {
@@ -48,8 +47,28 @@ public:
     ScreenBenchEnvironment(const ScreenBenchEnvironment&) = delete;
     ScreenBenchEnvironment& operator=(const ScreenBenchEnvironment&) = delete;
 
+    // Runs `scene`, or puts it in place of the running one.
+    static void show(engine::Scene* scene)
+    {
+        auto* director = engine::Director::getInstance();
+        if (director->getRunningScene())
+            director->replaceScene(scene);
+        else
+            director->runWithScene(scene);
+    }
+    static void frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            engine::Director::getInstance()->tick(1.0 / 60.0);
+    }
+    // What the host and the sound engine recorded, forgotten between measurements.
+    static void forget()
+    {
+        host::Host::instance().clearCalls();
+        host::Host::instance().clearBoardCommands();
+        engine::SoundEngine::getInstance()->takePlays();
+    }
+
 private:
     std::string dir_;
 };
-
-} // namespace bench_support

@@ -73,7 +73,7 @@ void MainScene::onEnter()
     // an earlier entry so that they do not pile up.
     if (mNameDialog && mNameDialog->getParent())
         mNameDialog->removeFromParentAndCleanup(true);
-    mNameDialog = nullptr;
+    mNameDialog.reset();
     if (!UserDefault::getInstance()->getBoolForKey("FirstStart", false))
     {
         if (auto* dialog = DailogSetNameLayer::creatDailog())

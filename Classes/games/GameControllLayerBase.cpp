@@ -22,7 +22,6 @@ namespace L = layouts::ZeroOneGameControlLayer;
 
 namespace
 {
-constexpr float kEffectInterval = 8.0f;
 constexpr float kEffectScale = 2.0f;
 constexpr float kEntranceSeconds = 0.5f;
 constexpr float kEntranceScale = 10.0f;
@@ -65,7 +64,7 @@ void GameControllLayerBase::onEnter()
 {
     log("<%s> onEnter", mTag);
     Layer::onEnter();
-    schedule(&GameControllLayerBase::showButtonAnimation, kEffectInterval);
+    schedule(&GameControllLayerBase::showButtonAnimation, mEffectInterval);
 }
 
 Node* GameControllLayerBase::getRoot() const
@@ -171,7 +170,8 @@ void GameControllLayerBase::changeBtnShowEnd()
 
 void GameControllLayerBase::changeBtnAnimation(float)
 {
-    log("changeBtnAnimation");
+    if (mLogLines.changeBtnAnimation)
+        log("changeBtnAnimation");
     if (mChangeBtn)
         mChangeBtn->runAction(pulse());
 }
@@ -218,6 +218,16 @@ void GameControllLayerBase::stopChangePlayerBtn()
     unschedule(&GameControllLayerBase::runAutoChangePlayer);
 }
 
+bool GameControllLayerBase::refusedAfterTheEnd(const char* what)
+{
+    if (!rulesGameOver())
+        return false;
+    // Between the end and the results nothing may restart, leave or change the finished game: its results
+    // open and are written as it ended.
+    log("<%s> %s: the game is over", mTag, what);
+    return true;
+}
+
 // --- award video, lights, connection ---------------------------------------------------------------
 
 void GameControllLayerBase::playScoreVideo(const std::string& path, float delay)
@@ -244,7 +254,8 @@ void GameControllLayerBase::restoreLightsAfter(float seconds)
 
 void GameControllLayerBase::ledScriptEnd(float)
 {
-    log("<%s> ledScriptEnd", mTag);
+    if (mLogLines.ledScriptEnd)
+        log("<%s> ledScriptEnd", mTag);
     rulesSendLEDCommand();
 }
 
@@ -261,7 +272,8 @@ void GameControllLayerBase::BtnCallback(Ref* sender, ui::Widget::TouchEventType 
 {
     if (type != ui::Widget::TouchEventType::ENDED)
         return;
-    log("TouchEventType");
+    if (mLogLines.touchEventType)
+        log("TouchEventType");
     auto* widget = dynamic_cast<ui::Widget*>(sender);
     if (!widget)
         return;
@@ -295,7 +307,7 @@ void GameControllLayerBase::BtnCallback(Ref* sender, ui::Widget::TouchEventType 
         if (!menu)
             return;
         menu->setOptionCallback(this);
-        if (rulesNowRound() > 1)
+        if (!roundSettingOffered())
             menu->RoundSettingDisable();
         addChild(menu);
         break;
@@ -311,6 +323,8 @@ void GameControllLayerBase::optionCallback(OptionLayerCallback::Type type)
 {
     log("<%s> optionCallback", mTag);
     log("<%s> Click: %s", mTag, OptionLayerCallback::typeName(type));
+    if (refusedAfterTheEnd(OptionLayerCallback::typeName(type)))
+        return;
     switch (type)
     {
     case ROUND_SETTING:
@@ -321,6 +335,8 @@ void GameControllLayerBase::optionCallback(OptionLayerCallback::Type type)
         // The dialog is a child of this bar, so the bar is there whenever the dialog answers.
         dialog->callback = [this](RoundType answer)
         {
+            if (refusedAfterTheEnd("round setting"))
+                return;
             int limit = 0;
             if (roundLimitOf(answer, limit))
                 rulesSetTotalRound(limit);

@@ -14,6 +14,14 @@
 
 #include <string>
 
+// The log lines that not every game's bar writes.
+struct BarLogLines
+{
+    bool touchEventType = true;     // "TouchEventType" at every touch that ends on a bar button
+    bool changeBtnAnimation = true; // "changeBtnAnimation" at every pulse of the change button
+    bool ledScriptEnd = true;       // "<tag> ledScriptEnd" when the steady lights are restored
+};
+
 class GameControllLayerBase : public engine::Layer, public OptionLayerCallback
 {
 public:
@@ -42,7 +50,10 @@ public:
     void ledScriptEnd(float dt);
 
 protected:
-    explicit GameControllLayerBase(const char* tag) : mTag(tag) {}
+    explicit GameControllLayerBase(const char* tag, float effectInterval = 8.0f, BarLogLines logLines = {})
+        : mTag(tag), mEffectInterval(effectInterval), mLogLines(logLines)
+    {
+    }
 
     // --- what a game's bar calls to carry out its control interface ---
     // Brings the change button in from the centre; its pulse and (with "AutoChange") the automatic change
@@ -71,8 +82,13 @@ protected:
     virtual bool rulesGameOver() = 0;
     // The dictionary key of the game's help picture.
     virtual const char* helpKey() = 0;
+    // Whether the option menu offers the round limit now; by default only in the first round.
+    virtual bool roundSettingOffered() { return rulesNowRound() <= 1; }
 
     engine::Node* getRoot() const;
+    // Once the game is over none of the option menu's choices act, so that its results open and are
+    // written as it ended; true (with a log line) when `what` is refused for that reason.
+    bool refusedAfterTheEnd(const char* what);
     engine::ui::Button* findChangeButton() const;
 
     engine::ui::Button* mChangeBtn = nullptr;
@@ -83,4 +99,7 @@ protected:
     engine::RefPtr<engine::Sprite> mStateEffect;
     std::string mVideoPath;
     const char* const mTag;
+    // Seconds between the option button's and the connection indicator's effects.
+    const float mEffectInterval;
+    const BarLogLines mLogLines;
 };

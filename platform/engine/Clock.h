@@ -22,6 +22,11 @@ public:
     // program seeds from the time.
     static void pinSeed(uint32_t seed);
     static void unpinSeed();
+
+    // The 48-bit linear congruential generator of srand48/lrand48, to the bit: the same seed gives the
+    // same draws as the C library, so games that seed from the time draw what they would on the device.
+    static void seed48(long seed);
+    static long random48(); // 0 .. 2^31 - 1
 };
 
 } // namespace engine

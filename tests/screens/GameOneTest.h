@@ -57,6 +57,7 @@ protected:
     {
         Player p;
         p.name = name;
+        p.isAnonymous = name == "Guest"; // the player choice's anonymous guest
         p.inOption = in;
         p.outOption = out;
         p.bullEye = bull;
@@ -217,8 +218,8 @@ protected:
     std::vector<host::BoardCommand> newCommands()
     {
         const auto& all = host::Host::instance().boardCommands();
-        std::vector<host::BoardCommand> fresh(all.begin() + static_cast<long>(std::min(seen_, all.size())), all.end());
-        seen_ = all.size();
+        std::vector<host::BoardCommand> fresh(all.begin() + static_cast<long>(all.indexAfter(seen_)), all.end());
+        seen_ = all.total();
         return fresh;
     }
     // Which of the twenty numbers a steady command lights, in the given colour (r, g, b switches).

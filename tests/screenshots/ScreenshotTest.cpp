@@ -2,19 +2,14 @@
 // settings screen and a 01 game in progress. The pictures are kept in the build folder
 // (build/screenshots/) for a look; the tests check their size, that they are not blank, and a few pixels
 // of known widgets, and that the round title's Chinese glyphs are drawn.
-#include "AppDelegate.h"
-#include "board/HostNatives.h"
+#include "LaunchedApp.h"
+#include "core/Context.h"
 #include "core/SettingScene.h"
-#include "driver/Driver.h"
-#include "driver/HostCommands.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/UserDefault.h"
-#include "games/GameDriverCommands.h"
-#include "host/Host.h"
-#include "render/OffscreenRenderer.h"
-#include "support/EngineFixture.h"
-#include "support/TestEnvironment.h"
+#include "games/count_up/CountUpGameLogic.h"
+#include "games/count_up/CountUpGameScene.h"
+#include "games/cricket/CricketGameLogic.h"
+#include "games/cricket/CricketGameScene.h"
 #include "ui/Text.h"
 
 #include <SDL.h>
@@ -29,25 +24,9 @@ namespace
 {
 constexpr int kWidth = 960, kHeight = 540; // half the design size: one pixel is two design units
 
-class Screenshots : public darts_test::EngineTest
+class Screenshots : public darts_test::LaunchedApp
 {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        host::Host::instance().reset();
-        UserDefault::getInstance()->setBoolForKey("FirstStart", true);
-        board::registerHostNatives();
-        ASSERT_TRUE(app.launch());
-        step(0.5);
-    }
-    void TearDown() override
-    {
-        renderer.reset();
-        FileUtils::getInstance()->setSearchResolutionsOrder({""});
-        EngineTest::TearDown();
-    }
-
     render::OffscreenRenderer& shoot(const std::string& name)
     {
         if (!renderer)
@@ -78,19 +57,6 @@ protected:
     {
         return std::abs(c.r - r) <= 12 && std::abs(c.g - g) <= 12 && std::abs(c.b - b) <= 12;
     }
-    void runDriver(const std::string& script)
-    {
-        driver::Driver d;
-        driver::registerHostCommands(d);
-        registerGameDriverCommands(d);
-        std::istringstream in(script);
-        std::ostringstream out, err;
-        ASSERT_EQ(d.runScript(in, out, err), 0) << err.str();
-    }
-
-    darts_test::TempWritableDir dir;
-    AppDelegate app;
-    std::unique_ptr<render::OffscreenRenderer> renderer;
 };
 } // namespace
 
@@ -137,4 +103,55 @@ TEST_F(Screenshots, AGameInProgressShowsItsCardsScoresAndTheChineseRoundTitle)
     shoot("game_301_without_title");
     size_t without = coloursIn(box.getMinX(), box.getMinY(), box.getMaxX(), box.getMaxY());
     EXPECT_GT(withGlyphs, without) << "no glyphs drawn for " << text;
+}
+
+// The Cricket marks board sits in the layout's board panel; its own offset was once added on top of the
+// panel's, which put the "20" row above the top of the screen. The pictures are for a look at every board
+// size; the "20" header must be drawn on screen.
+TEST_F(Screenshots, TheCricketBoardShowsItsTopRowForTwoToFourPlayers)
+{
+    for (int players = 2; players <= 4; ++players)
+    {
+        SCOPED_TRACE(players);
+        std::vector<Player> list(static_cast<size_t>(players));
+        for (int i = 0; i < players; ++i)
+            list[static_cast<size_t>(i)].name = "P" + std::to_string(i + 1);
+        Context::setPlayerOrder(list);
+        CricketGameLogic::removeAllData();
+        CricketGameLogic::getInstance()->init(CRICKET_STANDARD, players);
+        Director::getInstance()->replaceScene(CricketGameScene::createScene());
+        step(3.0); // past the start banners
+        shoot("cricket_" + std::to_string(players) + "_players");
+        std::string error;
+        Node* top = driver::Driver::resolve("//Text_20", error);
+        ASSERT_NE(top, nullptr) << error;
+        const Rect box = top->getWorldBoundingBox();
+        ASSERT_LE(box.getMaxY(), 1080.0f);
+        EXPECT_GT(coloursIn(box.getMinX(), box.getMinY(), box.getMaxX(), box.getMaxY()), 2u) << "no glyphs of 20";
+    }
+    CricketGameLogic::removeAllData();
+    Context::mPlayerList.clear();
+}
+
+// The count-up titles beside the round counter, for a look.
+TEST_F(Screenshots, TheCountUpGamesShowTheirTitles)
+{
+    const std::pair<CountUpType, const char*> games[] = {
+        {COUNT_UP, "count_up"}, {CRICKET_COUNT_UP, "cricket_count_up"}, {HALF_IT, "half_it"}};
+    for (const auto& [type, name] : games)
+    {
+        SCOPED_TRACE(name);
+        std::vector<Player> list(2);
+        list[0].name = "P1";
+        list[1].name = "P2";
+        Context::setPlayerOrder(list);
+        CountUpGameLogic::removeAllData();
+        CountUpGameLogic::getInstance()->init(2, type);
+        Director::getInstance()->replaceScene(CountUpGameScene::createScene());
+        step(3.0);
+        shoot(name);
+        EXPECT_GT(coloursIn(0, 0, 1920, 1080), 20u);
+    }
+    CountUpGameLogic::removeAllData();
+    Context::mPlayerList.clear();
 }

@@ -31,30 +31,10 @@ void CountUpGameControllLayer::onExit()
     CountUpGameLogic::detachCtrlDelegate(this);
 }
 
-void CountUpGameControllLayer::registerBtnListener()
+bool CountUpGameControllLayer::roundSettingOffered()
 {
-    GameControllLayerBase::registerBtnListener();
-    if (mOptionBtn)
-        mOptionBtn->addTouchEventListener([this](Ref* sender, ui::Widget::TouchEventType type)
-                                          { optionBtnCallback(sender, type); });
-}
-
-void CountUpGameControllLayer::optionBtnCallback(Ref*, ui::Widget::TouchEventType type)
-{
-    if (type != ui::Widget::TouchEventType::ENDED)
-        return;
-    log("TouchEventType");
-    log("option");
-    OptionLayer* menu = OptionLayer::create();
-    if (!menu)
-        return;
-    menu->setOptionCallback(this);
     CountUpGameLogic* logic = CountUpGameLogic::getInstance();
-    const int round = logic->getNowRound();
-    // The fixed rounds of CRICKET COUNT UP and HALF IT carry their targets: their limit never changes.
-    if (logic->getCountUpType() != COUNT_UP || round > 1)
-        menu->RoundSettingDisable();
-    addChild(menu);
+    return logic->getCountUpType() == COUNT_UP && logic->getNowRound() <= 1;
 }
 
 void CountUpGameControllLayer::showChangePlayerBtn()

@@ -21,9 +21,6 @@ public:
     // The rules object outlives the screen (the results screen reads it): it must not call a bar that
     // has gone.
     void onExit() override;
-    // The shared buttons, with the option button's own round-entry rule.
-    void registerBtnListener();
-    void optionBtnCallback(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
 
     void showChangePlayerBtn() override;
     void optionCallback(OptionLayerCallback::Type type) override;
@@ -38,6 +35,8 @@ protected:
     void rulesReStartInGaming() override;
     void rulesRemoveAllData() override;
     int rulesNowRound() override;
+    // The fixed rounds of CRICKET COUNT UP and HALF IT carry their targets: their limit never changes.
+    bool roundSettingOffered() override;
     int rulesTotalRound() override;
     void rulesSetTotalRound(int rounds) override;
     void rulesSendLEDCommand() override;

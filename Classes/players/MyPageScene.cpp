@@ -59,6 +59,6 @@ void MyPageScene::BackMenuCallBack(Ref*, ui::Widget::TouchEventType type)
     log("< %s >BackMenuCallBack", logTag);
     if (type != ui::Widget::TouchEventType::ENDED)
         return;
-    Director::getInstance()->replaceScene(TransitionFade::create(0.4f, MainScene::createScene()));
+    Director::getInstance()->replaceAllScenes(TransitionFade::create(0.4f, MainScene::createScene()));
     SoundEngine::getInstance()->playEffect("audio/decision4demo.mp3");
 }

@@ -1,46 +1,18 @@
-// The BEYOND TOP control bar: the change-player button, the option button, the board connection indicator
-// and the test controls over the BEYOND TOP screen; the rules object's control interface and the option
-// menu's receiver. The option menu never offers the round limit: BEYOND TOP always plays ten rounds.
+// The BEYOND TOP control bar over its screen: the rules object's control interface and the option menu's
+// receiver. It writes every optional log line of the bar; BEYOND TOP always plays ten rounds.
 #pragma once
 
-#include "games/GameControllLayerBase.h"
 #include "games/party/BeyondTopGameCtrlDelegate.h"
+#include "games/party/BeyondTopGameLogic.h"
+#include "games/party/PartyGameControllLayer.h"
 
-#include <string>
-
-class BeyondTopGameControllLayer : public GameControllLayerBase, public BeyondTopGameCtrlDelegate
+class BeyondTopGameControllLayer : public PartyGameControllLayer<BeyondTopGameLogic, BeyondTopGameCtrlDelegate>
 {
 public:
     // Null when the bar cannot be built.
     static BeyondTopGameControllLayer* create();
-
     BeyondTopGameControllLayer();
-    ~BeyondTopGameControllLayer() override;
 
+    // Also logs the board's state as the bar finds it.
     bool init() override;
-    // The rules object outlives the screen (the results screen reads it): it must not call a bar that
-    // has gone.
-    void onExit() override;
-
-    void showChangePlayerBtn() override;
-    void optionCallback(OptionLayerCallback::Type type) override;
-    void runScoreAnimation(std::string path) override;
-    void resetChangePlayerBtn() override;
-    void onConnectionState(bool connected) override;
-    void runLedScript(float seconds) override;
-
-protected:
-    void rulesChangePlayer() override;
-    void rulesReThrowDart() override;
-    void rulesReStartInGaming() override;
-    void rulesRemoveAllData() override;
-    int rulesNowRound() override;
-    bool roundSettingOffered() override;
-    int rulesTotalRound() override;
-    void rulesSetTotalRound(int rounds) override;
-    void rulesSendLEDCommand() override;
-    bool rulesConnectState() override;
-    void rulesOnTest(const char* text) override;
-    bool rulesGameOver() override;
-    const char* helpKey() override;
 };

@@ -259,6 +259,11 @@ int BoxingGameLogic::getNowRound()
     return mNowRound;
 }
 
+int BoxingGameLogic::getTotalRound()
+{
+    return mTotalRound;
+}
+
 int BoxingGameLogic::getPlayerIndex()
 {
     return mNowPlayer;

@@ -67,6 +67,7 @@ public:
     void sendLEDCommand();
     void clearErrorState();
     int getNowRound();
+    int getTotalRound();
     int getPlayerIndex();
     Score getNowScore();
     // The text of the dart at the current dart number ("T-20", "S-B", "---").

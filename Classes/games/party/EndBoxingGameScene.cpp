@@ -2,18 +2,14 @@
 #include "games/party/EndBoxingGameScene.h"
 
 #include "audio/SoundEngine.h"
-#include "core/MainScene.h"
 #include "core/MyResources.h"
-#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "games/party/BoxingGameLogic.h"
 #include "games/party/BoxingGameScene.h"
-#include "games/party/PartyResultsFrame.h"
 #include "layouts/EndBoxingGameSceneLayout.h"
 #include "ui/FindNode.h"
 #include "ui/Layout.h"
-#include "ui/LayoutLoader.h"
 #include "ui/ListView.h"
 #include "ui/Text.h"
 
@@ -27,7 +23,6 @@ namespace L = layouts::EndBoxingGameScene;
 
 namespace
 {
-constexpr float kFade = 0.4f;
 
 std::string format(const char* pattern, int value)
 {
@@ -53,7 +48,11 @@ EndBoxingGameScene* EndBoxingGameScene::create()
     return createRef<EndBoxingGameScene>();
 }
 
-EndBoxingGameScene::~EndBoxingGameScene() = default;
+EndBoxingGameScene::EndBoxingGameScene()
+    : PartyResultsLayer("EndBoxingGameScene", {"EndBoxingGameScene::homeBtnCallback", "EndBoxingGameScene::ENDED"},
+                        /*clearsCaptureOnEntry=*/true, /*logsTouchBegan=*/false)
+{
+}
 
 bool EndBoxingGameScene::init()
 {
@@ -62,28 +61,21 @@ bool EndBoxingGameScene::init()
 
 void EndBoxingGameScene::rankToHigh()
 {
-    log("rankToHigh");
     BoxingGameLogic* rules = BoxingGameLogic::getInstance();
     const int count = rules->getPlayerCount();
-    log("----->size:%d", count);
     std::vector<int> blood;
     for (int i = 0; i < count; ++i)
         blood.push_back(rules->getPlayerRole(i)->getRoleBlood());
-    const std::vector<int> ranks = party_results::rankHighFirst(blood);
+    const std::vector<int> ranks = PartyResultsLayer::rankToHigh(blood);
     for (int i = 0; i < count; ++i)
         rules->getPlayerRole(i)->rank = ranks[static_cast<size_t>(i)];
 }
 
 void EndBoxingGameScene::initRankView()
 {
-    Node* root = ui::LayoutLoader::loadSized(L::kFile);
-    addChild(root);
-    mBleCtrlLayer = BleCtrlLayer::create();
-    if (mBleCtrlLayer)
-    {
-        mBleCtrlLayer->setName("BleCtrlLayer");
-        addChild(mBleCtrlLayer);
-    }
+    Node* root = loadView(L::kFile);
+    if (!root)
+        return;
     rankToHigh();
 
     BoxingGameLogic* rules = BoxingGameLogic::getInstance();
@@ -113,76 +105,28 @@ void EndBoxingGameScene::initRankView()
             for (const std::string& line :
                  {format("Blood: %d", role->getRoleBlood()), format("Hit Count: %d", role->getHitCount())})
             {
-                if (auto* text = dynamic_cast<ui::Widget*>(party_results::resultLine(line)))
-                    list->pushBackCustomItem(text);
+                list->pushBackCustomItem(resultLine(line));
             }
         }
     }
 }
 
-void EndBoxingGameScene::onEnter()
+void EndBoxingGameScene::discardGame()
 {
-    Layer::onEnter();
-    party_results::enter(this, mBluetooth);
-    registerBtnListener();
-    mIsCapturing = false;
-}
-
-void EndBoxingGameScene::registerBtnListener()
-{
-    Node* root = getChildByName(L::kRoot);
-    party_results::bind(root, L::kButtonHome, [this](ui::Widget::TouchEventType type) { homeBtnCallback(type); });
-    party_results::bind(root, L::kButtonAgain,
-                        [this](ui::Widget::TouchEventType type) { restartGameBtnCallback(type); });
-    party_results::bind(root, L::kButtonFacebook,
-                        [this](ui::Widget::TouchEventType type) { facebookBtnCallback(type); });
-}
-
-void EndBoxingGameScene::onTest(const char*) {}
-
-void EndBoxingGameScene::onConnectionStateResult(bool) {}
-
-void EndBoxingGameScene::onDataResult(unsigned char* data, int length)
-{
-    if (party_results::isChangeButton(data, length))
-        restartGameBtnCallback(ui::Widget::TouchEventType::ENDED);
-}
-
-void EndBoxingGameScene::homeBtnCallback(ui::Widget::TouchEventType type)
-{
-    log("EndBoxingGameScene::homeBtnCallback");
-    if (type != ui::Widget::TouchEventType::ENDED || mLeaving)
-        return;
-    log("EndBoxingGameScene::ENDED");
-    mLeaving = true;
     BoxingGameLogic::removeAllData();
     SoundEngine* sound = SoundEngine::getInstance();
     for (const char* effect :
          {"audio/boxing_punch1.mp3", "audio/boxing_punch2.mp3", "audio/boxing_punch3.mp3", "audio/healthing.mp3"})
         sound->unloadEffect(effect);
     MyResources::unloadBoxingDefAnimation();
-    // Home starts a fresh stack: the game-type menu and the role choice beneath the game would otherwise
-    // pile up game after game.
-    Director::getInstance()->replaceAllScenes(TransitionFade::create(kFade, MainScene::createScene()));
 }
 
-void EndBoxingGameScene::restartGameBtnCallback(ui::Widget::TouchEventType type)
+void EndBoxingGameScene::restartGame()
 {
-    log("TouchEventType::restartGameBtnCallback");
-    if (type != ui::Widget::TouchEventType::ENDED || mLeaving)
-        return;
-    log("TouchEventType::ENDED");
-    // One press, or one change button, starts one new game.
-    mLeaving = true;
     BoxingGameLogic::getInstance()->reStartInGame();
-    Director::getInstance()->replaceScene(TransitionFade::create(kFade, BoxingGameScene::createScene()));
 }
 
-void EndBoxingGameScene::facebookBtnCallback(ui::Widget::TouchEventType type)
+Scene* EndBoxingGameScene::createGameScene()
 {
-    log("TouchEventType::facebookBtnCallback");
-    if (type != ui::Widget::TouchEventType::ENDED)
-        return;
-    log("TouchEventType::ENDED");
-    party_results::share(this, mIsCapturing);
+    return BoxingGameScene::createScene();
 }

@@ -98,9 +98,10 @@ void PartyResultsLayer::onDataResult(unsigned char* data, int length)
 void PartyResultsLayer::homeBtnCallback(Ref*, ui::Widget::TouchEventType type)
 {
     log("%s", mHomeLines.touch);
-    if (type != ui::Widget::TouchEventType::ENDED)
+    if (type != ui::Widget::TouchEventType::ENDED || mLeaving)
         return;
     log("%s", mHomeLines.ended);
+    mLeaving = true;
     discardGame();
     // Home starts a fresh stack: the screens beneath the game would pile up game after game.
     Director::getInstance()->replaceAllScenes(TransitionFade::create(kFadeSeconds, MainScene::createScene()));
@@ -111,9 +112,11 @@ void PartyResultsLayer::restartGameBtnCallback(Ref*, ui::Widget::TouchEventType 
     log("TouchEventType::restartGameBtnCallback");
     if (mLogsTouchBegan && type == ui::Widget::TouchEventType::BEGAN)
         log("TouchEventType::BEGAN");
-    if (type != ui::Widget::TouchEventType::ENDED)
+    if (type != ui::Widget::TouchEventType::ENDED || mLeaving)
         return;
     log("TouchEventType::ENDED");
+    // One press, or one change button during the fade, starts one new game.
+    mLeaving = true;
     restartGame();
     Director::getInstance()->replaceScene(TransitionFade::create(kFadeSeconds, createGameScene()));
 }

@@ -71,4 +71,6 @@ private:
     const HomeLogLines mHomeLines;
     const bool mClearsCaptureOnEntry;
     const bool mLogsTouchBegan;
+    // Home or again has been chosen: the screen is on its way out and takes no second choice.
+    bool mLeaving = false;
 };

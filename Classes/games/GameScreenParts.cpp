@@ -172,4 +172,16 @@ void showPlayerBackground(ui::ImageView* bg, const char* pattern, int index)
     bg->loadTexture(picture);
 }
 
+Color4B dartTextColor(const std::string& text)
+{
+    auto has = [&text](const char* part) { return text.find(part) != std::string::npos; };
+    if (has("BULL") || has("D-B") || (!has("S-B") && has("T-")))
+        return has("S-B") ? Color4B(255, 210, 0, 255) : Color4B(255, 0, 0, 255);
+    if (has("S-B"))
+        return Color4B(255, 210, 0, 255);
+    if (has("D-"))
+        return Color4B(0, 255, 0, 255);
+    return Color4B(255, 255, 255, 255);
+}
+
 } // namespace game_screen

@@ -38,6 +38,9 @@ void shineCards(const std::vector<engine::RefPtr<engine::ui::ImageView>>& backgr
 void showBoardError(engine::Node* screen, std::string text, std::function<void()> onOk);
 // Removes an effect sprite the screen still holds, and forgets it.
 void removeSprite(engine::Sprite*& sprite);
+// The colour of a dart text by what it says: a bull's word and the inner bull red, the outer bull gold,
+// doubles green, triples red, anything else white.
+engine::Color4B dartTextColor(const std::string& text);
 // The background of the player in throwing slot `index`, by a pattern such as "game_bg%d.jpg".
 void showPlayerBackground(engine::ui::ImageView* bg, const char* pattern, int index);
 

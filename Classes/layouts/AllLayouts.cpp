@@ -16,6 +16,7 @@
 #include "layouts/DailogRoundSettingLayerLayout.h"
 #include "layouts/DailogSetNameLayerLayout.h"
 #include "layouts/EndGameSceneLayout.h"
+#include "layouts/EndRPGGameSceneLayout.h"
 #include "layouts/LayerHint1Layout.h"
 #include "layouts/LayerHint2Layout.h"
 #include "layouts/LayerHint3Layout.h"
@@ -31,6 +32,7 @@
 #include "layouts/MyPageSceneLayout.h"
 #include "layouts/OnlineAlertDailogLayerLayout.h"
 #include "layouts/OnlineMenuSceneLayout.h"
+#include "layouts/RPGGameSceneLayout.h"
 #include "layouts/SelectGameSceneLayout.h"
 #include "layouts/SelectPlayerLayerLayout.h"
 #include "layouts/SelectPlayerSceneLayout.h"
@@ -57,7 +59,7 @@ const std::vector<LayoutContract>& allLayoutContracts()
         DailogGameHelpLayer::kContract, SelectGameScene::kContract,
         SelectPlayerScene::kContract,   SelectPlayerLayer::kContract,
         SingleModeLayer::kContract,     MatchMode::kContract,
-        MatchModeLayer::kContract,      EndGameScene::kContract,
+        MatchModeLayer::kContract,      EndGameScene::kContract, RPGGameScene::kContract, EndRPGGameScene::kContract,
         DailogSetNameLayer::kContract,  MyPageScene::kContract,
         OnlineMenuScene::kContract,     LoginRegisterScene::kContract,
         CountUpGameScene::kContract,    CricketGameScene::kContract,

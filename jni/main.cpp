@@ -9,6 +9,7 @@
 #include "engine/Scene.h"
 #include "games/GameDriverCommands.h"
 #include "render/Capture.h"
+#include "render/SdlLibraries.h"
 #include "render/Window.h"
 #include "setup/SetupDriverCommands.h"
 
@@ -99,6 +100,22 @@ std::string executableDir()
     return ec ? std::string(".") : exe.parent_path().string();
 }
 
+void sayNoDisplay(const std::string& reason)
+{
+    std::cerr << "darts: no display (" << reason << "); running the headless driver on this terminal\n";
+}
+
+// On the terminal the driver's answers are what a person reads: the log (light commands above all) goes to
+// a file in the writable directory instead, and where it is is said once.
+void sendLogToFile()
+{
+    std::string path = engine::FileUtils::getInstance()->getWritablePath() + "darts.log";
+    if (engine::logging::setOutputFile(path))
+        std::cerr << "darts: the log goes to " << path << '\n';
+    else
+        std::cerr << "darts: cannot write the log file " << path << "; the log stays on this terminal\n";
+}
+
 // Boots exactly as the host does on the device: the start-up hook creates the application object, the
 // host registers the natives, then launching runs the start-up sequence up to the first scene's frame.
 bool boot()
@@ -123,9 +140,23 @@ int main(int argc, char** argv)
         std::cerr << kUsage;
         return error.empty() ? 0 : 2;
     }
+    // Without a display the game can still be played by typing the driver's commands on this terminal.
+    // Known before anything is logged, so that this is the first line a person sees.
+    bool terminal = options.headless && options.script.empty(), noDisplay = false;
+    if (!options.headless)
+    {
+        std::string reason;
+        if (!render::SdlLibraries::initVideo(reason))
+        {
+            sayNoDisplay(reason);
+            terminal = noDisplay = true;
+        }
+    }
     auto* files = engine::FileUtils::getInstance();
     files->setResourceRoot(options.resources.empty() ? executableDir() + "/Resources" : options.resources);
     files->setWritablePath(options.data.empty() ? engine::FileUtils::defaultWritablePath() : options.data);
+    if (terminal)
+        sendLogToFile();
 
     if (!boot())
     {
@@ -156,19 +187,19 @@ int main(int argc, char** argv)
             rc = driver.runScript(in, std::cout, std::cerr);
         }
     }
-    else if (options.headless)
-        rc = driver.runScript(std::cin, std::cout, std::cerr, ::isatty(0) != 0);
+    else if (terminal)
+        rc = driver.runScript(std::cin, std::cout, std::cerr, noDisplay || ::isatty(0) != 0);
     else
     {
-        // No options: the window, with the virtual board beside the game. Without a display the game can
-        // still be played by typing the driver's commands on this terminal.
+        // No options: the window, with the virtual board beside the game.
         render::Window window;
         std::string reason;
         if (window.open(reason))
             rc = window.run();
         else
         {
-            std::cerr << "darts: no display (" << reason << "); running the headless driver on this terminal\n";
+            sayNoDisplay(reason);
+            sendLogToFile();
             rc = driver.runScript(std::cin, std::cout, std::cerr, true);
         }
     }

@@ -13,11 +13,12 @@ void Context::setPlayerOrder(std::vector<Player> players)
     int guestNumber = 1;
     for (Player& player : players)
     {
-        // Several anonymous guests in one game must be told apart on the screens and results.
-        if (player.name == "Guest")
+        // Several anonymous guests in one game must be told apart on the screens and results. Only the
+        // player choice's anonymous guest is numbered: an owner or stored guest keeps its name, whatever it is.
+        if (player.isAnonymous && !player.isMaster)
         {
-            char numbered[64];
-            std::snprintf(numbered, sizeof numbered, "%s%d", player.name.c_str(), guestNumber);
+            char numbered[32];
+            std::snprintf(numbered, sizeof numbered, "Guest%d", guestNumber);
             player.name = numbered;
             ++guestNumber;
         }

@@ -11,7 +11,8 @@ public:
     // Index 0 throws first. Filled by the setup screens before each game.
     static std::vector<Player> mPlayerList;
 
-    // Fills the list with copies of the given players; each anonymous "Guest" gets a number.
+    // Fills the list with copies of the given players; each anonymous guest (`Player::isAnonymous`)
+    // is named "Guest" and its number among them.
     static void setPlayerOrder(std::vector<Player> players);
     static void savePlayerNowScore();
     static void resetAllPlayerSocre();

@@ -6,6 +6,7 @@
 #include "board/LEDDelegate.h"
 #include "core/MenuBtnLayer.h"
 #include "core/SettingScene.h"
+#include "core/SqlUtil.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
@@ -74,7 +75,8 @@ void MainScene::onEnter()
     if (mNameDialog && mNameDialog->getParent())
         mNameDialog->removeFromParentAndCleanup(true);
     mNameDialog = nullptr;
-    if (!UserDefault::getInstance()->getBoolForKey("FirstStart", false))
+    // A database started afresh (the old one was damaged) has no owner, whatever the settings remember.
+    if (!UserDefault::getInstance()->getBoolForKey("FirstStart", false) || !SqlUtil::hasOwner())
     {
         if (auto* dialog = DailogSetNameLayer::creatDailog())
         {

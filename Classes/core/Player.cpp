@@ -30,8 +30,9 @@ bool anyThrown(const Score& turn)
 } // namespace
 
 Player::Player()
-    : userId(-1), isMaster(false), isOnline(false), doubleInDone(false), inOption(0), outOption(0), bullEye(0),
-      total_Score(0), rank(0), ratingClass(0), battleTotal(0), standardScore(0), sBullCount(0), dBullCount(0)
+    : userId(-1), isMaster(false), isAnonymous(false), isOnline(false), doubleInDone(false), inOption(0), outOption(0),
+      bullEye(0), total_Score(0), rank(0), ratingClass(0), battleTotal(0), standardScore(0), sBullCount(0),
+      dBullCount(0)
 {
 }
 

@@ -44,6 +44,9 @@ public:
     std::string name;
     std::string lang;
     bool isMaster;
+    // The player choice's anonymous guest: no stored row, numbered "Guest1".."Guest4" in a game. A stored
+    // player may bear such a name too, so the name alone does not tell.
+    bool isAnonymous;
     bool isOnline;
     bool doubleInDone;
     int inOption;

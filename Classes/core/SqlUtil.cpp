@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string_view>
 #include <variant>
@@ -18,6 +19,7 @@ namespace
 {
 constexpr int kHistoryLength = 20;
 constexpr const char* kDefaultMasterName = "Karumpel";
+int gBusyTimeoutMs = SqlUtil::kBusyTimeoutMs;
 
 using DbHandle = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 using StmtHandle = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
@@ -167,31 +169,42 @@ int cellInt(const Row& row, size_t column)
 
 // The value of a counter column; a read answers only when exactly one player bears the name, since two
 // players under one name could not be told apart.
+int readCounterOn(sqlite3* db, const char* sql, const std::string& name)
+{
+    QueryResult r = query(db, sql, {text(name)});
+    if (r.rows.size() != 1)
+        return 0;
+    return cellInt(r.rows[0], 0);
+}
+
 int readCounter(const char* sql, const std::string& name)
 {
     int rc = SQLITE_OK;
     DbHandle db = openConnection(rc);
     if (rc != SQLITE_OK)
         return 0;
-    QueryResult r = query(db.get(), sql, {text(name)});
-    if (r.rows.size() != 1)
-        return 0;
-    return cellInt(r.rows[0], 0);
+    return readCounterOn(db.get(), sql, name);
 }
 
 // Writes a counter column of the one player bearing the name. With no such player, or with several,
 // nothing is written: overwriting several players' lifetime values with one game's would lose them.
+WriteResult writeCounterOn(sqlite3* db, const char* sql, int value, const std::string& name, const char* failure)
+{
+    WriteResult w = execute(db, sql, {static_cast<long long>(value), text(name), text(name)});
+    if (!w.ok())
+        engine::log("%s failed error code:%d  error msg:%s", failure, w.code, w.message.c_str());
+    else if (w.changes == 0)
+        engine::log("SqlUtil: no single player bears the name, nothing written");
+    return w;
+}
+
 void writeCounter(const char* sql, int value, const std::string& name, const char* failure)
 {
     int rc = SQLITE_OK;
     DbHandle db = openConnection(rc);
     if (rc != SQLITE_OK)
         return;
-    WriteResult w = execute(db.get(), sql, {static_cast<long long>(value), text(name), text(name)});
-    if (!w.ok())
-        engine::log("%s failed error code:%d  error msg:%s", failure, w.code, w.message.c_str());
-    else if (w.changes == 0)
-        engine::log("SqlUtil: no single player bears the name, nothing written");
+    writeCounterOn(db.get(), sql, value, name, failure);
 }
 
 // How many players of a type bear a name; -1 when the database cannot be read.
@@ -206,6 +219,29 @@ int countNamed(const std::string& name, int type)
     if (!r.ok || r.rows.size() != 1)
         return -1;
     return cellInt(r.rows[0], 0);
+}
+
+// How many players of a type there are; -1 when the database cannot be read.
+int countNamedType(int type)
+{
+    int rc = SQLITE_OK;
+    DbHandle db = openConnection(rc);
+    if (rc != SQLITE_OK)
+        return -1;
+    QueryResult r = query(db.get(), "SELECT COUNT(*) FROM GameData WHERE Type=?", {static_cast<long long>(type)});
+    if (!r.ok || r.rows.size() != 1)
+        return -1;
+    return cellInt(r.rows[0], 0);
+}
+
+// An owner or local guest may not take an anonymous guest's name: the game would number another player into
+// it, and that player's results would land in this one's statistics.
+bool refusedAsReserved(const std::string& name)
+{
+    if (!SqlUtil::isReservedName(name))
+        return false;
+    engine::log("SqlUtil: \"%s\" is kept for the anonymous guests, not stored", name.c_str());
+    return true;
 }
 
 bool ownerHasName(const std::string& name)
@@ -276,6 +312,25 @@ std::string historyCreateSql(const char* table)
 // A history row belongs to the first player row of the name.
 constexpr const char* kFirstIdOfName = "(SELECT MIN(ID) FROM GameData WHERE Name=?)";
 
+WriteResult insertHistoryOn(sqlite3* db, const HistoryTable& t, const std::string& name, float value)
+{
+    QueryResult owner = query(db, "SELECT MIN(ID) FROM GameData WHERE Name=?", {text(name)});
+    if (owner.rows.size() != 1 || owner.rows[0][0].type == SQLITE_NULL)
+    {
+        // A row for a name without a player could never be found again; store nothing.
+        engine::log("%s: no player bears the name, nothing stored", t.table);
+        return {};
+    }
+    std::string sql = std::string("INSERT INTO ") + t.table + "(NameId, " + historyColumns(false) + ") VALUES(?";
+    for (int i = 1; i < kHistoryLength; ++i)
+        sql += ", 0";
+    sql += ", ?)";
+    WriteResult w = execute(db, sql.c_str(), {owner.rows[0][0].integer, static_cast<double>(value)});
+    if (!w.ok())
+        engine::log("%s failed error code:%d  error msg:%s", t.insertFailWord, w.code, w.message.c_str());
+    return w;
+}
+
 void insertHistory(const HistoryTable& t, const std::string& name, float value)
 {
     engine::log("%s", t.insertLog);
@@ -288,30 +343,13 @@ void insertHistory(const HistoryTable& t, const std::string& name, float value)
     DbHandle db = openConnection(rc);
     if (rc != SQLITE_OK)
         return;
-    QueryResult owner = query(db.get(), "SELECT MIN(ID) FROM GameData WHERE Name=?", {text(name)});
-    if (owner.rows.size() != 1 || owner.rows[0][0].type == SQLITE_NULL)
-    {
-        // A row for a name without a player could never be found again; store nothing.
-        engine::log("%s: no player bears the name, nothing stored", t.table);
-        return;
-    }
-    std::string sql = std::string("INSERT INTO ") + t.table + "(NameId, " + historyColumns(false) + ") VALUES(?";
-    for (int i = 1; i < kHistoryLength; ++i)
-        sql += ", 0";
-    sql += ", ?)";
-    WriteResult w = execute(db.get(), sql.c_str(), {owner.rows[0][0].integer, static_cast<double>(value)});
-    if (!w.ok())
-        engine::log("%s failed error code:%d  error msg:%s", t.insertFailWord, w.code, w.message.c_str());
+    insertHistoryOn(db.get(), t, name, value);
 }
 
-std::vector<float> readHistory(const HistoryTable& t, const std::string& name)
+std::vector<float> readHistoryOn(sqlite3* db, const HistoryTable& t, const std::string& name)
 {
-    int rc = SQLITE_OK;
-    DbHandle db = openConnection(rc);
-    if (rc != SQLITE_OK)
-        return {};
     const std::string sql = "SELECT " + historyColumns(false) + " FROM " + t.table + " WHERE NameId=" + kFirstIdOfName;
-    QueryResult r = query(db.get(), sql.c_str(), {text(name)});
+    QueryResult r = query(db, sql.c_str(), {text(name)});
     if (r.rows.size() != 1)
         return {};
     std::vector<float> values;
@@ -321,37 +359,52 @@ std::vector<float> readHistory(const HistoryTable& t, const std::string& name)
     return values;
 }
 
-void appendHistory(const HistoryTable& t, float value, const std::string& name)
+std::vector<float> readHistory(const HistoryTable& t, const std::string& name)
+{
+    int rc = SQLITE_OK;
+    DbHandle db = openConnection(rc);
+    if (rc != SQLITE_OK)
+        return {};
+    return readHistoryOn(db.get(), t, name);
+}
+
+WriteResult appendHistoryOn(sqlite3* db, const HistoryTable& t, float value, const std::string& name)
 {
     if (!std::isfinite(value))
     {
         // An infinite or undefined rating would pass the readers' "above 0" test and spoil every mean.
         engine::log("%s: a value that is not a number is not stored", t.table);
-        return;
+        return {};
     }
-    std::vector<float> values = readHistory(t, name);
+    std::vector<float> values = readHistoryOn(db, t, name);
     if (values.empty())
     {
-        insertHistory(t, name, value);
-        return;
+        engine::log("%s", t.insertLog);
+        return insertHistoryOn(db, t, name, value);
     }
     engine::log("%s", t.updateWord);
     values.erase(values.begin());
     values.push_back(value);
 
-    int rc = SQLITE_OK;
-    DbHandle db = openConnection(rc);
-    if (rc != SQLITE_OK)
-        return;
     const std::string sql =
         std::string("UPDATE ") + t.table + " SET " + historyColumns(true) + " WHERE NameId=" + kFirstIdOfName;
     Params params;
     for (float v : values)
         params.emplace_back(static_cast<double>(v));
     params.push_back(text(name));
-    WriteResult w = execute(db.get(), sql.c_str(), params);
+    WriteResult w = execute(db, sql.c_str(), params);
     if (!w.ok())
         engine::log("%s failed error code:%d  error msg:%s", t.updateWord, w.code, w.message.c_str());
+    return w;
+}
+
+void appendHistory(const HistoryTable& t, float value, const std::string& name)
+{
+    int rc = SQLITE_OK;
+    DbHandle db = openConnection(rc);
+    if (rc != SQLITE_OK)
+        return;
+    appendHistoryOn(db.get(), t, value, name);
 }
 
 void deleteHistory(const HistoryTable& t, const char* opLog, const std::string& name)
@@ -472,6 +525,143 @@ bool insertPlayerRow(const std::string& name, const std::string& iconPath, int t
     return true;
 }
 
+WriteResult saveGloryOn(sqlite3* db, const Glory& glory, const std::string& name)
+{
+    WriteResult w = execute(db,
+                            "UPDATE GameData SET HighTon=?, LowTon=?, Ton80=?, HT=?, WH=?, TITB=?, TIAB=? "
+                            "WHERE Name=? AND (SELECT COUNT(*) FROM GameData WHERE Name=?)=1",
+                            {static_cast<long long>(glory.HighTon), static_cast<long long>(glory.LowTon),
+                             static_cast<long long>(glory.Ton80), static_cast<long long>(glory.HT),
+                             static_cast<long long>(glory.WH), static_cast<long long>(glory.TITB),
+                             static_cast<long long>(glory.TIAB), text(name), text(name)});
+    if (!w.ok())
+        engine::log("update failed ErrorCode:%d  ErrorMsg:%s", w.code, w.message.c_str());
+    else if (w.changes == 0)
+        engine::log("SqlUtil: no single player bears the name, nothing written");
+    return w;
+}
+
+Glory readGloryOn(sqlite3* db, const std::string& name)
+{
+    Glory glory;
+    QueryResult r =
+        query(db, "SELECT HighTon, LowTon, Ton80, HT, WH, TITB, TIAB FROM GameData WHERE Name=?", {text(name)});
+    if (r.rows.size() != 1)
+        return glory;
+    const Row& row = r.rows[0];
+    glory.HighTon = cellInt(row, 0);
+    glory.LowTon = cellInt(row, 1);
+    glory.Ton80 = cellInt(row, 2);
+    glory.HT = cellInt(row, 3);
+    glory.WH = cellInt(row, 4);
+    glory.TITB = cellInt(row, 5);
+    glory.TIAB = cellInt(row, 6);
+    return glory;
+}
+
+constexpr const char* kReadSBull = "SELECT SB FROM GameData WHERE Name=?";
+constexpr const char* kReadDBull = "SELECT DB FROM GameData WHERE Name=?";
+constexpr const char* kWriteSBull =
+    "UPDATE GameData SET SB=? WHERE Name=? AND (SELECT COUNT(*) FROM GameData WHERE Name=?)=1";
+constexpr const char* kWriteDBull =
+    "UPDATE GameData SET DB=? WHERE Name=? AND (SELECT COUNT(*) FROM GameData WHERE Name=?)=1";
+
+// One player's share of a finished game on a connection inside the game's transaction; the first failed
+// write's result, or success.
+WriteResult writeGameResult(sqlite3* db, const SqlUtil::GameResult& result)
+{
+    using History = SqlUtil::GameResult::History;
+    if (result.history != History::None)
+    {
+        WriteResult w = appendHistoryOn(db, result.history == History::PPD ? kPPD : kMPR, result.rating, result.name);
+        if (!w.ok())
+            return w;
+    }
+    if (!result.addCounters)
+        return {};
+    const int sBull = readCounterOn(db, kReadSBull, result.name) + result.sBull;
+    const int dBull = readCounterOn(db, kReadDBull, result.name) + result.dBull;
+    engine::log("sbull::%d", sBull);
+    engine::log("dbull::%d", dBull);
+    WriteResult w = writeCounterOn(db, kWriteSBull, sBull, result.name, "update GameData.SB");
+    if (w.ok())
+        w = writeCounterOn(db, kWriteDBull, dBull, result.name, "update GameData.DB");
+    if (!w.ok())
+        return w;
+    Glory stored = readGloryOn(db, result.name);
+    stored.HT += result.glory.HT;
+    stored.TITB += result.glory.TITB;
+    stored.Ton80 += result.glory.Ton80;
+    stored.TIAB += result.glory.TIAB;
+    stored.LowTon += result.glory.LowTon;
+    stored.HighTon += result.glory.HighTon;
+    stored.WH += result.glory.WH;
+    return saveGloryOn(db, stored, result.name);
+}
+
+// The first free name beside the database file for keeping a damaged one: "save.db.damaged",
+// "save.db.damaged2", ...
+std::string asideName(const std::string& path)
+{
+    std::error_code ec;
+    for (int n = 1;; ++n)
+    {
+        std::string candidate = path + ".damaged" + (n > 1 ? std::to_string(n) : "");
+        if (!std::filesystem::exists(candidate, ec))
+            return candidate;
+    }
+}
+
+// A file SQLite cannot read as a database, or whose check finds damage, is kept aside (with its journal, so
+// that the journal is never played into the new file) and a fresh database starts in its place. A file
+// that is only locked or read-only is left alone.
+void setAsideIfDamaged()
+{
+    const std::string path = engine::FileUtils::getInstance()->getWritablePath() + "save.db";
+    std::string problem;
+    {
+        int rc = SQLITE_OK;
+        DbHandle db = openConnection(rc);
+        if (rc != SQLITE_OK)
+            return;
+        sqlite3_stmt* raw = nullptr;
+        rc = sqlite3_prepare_v2(db.get(), "PRAGMA quick_check", -1, &raw, nullptr);
+        StmtHandle stmt(raw, sqlite3_finalize);
+        if (rc == SQLITE_OK)
+        {
+            rc = sqlite3_step(stmt.get());
+            if (rc == SQLITE_ROW)
+            {
+                const unsigned char* first = sqlite3_column_text(stmt.get(), 0);
+                const std::string verdict = first ? reinterpret_cast<const char*>(first) : "";
+                if (verdict != "ok")
+                    problem = verdict;
+            }
+        }
+        const int primary = rc & 0xff;
+        if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
+            problem = sqlite3_errmsg(db.get());
+    }
+    if (problem.empty())
+        return;
+    const std::string aside = asideName(path);
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    if (ec)
+    {
+        engine::log("SqlUtil: save.db is damaged (%s) and cannot be moved aside: %s", problem.c_str(),
+                    ec.message().c_str());
+        return;
+    }
+    for (const char* companion : {"-journal", "-wal", "-shm"})
+    {
+        if (std::filesystem::exists(path + companion, ec))
+            std::filesystem::rename(path + companion, aside + companion, ec);
+    }
+    engine::log("SqlUtil: save.db is damaged (%s); kept as %s, a fresh database is started", problem.c_str(),
+                aside.c_str());
+}
+
 } // namespace
 
 int SqlUtil::openDB(sqlite3*& db)
@@ -479,12 +669,23 @@ int SqlUtil::openDB(sqlite3*& db)
     const std::string path = engine::FileUtils::getInstance()->getWritablePath() + "save.db";
     engine::log("SqlUtil::openDB(%s)", path.c_str());
     db = nullptr;
-    return sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // Another process (a backup, a second copy of the program) may hold the file's lock for a moment; wait
+    // for it instead of failing at once.
+    if (rc == SQLITE_OK)
+        sqlite3_busy_timeout(db, gBusyTimeoutMs);
+    return rc;
+}
+
+void SqlUtil::setBusyTimeout(int milliseconds)
+{
+    gBusyTimeoutMs = milliseconds;
 }
 
 void SqlUtil::init()
 {
     engine::log("SqlUtil::init()");
+    setAsideIfDamaged();
     int rc = SQLITE_OK;
     DbHandle db = openConnection(rc);
     if (rc != SQLITE_OK)
@@ -524,8 +725,50 @@ int SqlUtil::checkVersion()
     return cellInt(r.rows[0], 0);
 }
 
+bool SqlUtil::hasOwner()
+{
+    return countNamedType(0) > 0;
+}
+
+bool SqlUtil::isReservedName(const std::string& name)
+{
+    static const std::string kGuest = "Guest";
+    if (name.compare(0, kGuest.size(), kGuest) != 0)
+        return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(kGuest.size()), name.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool SqlUtil::saveGameResults(const std::vector<GameResult>& results, std::string& error)
+{
+    int rc = SQLITE_OK;
+    DbHandle db = openConnection(rc);
+    if (rc != SQLITE_OK)
+    {
+        error = sqlite3_errstr(rc);
+        engine::log("SqlUtil::saveGameResults: the database cannot be opened: %s", error.c_str());
+        return false;
+    }
+    // Taking the write lock at the start waits (the busy timeout) for another writer, and keeps the game's
+    // writes from being split by one.
+    WriteResult w = execute(db.get(), "BEGIN IMMEDIATE");
+    for (size_t i = 0; w.ok() && i < results.size(); ++i)
+        w = writeGameResult(db.get(), results[i]);
+    if (w.ok())
+        w = execute(db.get(), "COMMIT");
+    if (w.ok())
+        return true;
+    error = w.message;
+    engine::log("SqlUtil::saveGameResults failed error code:%d  error msg:%s; nothing of the game is stored", w.code,
+                w.message.c_str());
+    execute(db.get(), "ROLLBACK");
+    return false;
+}
+
 bool SqlUtil::insertMaster(const std::string& name, const std::string& iconPath)
 {
+    if (refusedAsReserved(name))
+        return false;
     // Statistics are addressed by name, so the owner's name must be nobody else's, and not a second
     // owner row of the same name either.
     if (isNameRepeat(name) || ownerHasName(name))
@@ -543,6 +786,8 @@ bool SqlUtil::insertMaster(const std::string& name, const std::string& iconPath)
 bool SqlUtil::updateMasterName(const std::string& name, const std::string& iconPath)
 {
     engine::log("SqlUtil::updateMasterName");
+    if (refusedAsReserved(name))
+        return false;
     if (isNameRepeat(name))
     {
         engine::log("SqlUtil:: have Master name  now exit");
@@ -603,6 +848,8 @@ bool SqlUtil::isNameRepeat(const std::string& name)
 bool SqlUtil::insertGuest(const std::string& name, const std::string& iconPath)
 {
     engine::log("SqlUtil::insertGuest()");
+    if (refusedAsReserved(name))
+        return false;
     if (isNameRepeat(name) || ownerHasName(name))
     {
         engine::log("SqlUtil:: have name exit");
@@ -641,6 +888,8 @@ bool SqlUtil::insertGuest(int userId, const std::string& name, const std::string
 
 bool SqlUtil::updateGuest(const std::string& oldName, const std::string& newName, const std::string& iconPath)
 {
+    if (refusedAsReserved(newName))
+        return false;
     // The guest being renamed counts too: a rename onto a name already borne is refused.
     if (isNameRepeat(newName) || ownerHasName(newName))
     {
@@ -769,61 +1018,36 @@ void SqlUtil::saveGlorybyName(Glory glory, const std::string& name)
     DbHandle db = openConnection(rc);
     if (rc != SQLITE_OK)
         return;
-    WriteResult w = execute(db.get(),
-                            "UPDATE GameData SET HighTon=?, LowTon=?, Ton80=?, HT=?, WH=?, TITB=?, TIAB=? "
-                            "WHERE Name=? AND (SELECT COUNT(*) FROM GameData WHERE Name=?)=1",
-                            {static_cast<long long>(glory.HighTon), static_cast<long long>(glory.LowTon),
-                             static_cast<long long>(glory.Ton80), static_cast<long long>(glory.HT),
-                             static_cast<long long>(glory.WH), static_cast<long long>(glory.TITB),
-                             static_cast<long long>(glory.TIAB), text(name), text(name)});
-    if (!w.ok())
-        engine::log("update failed ErrorCode:%d  ErrorMsg:%s", w.code, w.message.c_str());
-    else if (w.changes == 0)
-        engine::log("SqlUtil: no single player bears the name, nothing written");
+    saveGloryOn(db.get(), glory, name);
 }
 
 Glory SqlUtil::getGlorybyName(const std::string& name)
 {
-    Glory glory;
     int rc = SQLITE_OK;
     DbHandle db = openConnection(rc);
     if (rc != SQLITE_OK)
-        return glory;
-    QueryResult r =
-        query(db.get(), "SELECT HighTon, LowTon, Ton80, HT, WH, TITB, TIAB FROM GameData WHERE Name=?", {text(name)});
-    if (r.rows.size() != 1)
-        return glory;
-    const Row& row = r.rows[0];
-    glory.HighTon = cellInt(row, 0);
-    glory.LowTon = cellInt(row, 1);
-    glory.Ton80 = cellInt(row, 2);
-    glory.HT = cellInt(row, 3);
-    glory.WH = cellInt(row, 4);
-    glory.TITB = cellInt(row, 5);
-    glory.TIAB = cellInt(row, 6);
-    return glory;
+        return Glory();
+    return readGloryOn(db.get(), name);
 }
 
 void SqlUtil::saveSBullbyName(int count, const std::string& name)
 {
-    writeCounter("UPDATE GameData SET SB=? WHERE Name=? AND (SELECT COUNT(*) FROM GameData WHERE Name=?)=1", count,
-                 name, "update GameData.SB");
+    writeCounter(kWriteSBull, count, name, "update GameData.SB");
 }
 
 void SqlUtil::saveDBullbyName(int count, const std::string& name)
 {
-    writeCounter("UPDATE GameData SET DB=? WHERE Name=? AND (SELECT COUNT(*) FROM GameData WHERE Name=?)=1", count,
-                 name, "update GameData.DB");
+    writeCounter(kWriteDBull, count, name, "update GameData.DB");
 }
 
 int SqlUtil::getSBullbyName(const std::string& name)
 {
-    return readCounter("SELECT SB FROM GameData WHERE Name=?", name);
+    return readCounter(kReadSBull, name);
 }
 
 int SqlUtil::getDBullbyName(const std::string& name)
 {
-    return readCounter("SELECT DB FROM GameData WHERE Name=?", name);
+    return readCounter(kReadDBull, name);
 }
 
 void SqlUtil::saveCountUpScorebyName(int score, const std::string& name)

@@ -15,11 +15,22 @@ class OnlineUserProfile;
 class SqlUtil
 {
 public:
+    // How long an operation waits for a lock that another connection holds, by default.
+    static constexpr int kBusyTimeoutMs = 3000;
+
     // Opens (creating when missing) the database in the writable directory; SQLite's result code.
     static int openDB(sqlite3*& db);
-    // Creates the four tables; on later starts their creation fails and the existing rows stay.
+    // Changes how long operations wait for another connection's lock (tests shorten it).
+    static void setBusyTimeout(int milliseconds);
+    // Keeps a damaged file aside under a new name and starts a fresh one, then creates the four tables; on
+    // later starts their creation fails and the existing rows stay.
     static void init();
     static int checkVersion();
+    // The database holds an owner row (false as well when it cannot be read).
+    static bool hasOwner();
+    // The names the game gives its anonymous guests ("Guest", "Guest1", ...), which no stored player may
+    // take.
+    static bool isReservedName(const std::string& name);
 
     // The device owner.
     static bool insertMaster(const std::string& name, const std::string& iconPath);
@@ -67,6 +78,29 @@ public:
     static std::vector<float> getAllPPDbyName(const std::string& name);
     static void deleteMPR(const std::string& name);
     static void deletePPD(const std::string& name);
+
+    // One player's share of a finished game.
+    struct GameResult
+    {
+        enum class History
+        {
+            None,
+            PPD,
+            MPR
+        };
+        std::string name;
+        // The rating history the value is appended to.
+        History history = History::None;
+        float rating = 0;
+        // The bull counts and awards are added to the player's lifetime counters.
+        bool addCounters = false;
+        int sBull = 0;
+        int dBull = 0;
+        Glory glory;
+    };
+    // Writes a finished game's histories and counters in one transaction: all of them or, on a failure,
+    // none. False with SQLite's message in `error` when the database refused or stayed locked.
+    static bool saveGameResults(const std::vector<GameResult>& results, std::string& error);
 
     // The guests ranked by a key ("PPD", "MPR" or a column of the player table), highest first.
     static std::vector<ScoreData> getAllPlayerData(const std::string& key);

@@ -58,6 +58,7 @@ bool parsePlayer(const std::string& word, const std::string& ownerName, Player& 
     // The stored owner plays as the owner; "Guest" is the anonymous guest, numbered when the list is
     // filled; any other name is a guest of that name.
     player.isMaster = name == ownerName;
+    player.isAnonymous = !player.isMaster && name == "Guest";
     if (colon == std::string::npos)
         return true;
 

@@ -110,7 +110,7 @@ void showPlayerIcon(ui::ImageView* icon, const Player& player, int index)
         else
             icon->loadTexture(PlayerIcon::kMaster);
     }
-    else if (!PlayerIcon::isAnonymous(player.name, false))
+    else if (!PlayerIcon::isAnonymous(player))
     {
         const std::string path = SqlUtil::getIconPathByName(player.name);
         if (PlayerIcon::hasPicture(path))

@@ -44,6 +44,9 @@ constexpr const char* kFont = "Res/fonts/Arial Bold.ttf";
 const Color4B kYellow{255, 255, 0, 255};
 constexpr float kPlaceSize = 45;
 constexpr float kLineSize = 35;
+// The one line that tells that the game's statistics could not be written.
+constexpr const char* kSaveFailedName = "Text_saveFailed";
+const Color4B kAlarm{255, 90, 90, 255};
 
 // The results made last and not yet shown, with the game screen they were made for. A game screen that asks
 // twice for its results (its end reached twice before the results screen enters) must not count the game
@@ -218,11 +221,9 @@ void EndGameScene::initRankView()
 
     const int count = std::min(static_cast<int>(Context::mPlayerList.size()), kSlots);
     for (int i = 0; i < count; ++i)
-    {
         showPlayer(i, root);
-        if (mWritesStatistics)
-            saveStatistics(i);
-    }
+    if (mWritesStatistics)
+        saveStatistics(root);
 }
 
 void EndGameScene::showPlayer(int slot, Node* root)
@@ -294,43 +295,56 @@ void EndGameScene::showPlayer(int slot, Node* root)
     auto* icon = ui::findNode<ui::ImageView>(card, L::kSlotIcon);
     if (player.isMaster)
         PlayerIcon::show(icon, SqlUtil::getMyIconPath(), "", PlayerIcon::kMaster);
-    else if (!PlayerIcon::isAnonymous(player.name, false))
+    else if (!PlayerIcon::isAnonymous(player))
         PlayerIcon::show(icon, SqlUtil::getIconPathByName(player.name), "", PlayerIcon::slotPicture(slot));
     else
         PlayerIcon::show(icon, "", "", PlayerIcon::slotPicture(slot));
 }
 
-void EndGameScene::saveStatistics(int slot)
+void EndGameScene::saveStatistics(Node* root)
 {
-    Player& player = Context::mPlayerList[static_cast<size_t>(slot)];
-    if (mType == GameType::TYPE_01)
-        SqlUtil::savePPDbyName(player.calculatePPD(), player.name);
-    else if (mType == GameType::TYPE_CRICKET)
+    std::vector<SqlUtil::GameResult> results;
+    const int count = std::min(static_cast<int>(Context::mPlayerList.size()), kSlots);
+    for (int slot = 0; slot < count; ++slot)
     {
-        const std::vector<Round_item>& turns = CricketGameLogic::getInstance()->getPlayerRoundList(slot);
-        // A player who never began a turn has no rate to add to the history.
-        if (!turns.empty())
-            SqlUtil::saveMPRbyName(marksPerRound(turns), player.name);
+        Player& player = Context::mPlayerList[static_cast<size_t>(slot)];
+        // An anonymous guest has no stored row; a stored player who happens to bear its name must not get
+        // its results.
+        if (PlayerIcon::isAnonymous(player))
+            continue;
+        SqlUtil::GameResult result;
+        result.name = player.name;
+        if (mType == GameType::TYPE_01)
+        {
+            result.history = SqlUtil::GameResult::History::PPD;
+            result.rating = player.calculatePPD();
+        }
+        else if (mType == GameType::TYPE_CRICKET)
+        {
+            const std::vector<Round_item>& turns = CricketGameLogic::getInstance()->getPlayerRoundList(slot);
+            // A player who never began a turn has no rate to add to the history.
+            if (!turns.empty())
+            {
+                result.history = SqlUtil::GameResult::History::MPR;
+                result.rating = marksPerRound(turns);
+            }
+        }
+        result.addCounters = true;
+        result.sBull = player.getSBullCount();
+        result.dBull = player.getDBullCount();
+        result.glory = player.glory;
+        results.push_back(result);
+        player.resetGlory();
     }
-
-    if (PlayerIcon::isAnonymous(player.name, player.isMaster))
+    std::string error;
+    if (results.empty() || SqlUtil::saveGameResults(results, error))
         return;
-    const int sBull = SqlUtil::getSBullbyName(player.name) + player.getSBullCount();
-    const int dBull = SqlUtil::getDBullbyName(player.name) + player.getDBullCount();
-    log("sbull::%d", sBull);
-    log("dbull::%d", dBull);
-    SqlUtil::saveSBullbyName(sBull, player.name);
-    SqlUtil::saveDBullbyName(dBull, player.name);
-    Glory stored = SqlUtil::getGlorybyName(player.name);
-    stored.HT += player.glory.HT;
-    stored.TITB += player.glory.TITB;
-    stored.Ton80 += player.glory.Ton80;
-    stored.TIAB += player.glory.TIAB;
-    stored.LowTon += player.glory.LowTon;
-    stored.HighTon += player.glory.HighTon;
-    stored.WH += player.glory.WH;
-    SqlUtil::saveGlorybyName(stored, player.name);
-    player.resetGlory();
+    log("<%s> the results of this game are not saved: %s", mTag, error.c_str());
+    auto* line = ui::Text::create("The results of this game could not be saved (" + error + ")", kFont, kLineSize);
+    line->setName(kSaveFailedName);
+    line->setTextColor(kAlarm);
+    line->setPosition(Vec2(root->getContentSize().width / 2, root->getContentSize().height - 60));
+    root->addChild(line);
 }
 
 void EndGameScene::onEnter()

@@ -54,7 +54,8 @@ private:
     // Ranks by total score, ascending or descending; equal totals share the place of the first of them.
     void rank(bool lowFirst);
     void showPlayer(int slot, engine::Node* root);
-    void saveStatistics(int slot);
+    // Writes the game's statistics in one go; a failure is shown on the screen in one line.
+    void saveStatistics(engine::Node* root);
 
     GameType::GameType mType = GameType::TYPE_01;
     BleCtrlLayer* mBleCtrlLayer = nullptr;

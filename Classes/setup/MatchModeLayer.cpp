@@ -81,7 +81,7 @@ bool MatchModeLayer::init()
         const int slot = static_cast<int>(i);
         if (player.isMaster)
             PlayerIcon::show(icon, SqlUtil::getMyIconPath(), PlayerIcon::kNone, PlayerIcon::kMaster);
-        else if (PlayerIcon::isAnonymous(player.name, false))
+        else if (PlayerIcon::isAnonymous(player))
             PlayerIcon::show(icon, "", "", PlayerIcon::slotPicture(slot));
         else
             PlayerIcon::show(icon, SqlUtil::getIconPathByName(player.name), PlayerIcon::kNone,
@@ -222,8 +222,7 @@ void MatchModeLayer::playerFirst(int index)
         const Player& player = Context::mPlayerList[i];
         if (player.isMaster)
             continue;
-        if (!PlayerIcon::isAnonymous(player.name, false) &&
-            PlayerIcon::hasPicture(SqlUtil::getIconPathByName(player.name)))
+        if (!PlayerIcon::isAnonymous(player) && PlayerIcon::hasPicture(SqlUtil::getIconPathByName(player.name)))
             continue;
         const int cardOfPlayer = static_cast<int>(i);
         if (auto* icon = ui::findNode<ui::ImageView>(card(cardOfPlayer), L::kCardIcon))

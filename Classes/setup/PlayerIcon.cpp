@@ -54,15 +54,7 @@ void PlayerIcon::show(ui::ImageView* icon, const std::string& path, const std::s
     icon->addChild(picture);
 }
 
-bool PlayerIcon::isAnonymous(const std::string& name, bool isMaster)
+bool PlayerIcon::isAnonymous(const Player& player)
 {
-    static const std::string kGuest = "Guest";
-    if (isMaster || name.compare(0, kGuest.size(), kGuest) != 0)
-        return false;
-    for (size_t i = kGuest.size(); i < name.size(); ++i)
-    {
-        if (name[i] < '0' || name[i] > '9')
-            return false;
-    }
-    return true;
+    return player.isAnonymous && !player.isMaster;
 }

@@ -2,6 +2,7 @@
 // the stored guests' own pictures clipped round, and their fallbacks.
 #pragma once
 
+#include "core/Player.h"
 #include "engine/Node.h"
 #include "ui/ImageView.h"
 
@@ -23,7 +24,7 @@ public:
     // (an empty `under` keeps the icon's own picture); without, the fallback picture.
     static void show(engine::ui::ImageView* icon, const std::string& path, const std::string& under,
                      const std::string& fallback);
-    // An anonymous player: not the owner, and named "Guest" as the candidate list offers it or numbered
-    // as a game numbers it ("Guest2"). A stored guest whose name merely begins so ("Guesthouse") is not.
-    static bool isAnonymous(const std::string& name, bool isMaster);
+    // The player choice's anonymous guest, never the owner. A stored player keeps its own picture even
+    // under a name like an anonymous one's ("Guest1", "Guesthouse").
+    static bool isAnonymous(const Player& player);
 };

@@ -155,6 +155,7 @@ void SelectPlayerScene::initObject()
     {
         Player guest;
         guest.name = kGuest;
+        guest.isAnonymous = true;
         candidatelist.push_back(guest);
     }
     Player owner;
@@ -310,7 +311,7 @@ void SelectPlayerScene::refreshButton()
             button->setEnabled(true);
             if (player.isMaster)
                 PlayerIcon::show(icon, SqlUtil::getMyIconPath(), PlayerIcon::kNone, PlayerIcon::kMaster);
-            else if (player.name == kGuest)
+            else if (player.isAnonymous)
                 PlayerIcon::show(icon, "", "", PlayerIcon::slotPicture(i));
             else
             {

@@ -116,7 +116,7 @@ bool SingleModeLayer::init()
         auto* icon = ui::findNode<ui::ImageView>(row, L::kRowIcon);
         if (player.isMaster)
             PlayerIcon::show(icon, SqlUtil::getMyIconPath(), PlayerIcon::kNone, PlayerIcon::kMaster);
-        else if (PlayerIcon::isAnonymous(player.name, false))
+        else if (PlayerIcon::isAnonymous(player))
             PlayerIcon::show(icon, "", "", PlayerIcon::slotPicture(i));
         else
             PlayerIcon::show(icon, SqlUtil::getIconPathByName(player.name), PlayerIcon::kNone,

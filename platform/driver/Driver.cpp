@@ -8,6 +8,8 @@
 #include "engine/Log.h"
 #include "engine/TextMetrics.h"
 #include "ui/EditBox.h"
+#include "ui/ScrollView.h"
+#include "ui/Text.h"
 #include "ui/TextField.h"
 #include "ui/Widget.h"
 
@@ -148,6 +150,18 @@ void namesBelow(Node* from, std::vector<std::string>& names)
     }
 }
 
+// Whether a point of the node lies where a clipping list (or scroll view) above it hides it.
+bool outsideItsList(const Node* node, const Vec2& worldPoint)
+{
+    for (const Node* n = node->getParent(); n; n = n->getParent())
+    {
+        auto* list = dynamic_cast<const engine::ui::ScrollView*>(n);
+        if (list && list->clipsChildren() && !list->hitTest(worldPoint))
+            return true;
+    }
+    return false;
+}
+
 std::string quoted(const std::string& s)
 {
     std::string out = "\"";
@@ -261,6 +275,19 @@ void Driver::dump(Node* node, std::ostream& out, int depth)
     std::string text = node->getDescriptionText();
     if (!text.empty())
         out << " text=" << quoted(text);
+    // A text fitted into its box: the lines and the font size it is shown with, where they differ.
+    if (auto* label = dynamic_cast<const engine::ui::Text*>(node))
+    {
+        const engine::TextFit& shown = label->getShownText();
+        if (shown.text != label->getString())
+            out << " shown=" << quoted(shown.text);
+        if (shown.fontSize != label->getFontSize())
+        {
+            char size[32];
+            std::snprintf(size, sizeof size, "%.1f", static_cast<double>(shown.fontSize));
+            out << " fontSize=" << size;
+        }
+    }
     std::string texture = node->getDescriptionTexture();
     if (!texture.empty())
         out << " texture=" << quoted(texture);
@@ -437,6 +464,8 @@ void Driver::registerCoreCommands()
                        return Result::error("a scene change is in progress: wait first");
                    const engine::Size& size = node->getContentSize();
                    Vec2 centre = node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
+                   if (outsideItsList(node, centre))
+                       return Result::error(pathOf(node) + " is outside the visible area of its list; scroll first");
                    engine::RefPtr<Node> keep(node);
                    auto began = touch(static_cast<int>(engine::EventTouch::EventCode::BEGAN), centre);
                    // A widget that takes touches must get the touch itself (or a node inside it); a node

@@ -10,6 +10,7 @@ namespace engine
 namespace
 {
 bool gOutput = true;
+FILE* gFile = nullptr;
 int gNextSink = 1;
 std::map<int, logging::Sink>& sinks()
 {
@@ -41,8 +42,11 @@ void log(const char* format, ...)
     va_end(copy);
     if (gOutput)
     {
-        std::fwrite(line.data(), 1, line.size(), stderr);
-        std::fputc('\n', stderr);
+        FILE* out = gFile ? gFile : stderr;
+        std::fwrite(line.data(), 1, line.size(), out);
+        std::fputc('\n', out);
+        if (gFile)
+            std::fflush(gFile); // a session ended by a signal keeps its last lines
     }
     if (!sinks().empty())
     {
@@ -61,6 +65,20 @@ void setOutputEnabled(bool enabled)
 bool isOutputEnabled()
 {
     return gOutput;
+}
+bool setOutputFile(const std::string& path)
+{
+    FILE* file = nullptr;
+    if (!path.empty())
+    {
+        file = std::fopen(path.c_str(), "w");
+        if (!file)
+            return false;
+    }
+    if (gFile)
+        std::fclose(gFile);
+    gFile = file;
+    return true;
 }
 int addSink(Sink sink)
 {

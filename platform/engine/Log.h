@@ -18,6 +18,9 @@ using Sink = std::function<void(const std::string& line)>;
 // Standard error output of log lines; on by default.
 void setOutputEnabled(bool enabled);
 bool isOutputEnabled();
+// Sends the output to a file (emptied first) instead of standard error, each line written through at once;
+// "" brings it back to standard error. False, and the output unchanged, when the file cannot be opened.
+bool setOutputFile(const std::string& path);
 
 // Adds a hook that sees every line; returns an id for removeSink.
 int addSink(Sink sink);

@@ -371,15 +371,17 @@ bool SceneRenderer::drawWidget(Node* node, const AffineTransform& m, int clip)
     }
     if (auto* text = dynamic_cast<ui::Text*>(node))
     {
+        const engine::TextFit& shown = text->getShownText();
         TextStyle style;
         style.font = text->getFontName();
-        style.fontSize = text->getFontSize();
+        style.fontSize = shown.fontSize;
         style.color = text->getTextColor();
         style.outlineWidth = text->getOutlineSize();
         style.outlineColor = text->getOutlineColor();
         style.hAlign = text->getTextHorizontalAlignment();
         style.vAlign = static_cast<int>(text->getTextVerticalAlignment());
-        addText(text->getString(), style, m, content, tint, opacity, clip);
+        style.keepInside = text->getOverflow() != engine::TextOverflow::NONE && !text->isIgnoreContentAdaptWithSize();
+        addText(shown.text, style, m, content, tint, opacity, clip);
         return true;
     }
     if (auto* image = dynamic_cast<ui::ImageView*>(node))
@@ -635,12 +637,26 @@ void SceneRenderer::addText(const std::string& text, const TextStyle& style, con
         return;
     pixelSize = std::min(pixelSize, TextStore::kMaxPixelSize);
     // Pixels per local unit at the size the text is rendered at.
-    float k = static_cast<float>(pixelSize) / style.fontSize;
-    int outline = style.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(style.outlineWidth * k))) : 0;
-    const TextStore::TextImage& image = texts_.get(text, style.font, pixelSize, outline, style.hAlign);
-    if (!image.fill)
-        return;
-    float w = static_cast<float>(image.width) / k, h = static_cast<float>(image.height) / k;
+    const float k = static_cast<float>(pixelSize) / style.fontSize;
+    const int fullSize = pixelSize;
+    const TextStore::TextImage* rendered = nullptr;
+    float w = 0, h = 0;
+    for (int attempt = 0; attempt < 4; ++attempt)
+    {
+        float outlineUnits = style.outlineWidth * k * static_cast<float>(pixelSize) / static_cast<float>(fullSize);
+        int outline = style.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(outlineUnits))) : 0;
+        rendered = &texts_.get(text, style.font, pixelSize, outline, style.hAlign);
+        if (!rendered->fill)
+            return;
+        w = static_cast<float>(rendered->width) / k, h = static_cast<float>(rendered->height) / k;
+        if (!style.keepInside || (w <= box.size.width && h <= box.size.height) || pixelSize == 1)
+            break;
+        // Glyph widths scale nearly linearly with the size; the next attempt corrects what hinting adds.
+        float shrink = std::min(box.size.width / w, box.size.height / h);
+        int smaller = static_cast<int>(std::floor(static_cast<float>(pixelSize) * shrink));
+        pixelSize = std::clamp(smaller, 1, pixelSize - 1);
+    }
+    const TextStore::TextImage& image = *rendered;
     float x = style.hAlign == engine::TextHAlignment::LEFT    ? box.origin.x
               : style.hAlign == engine::TextHAlignment::RIGHT ? box.getMaxX() - w
                                                               : box.getMidX() - w / 2;

@@ -99,6 +99,8 @@ private:
         engine::Color4B outlineColor = engine::Color4B::BLACK;
         engine::TextHAlignment hAlign = engine::TextHAlignment::CENTER;
         int vAlign = 1; // 0 top, 1 centre, 2 bottom
+        // Drawn smaller where the font is wider than the engine's estimate, so as to stay inside the box.
+        bool keepInside = false;
     };
 
     bool coversFrame() const;

@@ -34,6 +34,16 @@ bool SdlLibraries::initVideo(std::string& reason)
 {
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
         return true;
+    const char* display = SDL_getenv("DISPLAY");
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    bool noDisplay = (!display || !*display) && (!wayland || !*wayland);
+    // Nothing to try: asking SDL would only have its display libraries print their own complaints first.
+    if (noDisplay && (!asked || !*asked))
+    {
+        reason = "DISPLAY and WAYLAND_DISPLAY are not set";
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     {
         reason = SDL_GetError();
@@ -42,14 +52,10 @@ bool SdlLibraries::initVideo(std::string& reason)
     // Without a display SDL falls back on a video driver that shows nothing; a window there would run
     // unseen, so it counts as no display unless that driver was asked for (tests do).
     std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked))
     {
-        const char* display = SDL_getenv("DISPLAY");
-        const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
-        reason = (!display || !*display) && (!wayland || !*wayland)
-                     ? "DISPLAY and WAYLAND_DISPLAY are not set"
-                     : "SDL can open no display, only its " + driver + " video driver";
+        reason = noDisplay ? "DISPLAY and WAYLAND_DISPLAY are not set"
+                           : "SDL can open no display, only its " + driver + " video driver";
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }

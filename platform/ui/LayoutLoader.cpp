@@ -68,7 +68,7 @@ const std::vector<KindInfo>& kinds()
         {"Sprite", Kind::Sprite, false, false, {"picture", "frame"}},
         {"ImageView", Kind::ImageView, true, false, {"picture", "scale9"}},
         {"Button", Kind::Button, true, true, {"normal", "pressed", "disabled", "titleColor"}},
-        {"Text", Kind::Text, true, true, {}},
+        {"Text", Kind::Text, true, true, {"overflow", "vAlign"}},
         {"Panel", Kind::Panel, true, false, {"background", "clipping"}},
         {"CheckBox", Kind::CheckBox, true, false, {"box", "boxSelected", "check", "boxDisabled", "selected"}},
         {"LoadingBar", Kind::LoadingBar, true, false, {"picture", "percent", "direction"}},
@@ -677,6 +677,19 @@ Node* Builder::build(const Value& v, const std::string& path, int depth)
     {
         auto* text = Text::create("", "", kDefaultFontSize);
         readText(v, path, info->kind, text);
+        int overflow = 0, vAlign = 0;
+        if (readChoice(v, "overflow", path, {"none", "wrap", "shrink"}, overflow))
+        {
+            if (!member(v, "size"))
+                fail(path, "\"overflow\" needs a \"size\": the box the text fits in");
+            text->setOverflow(overflow == 1   ? TextOverflow::WRAP
+                              : overflow == 2 ? TextOverflow::SHRINK
+                                              : TextOverflow::NONE);
+        }
+        if (readChoice(v, "vAlign", path, {"top", "center", "bottom"}, vAlign))
+            text->setTextVerticalAlignment(vAlign == 1   ? TextVAlignment::CENTER
+                                           : vAlign == 2 ? TextVAlignment::BOTTOM
+                                                         : TextVAlignment::TOP);
         node = text;
         break;
     }

@@ -69,6 +69,20 @@ void Text::enableOutline(const Color4B& color, int width)
     outlineWidth_ = width;
 }
 
+const TextFit& Text::getShownText() const
+{
+    TextOverflow overflow = ignoreSize_ ? TextOverflow::NONE : overflow_;
+    if (shownSize_ != fontSize_ || shownFor_ != text_ || shownOverflow_ != overflow || !(shownArea_ == contentSize_))
+    {
+        shown_ = fitText(text_, fontSize_, contentSize_, overflow);
+        shownFor_ = text_;
+        shownSize_ = fontSize_;
+        shownArea_ = contentSize_;
+        shownOverflow_ = overflow;
+    }
+    return shown_;
+}
+
 Size Text::getAutoRenderSize() const
 {
     return estimateTextSize(text_, fontSize_);
@@ -87,6 +101,7 @@ void Text::copySpecialProperties(const Widget* model)
     outlineWidth_ = from->outlineWidth_;
     hAlignment_ = from->hAlignment_;
     vAlignment_ = from->vAlignment_;
+    overflow_ = from->overflow_;
     updateAutoSize();
 }
 

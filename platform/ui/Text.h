@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Label.h"
+#include "engine/TextMetrics.h"
 #include "ui/Widget.h"
 
 namespace engine::ui
@@ -45,6 +46,11 @@ public:
     // A fixed area for the text (the widget no longer follows the text's size).
     void setTextAreaSize(const Size& size) { setContentSize(size); }
     Size getTextAreaSize() const { return contentSize_; }
+    // What a text too big for its fixed area does; a text that follows its own size always fits.
+    void setOverflow(TextOverflow overflow) { overflow_ = overflow; }
+    TextOverflow getOverflow() const { return overflow_; }
+    // The lines and font size the text is shown with in its area (the text itself where nothing is fitted).
+    const TextFit& getShownText() const;
 
     std::string getDescriptionText() const override { return text_; }
 
@@ -62,6 +68,13 @@ private:
     int outlineWidth_ = 0;
     TextHAlignment hAlignment_ = TextHAlignment::LEFT;
     TextVAlignment vAlignment_ = TextVAlignment::TOP;
+    TextOverflow overflow_ = TextOverflow::NONE;
+    // The last fit, with what it was worked out for.
+    mutable TextFit shown_;
+    mutable std::string shownFor_;
+    mutable float shownSize_ = -1;
+    mutable Size shownArea_;
+    mutable TextOverflow shownOverflow_ = TextOverflow::NONE;
 };
 
 } // namespace engine::ui

@@ -8,6 +8,8 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "support/EngineFixture.h"
+#include "ui/ListView.h"
+#include "ui/Text.h"
 #include "ui/TextField.h"
 
 #include <sstream>
@@ -96,6 +98,26 @@ TEST_F(DriverCommands, TextSceneAndDumpPrintTheirExactAnswer)
                                    "  TapTarget \"Button_LED\" #1\n");
 }
 
+TEST_F(DriverCommands, DumpShowsHowAFittedTextIsShownWhileTextAndExpectKeepItsWords)
+{
+    auto* name = ui::Text::create("Alexander Longname", "", 10);
+    name->setName("Name");
+    name->setContentSize(Size(60, 24));
+    name->setOverflow(TextOverflow::WRAP);
+    layer->addChild(name);
+    auto* small = ui::Text::create("ABCDEFGHIJ", "", 10);
+    small->setName("Small");
+    small->setContentSize(Size(30, 20));
+    small->setOverflow(TextOverflow::SHRINK);
+    layer->addChild(small);
+    EXPECT_EQ(run("dump Name\ndump Small\n"),
+              "Text \"Name\" text=\"Alexander Longname\" shown=\"Alexander\\nLongname\"\n"
+              "Text \"Small\" text=\"ABCDEFGHIJ\" fontSize=5.0\n");
+    int rc = -1;
+    EXPECT_EQ(run("text Name\nexpect Name Alexander Longname\n", &rc), "Alexander Longname\n");
+    EXPECT_EQ(rc, 0);
+}
+
 TEST_F(DriverCommands, PathsLookThroughUnnamedNodesAndFindByTagOrAtAnyDepth)
 {
     std::string error;
@@ -126,6 +148,44 @@ TEST_F(DriverCommands, TapReachesTheNodeAndRefusesHiddenOrCoveredOnes)
     button->setVisible(false);
     run("tap Scene/Button_LED\n", &rc);
     EXPECT_EQ(lastError, "line 1: Scene/Button_LED is hidden\n");
+}
+
+TEST_F(DriverCommands, TapRefusesAListItemOutsideTheListsVisibleAreaUntilScrolledTo)
+{
+    auto* list = ui::ListView::create();
+    list->setName("List");
+    list->setContentSize(Size(200, 100));
+    list->setPosition(Vec2(600, 600));
+    layer->addChild(list, 5);
+    int clicks[5] = {};
+    for (int i = 0; i < 5; ++i)
+    {
+        auto* item = ui::Widget::create();
+        item->setName("Item" + std::to_string(i));
+        item->setContentSize(Size(200, 50));
+        item->setTouchEnabled(true);
+        item->addClickEventListener([&clicks, i](Ref*) { ++clicks[i]; });
+        list->pushBackCustomItem(item);
+    }
+    list->doLayout();
+    frames(1);
+
+    int rc = -1;
+    run("tap List/Item0\n", &rc);
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(clicks[0], 1);
+    run("tap List/Item4\n", &rc);
+    EXPECT_EQ(rc, 2);
+    EXPECT_EQ(lastError, "line 1: List/Item4 is outside the visible area of its list; scroll first\n");
+    EXPECT_EQ(clicks[4], 0);
+
+    list->jumpToBottom();
+    frames(1);
+    run("tap List/Item4\n", &rc);
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(clicks[4], 1);
+    run("tap List/Item0\n", &rc);
+    EXPECT_EQ(lastError, "line 1: List/Item0 is outside the visible area of its list; scroll first\n");
 }
 
 TEST_F(DriverCommands, ExpectFailsWithExitOneAndStopsTheScript)

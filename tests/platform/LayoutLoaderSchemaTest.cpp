@@ -20,8 +20,9 @@ namespace
 using rapidjson::Value;
 
 // Validates against draft-07 keywords: type (a name or a list), enum, required, properties,
-// additionalProperties (false), items (one schema), minItems, maxItems, minimum, maximum, $ref to
-// "#/definitions/NAME". Integers are numbers written without a fraction, as the loader reads them.
+// additionalProperties (false), dependencies (lists of keys), items (one schema), minItems, maxItems,
+// minimum, maximum, $ref to "#/definitions/NAME". Integers are numbers written without a fraction, as the loader reads
+// them.
 class SchemaValidator
 {
 public:
@@ -122,6 +123,20 @@ private:
                 {
                     if (!v.HasMember(key.GetString()))
                         fault(path, std::string("missing \"") + key.GetString() + "\"");
+                }
+            }
+            if (auto d = schema.FindMember("dependencies"); d != schema.MemberEnd())
+            {
+                for (auto dep = d->value.MemberBegin(); dep != d->value.MemberEnd(); ++dep)
+                {
+                    if (!v.HasMember(dep->name.GetString()))
+                        continue;
+                    for (const Value& key : dep->value.GetArray())
+                    {
+                        if (!v.HasMember(key.GetString()))
+                            fault(path,
+                                  std::string("\"") + dep->name.GetString() + "\" needs \"" + key.GetString() + "\"");
+                    }
                 }
             }
             auto extra = schema.FindMember("additionalProperties");
@@ -227,12 +242,17 @@ TEST_F(LayoutSchema, RejectsWhatTheFormatForbids)
         {"bad child", R"({"root": {"type": "Node", "children": [{"type": "Node", "visible": "yes"}]}})"},
         {"bad background", R"({"root": {"type": "Panel", "background": {"type": "gradient"}}})"},
         {"bad hAlign", R"({"root": {"type": "Text", "hAlign": "middle"}})"},
+        {"bad vAlign", R"({"root": {"type": "Text", "size": [10, 10], "vAlign": "middle"}})"},
+        {"bad overflow", R"({"root": {"type": "Text", "size": [10, 10], "overflow": "clip"}})"},
+        {"overflow without a box", R"({"root": {"type": "Text", "overflow": "wrap"}})"},
         {"bad track",
          R"({"root": {"type": "Node"}, "timeline": {"tracks": [{"node": "a", "property": "size", "keys": []}]}})"},
         {"event without name", R"({"root": {"type": "Node"}, "timeline": {"events": [{"frame": 1, "node": "a"}]}})"},
     };
     for (const auto& [what, json] : bad)
         EXPECT_FALSE(validate(json).empty()) << what;
+    EXPECT_TRUE(
+        validate(R"({"root": {"type": "Text", "size": [10, 10], "overflow": "shrink", "vAlign": "center"}})").empty());
     EXPECT_TRUE(validate(R"({"root": {"type": "Node", "scale": 2, "children": [{"type": "Sprite", "scale": [1, 2]}]},
                            "timeline": {"duration": 3, "tracks": [{"node": "a", "property": "visible",
                            "keys": [{"frame": 0, "value": true}]}]}})")

@@ -72,6 +72,8 @@ const char* kEveryType = R"({
     {"type": "Text", "name": "text", "text": "回合 1", "fontName": "Res/fonts/Arial Bold.ttf", "fontSize": 35,
      "textColor": [255, 0, 0, 255], "outline": {"color": [0, 0, 0, 255], "width": 5}, "hAlign": "center",
      "touchEnabled": true},
+    {"type": "Text", "name": "boxed", "text": "A long name", "size": [200, 40], "overflow": "shrink",
+     "vAlign": "center"},
     {"type": "Panel", "name": "panel", "size": [300, 200], "clipping": true, "touchEnabled": true,
      "background": {"type": "solid", "color": [10, 20, 30], "opacity": 100}},
     {"type": "CheckBox", "name": "check", "box": "box.png", "boxSelected": "on.png", "check": "tick.png",
@@ -142,6 +144,13 @@ TEST_F(Loader, EveryNodeTypeAndKeyIsRead)
     EXPECT_EQ(text->getOutlineSize(), 5);
     EXPECT_EQ(text->getTextHorizontalAlignment(), TextHAlignment::CENTER);
     EXPECT_TRUE(text->isTouchEnabled());
+    EXPECT_EQ(text->getOverflow(), TextOverflow::NONE);
+    EXPECT_EQ(text->getTextVerticalAlignment(), TextVAlignment::TOP);
+    auto* boxed = findNode<Text>(root, "boxed");
+    ASSERT_NE(boxed, nullptr);
+    EXPECT_EQ(boxed->getOverflow(), TextOverflow::SHRINK);
+    EXPECT_EQ(boxed->getTextVerticalAlignment(), TextVAlignment::CENTER);
+    EXPECT_EQ(boxed->getContentSize(), Size(200, 40));
 
     auto* panel = findNode<Layout>(root, "panel");
     ASSERT_NE(panel, nullptr);
@@ -269,6 +278,10 @@ TEST_F(Loader, FaultsGiveOneLineNamingTheFileTheNodeAndTheFaultAndAPlaceholder)
          "\"color\" must be [r, g, b] with integers 0 to 255"},
         {"text colour of three", R"({"root": {"type": "Text", "textColor": [1, 2, 3]}})",
          "\"textColor\" must be [r, g, b, a]"},
+        {"overflow without a box", R"({"root": {"type": "Text", "overflow": "wrap"}})",
+         "\"overflow\" needs a \"size\""},
+        {"overflow of a button", R"({"root": {"type": "Button", "size": [9, 9], "overflow": "wrap"}})",
+         "\"overflow\" is not a key of a Button node"},
         {"children not a list", R"({"root": {"type": "Node", "children": {}}})", "\"children\" must be an array"},
         {"percent over 100", R"({"root": {"type": "LoadingBar", "percent": 150}})",
          "\"percent\" must be within 0 and 100"},

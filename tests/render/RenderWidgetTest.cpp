@@ -197,6 +197,72 @@ TEST_F(RenderWidgetTest, TextSitsWhereItsAlignmentSays)
     EXPECT_GT(lit(1200, 200, 200, 100), 10);
 }
 
+namespace
+{
+// The lit pixels of the last frame inside and outside a design rectangle (show-all fit of 1920 x 1080).
+struct LitPixels
+{
+    int inside = 0;
+    int outside = 0;
+    int top = 0;    // inside, in the rectangle's upper third
+    int bottom = 0; // inside, in its lower third
+};
+
+LitPixels litAround(const render::OffscreenRenderer& frame, float x, float y, float w, float h)
+{
+    float s = static_cast<float>(frame.width()) / 1920.0f;
+    float left = x * s, right = (x + w) * s, top = static_cast<float>(frame.height()) - (y + h) * s,
+          bottom = static_cast<float>(frame.height()) - y * s;
+    LitPixels n;
+    for (int py = 0; py < frame.height(); ++py)
+        for (int px = 0; px < frame.width(); ++px)
+        {
+            SDL_Color c = frame.pixel(px, py);
+            if (c.r + c.g + c.b <= 60)
+                continue;
+            // A pixel that the box's edge cuts counts as inside.
+            bool in = px + 1 >= left && px <= right && py + 1 >= top && py <= bottom;
+            (in ? n.inside : n.outside) += 1;
+            if (in && py < top + (bottom - top) / 3)
+                ++n.top;
+            if (in && py > bottom - (bottom - top) / 3)
+                ++n.bottom;
+        }
+    return n;
+}
+} // namespace
+
+// Measured in the drawn pixels, so by the font the window uses, not by the engine's estimate.
+TEST_F(RenderWidgetTest, AFittedTextStaysInsideItsBox)
+{
+    const std::string name = "WWWWWWWW Maximilian-Alexander";
+    auto* text = place(ui::Text::create(name, "Res/fonts/Arial Black.ttf", 60), 200, 600, 400, 80);
+    text->setTextHorizontalAlignment(TextHAlignment::CENTER);
+    text->setTextVerticalAlignment(ui::TextVAlignment::CENTER);
+    draw(960, 540);
+    LitPixels none = litAround(*renderer, 200, 600, 400, 80);
+    EXPECT_GT(none.outside, 100) << "the unfitted name must run over, or this test proves nothing";
+
+    text->setOverflow(TextOverflow::SHRINK);
+    draw(960, 540);
+    LitPixels shrunk = litAround(*renderer, 200, 600, 400, 80);
+    EXPECT_EQ(shrunk.outside, 0);
+    EXPECT_GT(shrunk.inside, 100);
+
+    const std::string message = "The board is not connected. Turn it on, hold its button for three seconds and "
+                                "choose Connect in the menu to play with it.";
+    text->setString(message);
+    text->setContentSize(Size(700, 300));
+    text->setPosition(Vec2(600, 200));
+    text->setOverflow(TextOverflow::WRAP);
+    draw(960, 540);
+    LitPixels wrapped = litAround(*renderer, 600, 200, 700, 300);
+    EXPECT_EQ(wrapped.outside, 0);
+    EXPECT_GT(wrapped.top, 50);
+    EXPECT_GT(wrapped.bottom, 50);
+    EXPECT_NE(text->getShownText().text.find('\n'), std::string::npos);
+}
+
 TEST_F(RenderWidgetTest, TextInputsShowThePlaceholderUntilTyped)
 {
     auto* field = place(ui::TextField::create("name", "", 60), 200, 600, 800, 100);

@@ -11,11 +11,14 @@
 #include "games/zero_one/GameOneScene.h"
 #include "setup/SelectGameScene.h"
 #include "setup/SelectPlayerScene.h"
+#include "support/DatabaseFaults.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/ListView.h"
 #include "ui/Text.h"
 
+#include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -277,6 +280,116 @@ TEST_F(Results, HomeLeavesOnlyTheMainMenuOnTheStack)
         EXPECT_EQ(director()->getSceneCount(), 1u);
         EXPECT_NE(top<MainScene>(), nullptr);
     }
+}
+
+} // namespace
+
+namespace
+{
+
+class ResultsSaving : public Results
+{
+protected:
+    void TearDown() override
+    {
+        SqlUtil::setBusyTimeout(SqlUtil::kBusyTimeoutMs);
+        Results::TearDown();
+    }
+    std::string dbPath() const { return dir_.path() + "save.db"; }
+    // A finished 01 game of the owner, an anonymous guest and the stored guest, each with a turn and awards.
+    void finishedGame()
+    {
+        finished({0, 40, 60});
+        for (Player& p : Context::mPlayerList)
+        {
+            p.roundScores.push_back(Score());
+            p.glory.Ton80 = 1;
+            p.sBullCount = 2;
+        }
+    }
+    Rows everything() { return rows("SELECT 'G', Name, SB, Ton80 FROM GameData UNION ALL " + kPpdRows); }
+    inline static const std::string kPpdRows = "SELECT 'P', NameId, R20, 0 FROM PPD ORDER BY 1, 2";
+};
+
+TEST_F(ResultsSaving, ASaveThatStillFailsIsShownInOneLineAndNothingOfTheGameIsWritten)
+{
+    const Rows before = everything();
+    struct Case
+    {
+        const char* what;
+        std::string reason;
+    };
+    for (const Case& c : {Case{"a lock held past the wait", "database is locked"},
+                          Case{"a failure after the first player's writes", "injected"}})
+    {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<darts_test::HeldWriteLock> lock;
+        if (c.reason == "injected")
+            darts_test::runOnFile(dbPath(), "CREATE TRIGGER fault BEFORE UPDATE OF SB ON GameData WHEN NEW.Name='" +
+                                                std::string(kStoredGuest) +
+                                                "' BEGIN SELECT RAISE(ABORT, 'injected'); END");
+        else
+        {
+            SqlUtil::setBusyTimeout(20);
+            lock = std::make_unique<darts_test::HeldWriteLock>(dbPath());
+        }
+        finishedGame();
+        showResults(GameType::TYPE_01);
+        lock.reset();
+        EXPECT_EQ(textAt("Scene/Text_saveFailed"), "The results of this game could not be saved (" + c.reason + ")");
+        EXPECT_EQ(everything(), before);
+        if (c.reason == "injected")
+            darts_test::runOnFile(dbPath(), "DROP TRIGGER fault");
+    }
+    // Saved, the screen says nothing about it.
+    finishedGame();
+    showResults(GameType::TYPE_01);
+    EXPECT_FALSE(exists("Scene/Text_saveFailed"));
+    EXPECT_NE(everything(), before);
+}
+
+TEST_F(ResultsSaving, ALockReleasedSoonIsWaitedForAndTheGameIsSaved)
+{
+    finishedGame();
+    {
+        darts_test::HeldWriteLock other(dbPath());
+        other.releaseAfter(std::chrono::milliseconds(200));
+        showResults(GameType::TYPE_01);
+    }
+    EXPECT_FALSE(exists("Scene/Text_saveFailed"));
+    EXPECT_EQ(counters()[0][2], "2");
+    EXPECT_EQ(counters()[1][2], "2");
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM PPD"), Rows{{"2"}});
+}
+
+TEST_F(ResultsSaving, StoredPlayersNamedLikeAnonymousGuestsKeepTheirOwnResults)
+{
+    // Rows stored before such names were refused: an owner "Guest" and a guest "Guest1".
+    darts_test::runOnFile(dbPath(), "DELETE FROM GameData; DELETE FROM PPR; DELETE FROM MPR");
+    darts_test::runOnFile(dbPath(), "INSERT INTO GameData(ID, Name, Type, SB, DB, HighTon, LowTon, Ton80, HT, WH, "
+                                    "TITB, TIAB) VALUES(1, 'Guest', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0), "
+                                    "(2, 'Guest1', 1, 0, 0, 0, 0, 0, 0, 0, 0, 0)");
+    Context::setPlayerOrder({player("Guest", true), player("Guest"), player("Guest1")});
+    EXPECT_EQ(Context::mPlayerList[0].name, "Guest");
+    EXPECT_EQ(Context::mPlayerList[1].name, "Guest1");
+    EXPECT_TRUE(Context::mPlayerList[1].isAnonymous);
+    EXPECT_EQ(Context::mPlayerList[2].name, "Guest1");
+    const int sBulls[] = {1, 5, 3};
+    for (size_t i = 0; i < 3; ++i)
+    {
+        Player& p = Context::mPlayerList[i];
+        p.sBullCount = sBulls[i];
+        p.total_Score = static_cast<int>(i) * 10;
+        p.roundScores.push_back(Score());
+        p.roundScores.back().first_area = 1;
+        p.roundScores.back().first_score = 10 * (static_cast<int>(i) + 1);
+        p.roundScores.back().second_area = -1;
+        p.roundScores.back().third_area = -1;
+    }
+    showResults(GameType::TYPE_01);
+    // The owner's and the stored guest's own counts and ratings; nothing of the anonymous guest's 5 bulls.
+    EXPECT_EQ(rows("SELECT Name, SB FROM GameData ORDER BY ID"), (Rows{{"Guest", "1"}, {"Guest1", "3"}}));
+    EXPECT_EQ(ppd(), (Rows{{"1", "0.00", "3.33"}, {"2", "0.00", "10.00"}}));
 }
 
 } // namespace

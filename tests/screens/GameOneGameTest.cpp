@@ -117,7 +117,7 @@ TEST_F(ZeroOneGame, TwoPlayers301FromTheBoardToTheResults)
     EXPECT_EQ(text(L::kRoundScoreRows[1]), "");
     EXPECT_TRUE(part(L::kPanelOut)->isVisible());
     EXPECT_EQ(text(L::kOutRule), "Double Out");
-    EXPECT_EQ(route(), (std::vector<std::string>{"T-20", "T-15", "D-8"}));
+    EXPECT_EQ(route(), (std::vector<std::string>{"T-20", "T-11", "D-14"}));
     step(1.0);
     EXPECT_EQ(panel3Child(L::kRoundAnimation), nullptr);
     EXPECT_EQ(bannerText(L::kChangePlayerAnimation), "Anna THROW");

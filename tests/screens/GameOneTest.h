@@ -57,6 +57,7 @@ protected:
     {
         Player p;
         p.name = name;
+        p.isAnonymous = name == "Guest"; // the player choice's anonymous guest
         p.inOption = in;
         p.outOption = out;
         p.bullEye = bull;

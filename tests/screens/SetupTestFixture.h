@@ -41,12 +41,13 @@ inline void discardRulesObjects()
     MatchGameLogic::removeAllData();
 }
 
-// A player as the player choice makes them.
+// A player as the player choice makes them: "Guest" is its anonymous guest.
 inline Player player(const std::string& name, bool master = false)
 {
     Player p;
     p.name = name;
     p.isMaster = master;
+    p.isAnonymous = !master && name == "Guest";
     return p;
 }
 

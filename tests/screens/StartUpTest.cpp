@@ -5,10 +5,12 @@
 #include "board/HostNatives.h"
 #include "core/MainScene.h"
 #include "core/SettingScene.h"
+#include "core/SqlUtil.h"
 #include "driver/Driver.h"
 #include "engine/Director.h"
 #include "engine/Event.h"
 #include "engine/FileUtils.h"
+#include "engine/Log.h"
 #include "engine/UserDefault.h"
 #include "host/Host.h"
 #include "social/ShareKit.h"
@@ -16,6 +18,9 @@
 #include "support/TestEnvironment.h"
 
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace engine;
 
@@ -45,6 +50,14 @@ protected:
         board::registerHostNatives();
         ASSERT_TRUE(app.launch());
         frames(1);
+    }
+
+    // What the first-start dialog leaves behind: the flag and the owner's row.
+    static void nameSaved()
+    {
+        UserDefault::getInstance()->setBoolForKey("FirstStart", true);
+        SqlUtil::init();
+        SqlUtil::insertMaster("Anna", "");
     }
 
     std::string runningScreen() const
@@ -123,7 +136,7 @@ TEST_F(StartUp, TheMainMenuSendsAllWhiteAndTheLightTestAScriptThatLeavesTheLight
     EXPECT_EQ(hexOf(commands.front().bytes), "24 21 06 01 ff ff ff ff ff ff ff ff ff ff 02");
     host::Host::instance().clearBoardCommands();
 
-    UserDefault::getInstance()->setBoolForKey("FirstStart", true); // no name dialog over the button
+    nameSaved(); // no name dialog over the button
     Director::getInstance()->replaceScene(MainScene::createScene());
     frames(1);
     host::Host::instance().clearBoardCommands();
@@ -156,7 +169,7 @@ TEST_F(StartUp, TheNameDialogComesBackOnEveryEntryUntilANameIsSaved)
     Director::getInstance()->replaceScene(MainScene::createScene());
     frames(1);
     EXPECT_EQ(dialogs(), 1);
-    UserDefault::getInstance()->setBoolForKey("FirstStart", true);
+    nameSaved();
     Director::getInstance()->replaceScene(MainScene::createScene());
     frames(1);
     EXPECT_EQ(dialogs(), 0);
@@ -164,7 +177,7 @@ TEST_F(StartUp, TheNameDialogComesBackOnEveryEntryUntilANameIsSaved)
 
 TEST_F(StartUp, TheWheelCentresSelectGameAndATapOpensTheGameMenuWithTheDecisionSound)
 {
-    UserDefault::getInstance()->setBoolForKey("FirstStart", true);
+    nameSaved();
     launch();
     std::string error;
     Node* centre = driver::Driver::resolve("//ButtonMid", error);
@@ -179,4 +192,83 @@ TEST_F(StartUp, TheWheelCentresSelectGameAndATapOpensTheGameMenuWithTheDecisionS
     EXPECT_EQ(plays[0].path, "audio/decision4demo.mp3");
     step(0.5);
     EXPECT_EQ(runningScreen(), "SelectGameScene");
+}
+
+TEST_F(StartUp, TheDatabaseComesFirstThenSoundsAndAnimationsThenTheStoredVolumeThenTheMainMenu)
+{
+    // Each line is seen with the effect volume at the moment it is written.
+    std::vector<std::pair<std::string, float>> seen;
+    const int sink = logging::addSink([&](const std::string& line)
+                                      { seen.emplace_back(line, SoundEngine::getInstance()->getEffectsVolume()); });
+    std::ofstream(UserDefault::getInstance()->filePath()) << "{\"Volume\": 40}";
+    UserDefault::getInstance()->reload();
+    launch();
+    logging::removeSink(sink);
+    auto at = [&](const std::string& text, size_t from = 0)
+    {
+        for (size_t i = from; i < seen.size(); ++i)
+        {
+            if (seen[i].first.find(text) != std::string::npos)
+                return i;
+        }
+        ADD_FAILURE() << "no line " << text;
+        return seen.size();
+    };
+    const size_t database = at("SqlUtil::init()"), sounds = at("MyResources::preloadAudio"),
+                 buttons = at("MyResources::loadBtnAnimation"), bulls = at("MyResources::loadBullAnimation");
+    // The main menu's first deed: all the lights white.
+    const size_t menu = at("setAllLEDColor R:1 G:1 B:1", bulls);
+    ASSERT_LT(menu, seen.size());
+    EXPECT_LT(database, sounds);
+    EXPECT_LT(sounds, buttons);
+    EXPECT_LT(buttons, bulls);
+    EXPECT_FLOAT_EQ(seen[bulls].second, 1.0f) << "the stored volume comes after the animations";
+    EXPECT_FLOAT_EQ(seen[menu].second, 0.4f) << "and before the main menu";
+    EXPECT_EQ(runningScreen(), "MainScene");
+}
+
+TEST_F(StartUp, EachKeyOfTheMainMenuOpensItsScreenAndEveryKeyPlaysTheDecisionSound)
+{
+    nameSaved();
+    launch();
+    struct Case
+    {
+        const char* key;
+        const char* screen;
+    };
+    for (Case c :
+         {Case{"MY PAGE", "MyPageScene"}, Case{"SELECT GAME", "SelectGameScene"}, Case{"SETTING", "SettingScene"},
+          Case{"ONLINE BATTLE", "OnlineLoginRegisterScene"}, Case{"BOXING", "MainScene"}, Case{"", "MainScene"}})
+    {
+        SCOPED_TRACE(c.key);
+        Director::getInstance()->replaceScene(MainScene::createScene());
+        step(0.5);
+        auto* menu = dynamic_cast<MainScene*>(Director::getInstance()->getRunningScene()->getChildren().front());
+        ASSERT_NE(menu, nullptr);
+        SoundEngine::getInstance()->takePlays();
+        menu->onSelectCallback(c.key);
+        step(0.5);
+        EXPECT_EQ(runningScreen(), c.screen);
+        auto plays = SoundEngine::getInstance()->takePlays();
+        ASSERT_EQ(plays.size(), 1u);
+        EXPECT_EQ(plays[0].path, "audio/decision4demo.mp3");
+    }
+}
+
+TEST_F(StartUp, ADamagedDatabaseIsKeptAsideAndTheNameDialogComesBack)
+{
+    nameSaved();
+    const std::string path = FileUtils::getInstance()->getWritablePath() + "save.db";
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << std::string(4096, 'x');
+    darts_test::LogCapture log;
+    launch();
+    EXPECT_TRUE(log.containsSubstring("a fresh database is started"));
+    EXPECT_TRUE(std::ifstream(path + ".damaged").good());
+    // The settings still say a name was saved, but the fresh database has no owner: the dialog asks again.
+    EXPECT_TRUE(UserDefault::getInstance()->getBoolForKey("FirstStart", false));
+    int dialogs = 0;
+    for (Node* child : Director::getInstance()->getRunningScene()->getChildren().front()->getChildren())
+        dialogs += child->getTypeName() == "DailogSetNameLayer";
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_FALSE(SqlUtil::hasOwner());
 }

@@ -2,19 +2,9 @@
 // settings screen and a 01 game in progress. The pictures are kept in the build folder
 // (build/screenshots/) for a look; the tests check their size, that they are not blank, and a few pixels
 // of known widgets, and that the round title's Chinese glyphs are drawn.
-#include "AppDelegate.h"
-#include "board/HostNatives.h"
+#include "LaunchedApp.h"
 #include "core/SettingScene.h"
-#include "driver/Driver.h"
-#include "driver/HostCommands.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/UserDefault.h"
-#include "games/GameDriverCommands.h"
-#include "host/Host.h"
-#include "render/OffscreenRenderer.h"
-#include "support/EngineFixture.h"
-#include "support/TestEnvironment.h"
 #include "ui/Text.h"
 
 #include <SDL.h>
@@ -29,25 +19,9 @@ namespace
 {
 constexpr int kWidth = 960, kHeight = 540; // half the design size: one pixel is two design units
 
-class Screenshots : public darts_test::EngineTest
+class Screenshots : public darts_test::LaunchedApp
 {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        host::Host::instance().reset();
-        UserDefault::getInstance()->setBoolForKey("FirstStart", true);
-        board::registerHostNatives();
-        ASSERT_TRUE(app.launch());
-        step(0.5);
-    }
-    void TearDown() override
-    {
-        renderer.reset();
-        FileUtils::getInstance()->setSearchResolutionsOrder({""});
-        EngineTest::TearDown();
-    }
-
     render::OffscreenRenderer& shoot(const std::string& name)
     {
         if (!renderer)
@@ -78,19 +52,6 @@ protected:
     {
         return std::abs(c.r - r) <= 12 && std::abs(c.g - g) <= 12 && std::abs(c.b - b) <= 12;
     }
-    void runDriver(const std::string& script)
-    {
-        driver::Driver d;
-        driver::registerHostCommands(d);
-        registerGameDriverCommands(d);
-        std::istringstream in(script);
-        std::ostringstream out, err;
-        ASSERT_EQ(d.runScript(in, out, err), 0) << err.str();
-    }
-
-    darts_test::TempWritableDir dir;
-    AppDelegate app;
-    std::unique_ptr<render::OffscreenRenderer> renderer;
 };
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "engine/Plist.h"
 #include "engine/Texture.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +26,8 @@ struct ListedPicture
     int width = 0;
     int height = 0;
     std::string origin;
+    std::string shape;
+    bool ownLabel = false; // the line gives a LABEL (or "-")
 };
 
 struct ListedSheet
@@ -118,8 +121,10 @@ Lists readLists()
                 std::vector<std::string> names = namesAt(f, at);
                 ListedPicture p;
                 EXPECT_TRUE(sizeOf(f.at(at), p.width, p.height)) << origin;
+                const std::string shape = f.at(at + 1);
+                const bool ownLabel = f.size() > at + 3;
                 for (const std::string& n : names)
-                    lists.pictures.push_back({n, p.width, p.height, origin});
+                    lists.pictures.push_back({n, p.width, p.height, origin, shape, ownLabel});
             }
             else if (f[0] == "sheet")
                 lists.sheets.push_back({f.at(1), {}, origin});
@@ -162,6 +167,31 @@ std::string head(const std::string& path, size_t n)
     in.read(bytes.data(), static_cast<std::streamsize>(n));
     bytes.resize(static_cast<size_t>(in.gcount()));
     return bytes;
+}
+
+// True when every pixel of a rect picture inside its rim (and the few pixels JPEG blurs beside it) has
+// the colour of its centre: nothing is drawn on the fill.
+bool plainInside(const std::string& full, int width, int height)
+{
+    SDL_Surface* loaded = IMG_Load(full.c_str());
+    EXPECT_NE(loaded, nullptr) << IMG_GetError();
+    if (!loaded)
+        return false;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba)
+        return false;
+    auto pixel = [&](int x, int y)
+    { return static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch + x * 4; };
+    const int margin = 2 * std::max(1, std::min(width, height) / 40) + 8;
+    const uint8_t* centre = pixel(width / 2, height / 2);
+    bool plain = true;
+    for (int y = margin; plain && y < height - margin; ++y)
+        for (int x = margin; plain && x < width - margin; ++x)
+            for (int c = 0; c < 3; ++c)
+                plain = plain && std::abs(pixel(x, y)[c] - centre[c]) <= 12;
+    SDL_FreeSurface(rgba);
+    return plain;
 }
 
 } // namespace
@@ -286,4 +316,28 @@ TEST(Assets, VideosAndFontsExist)
         ASSERT_FALSE(full.empty()) << name;
         EXPECT_EQ(head(full, 4), std::string("\0\1\0\0", 4)) << name << " is not a TrueType font";
     }
+}
+
+// A background's name label showed through beside the buttons and cards laid over it ("game_bg0" beside
+// the results screen's buttons). Pictures that cover the 1920x1080 screen carry none; smaller ones
+// keep the label that tells one placeholder from another.
+TEST(Assets, FullScreenBackgroundsCarryNoLabelAndSmallerPicturesKeepTheirs)
+{
+    int backgrounds = 0;
+    int labelled = 0;
+    for (const ListedPicture& p : lists().pictures)
+    {
+        if (p.shape != "rect" || p.ownLabel)
+            continue;
+        const bool background = p.width >= 1920 && p.height >= 1080;
+        if (!background && (p.width < 200 || p.height < 60))
+            continue; // too small a box to be sure what a label covers
+        SCOPED_TRACE(p.origin + " " + p.name);
+        const std::string full = fullPath(p.name);
+        ASSERT_FALSE(full.empty());
+        EXPECT_EQ(plainInside(full, p.width, p.height), background);
+        ++(background ? backgrounds : labelled);
+    }
+    EXPECT_GE(backgrounds, 8) << "the game backgrounds of the 01 and count-up screens";
+    EXPECT_GT(labelled, 0);
 }

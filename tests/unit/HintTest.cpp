@@ -101,6 +101,28 @@ protected:
 
     GameOneLogic* logic() { return GameOneLogic::getInstance(); }
 
+    // "T20 S10 D16" as the table's "3:20 1:10 2:16"; "DB" and "SB" are the inner and the outer bull.
+    static std::string areas(const std::string& route)
+    {
+        std::string out;
+        size_t start = 0;
+        while (start < route.size())
+        {
+            size_t end = route.find(' ', start);
+            if (end == std::string::npos)
+                end = route.size();
+            const std::string dart = route.substr(start, end - start);
+            std::string area;
+            if (dart == "DB" || dart == "SB")
+                area = dart == "DB" ? "4:50" : "5:50";
+            else
+                area = std::string(dart[0] == 'S' ? "1" : dart[0] == 'D' ? "2" : "3") + ":" + dart.substr(1);
+            out += (out.empty() ? "" : " ") + area;
+            start = end + 1;
+        }
+        return out;
+    }
+
     static std::string text(const std::vector<Hint>& route)
     {
         std::string out;
@@ -171,35 +193,67 @@ TEST_F(HintTest, EveryRouteIsACheckoutOfTheFewestDartsAndNoneIsMissing)
     }
 }
 
+// The routes of published checkout charts where the charts agree, and the routes the rules give
+// for the other tables. Among them the routes a first version chose instead of the charts' (72 T20
+// D6, 132 T20 T20 D6, 63 T17 D6, 66 T18 D6, 99 T20 S7 D16, 121 T20 T15 D8, 128 T20 T20 D4): valid
+// and of the fewest darts, yet not what a player aims for.
 TEST_F(HintTest, RoutesAPlayerWouldTake)
 {
     struct Case
     {
+        int remaining;
+        const char* route; // as the charts write it: T20 T16 D12, S10 D16, DB (the bull), SB (25)
+    };
+    // Double out: the same routes under both bull rules.
+    const Case doubleOut[] = {
+        {170, "T20 T20 DB"},  {167, "T20 T19 DB"},  {161, "T20 T17 DB"},  {160, "T20 T20 D20"},
+        {158, "T20 T20 D19"}, {157, "T20 T19 D20"}, {156, "T20 T20 D18"}, {154, "T20 T18 D20"},
+        {152, "T20 T20 D16"}, {151, "T20 T17 D20"}, {149, "T20 T19 D16"}, {148, "T20 T16 D20"},
+        {146, "T20 T18 D16"}, {145, "T20 T15 D20"}, {144, "T20 T20 D12"}, {142, "T20 T14 D20"},
+        {141, "T20 T19 D12"}, {140, "T20 T20 D10"}, {138, "T20 T18 D12"}, {136, "T20 T20 D8"},
+        {134, "T20 T14 D16"}, {133, "T20 T19 D8"},  {132, "T20 T16 D12"}, {131, "T20 T13 D16"},
+        {130, "T20 T18 D8"},  {128, "T18 T14 D16"}, {127, "T20 T17 D8"},  {126, "T19 T19 D6"},
+        {121, "T20 T11 D14"}, {120, "T20 S20 D20"}, {118, "T20 S18 D20"}, {110, "T20 DB"},
+        {100, "T20 D20"},     {99, "T19 S10 D16"},  {98, "T20 D19"},      {97, "T19 D20"},
+        {96, "T20 D18"},      {92, "T20 D16"},      {89, "T19 D16"},      {86, "T18 D16"},
+        {85, "T15 D20"},      {84, "T20 D12"},      {78, "T18 D12"},      {76, "T20 D8"},
+        {74, "T14 D16"},      {73, "T19 D8"},       {72, "T16 D12"},      {71, "T13 D16"},
+        {67, "T17 D8"},       {66, "T10 D18"},      {64, "T16 D8"},       {63, "T13 D12"},
+        {62, "T10 D16"},      {60, "S20 D20"},      {57, "S17 D20"},      {50, "DB"},
+        {48, "S16 D16"},      {42, "S10 D16"},      {40, "D20"},          {39, "S7 D16"},
+        {36, "D18"},          {32, "D16"},          {23, "S7 D8"},        {16, "D8"},
+        {15, "S7 D4"},        {7, "S3 D2"},         {3, "S1 D1"},         {2, "D1"},
+    };
+    for (const Case& c : doubleOut)
+    {
+        for (U::Bull_Eye bull : {U::BULL_50_50, U::BULL_25_50})
+        {
+            std::unique_ptr<GameOneHint> hint = logic()->getGameHint(U::DOUBLE_OUT, bull, c.remaining, 1);
+            EXPECT_EQ(text(hint->getValue()), areas(c.route)) << c.remaining << " bull " << bull;
+        }
+    }
+
+    struct OtherCase
+    {
         U::Out_Option out;
         U::Bull_Eye bull;
         int remaining;
-        const char* route; // area:value ...
+        const char* route;
     };
-    const Case cases[] = {
-        {U::DOUBLE_OUT, U::BULL_50_50, 170, "3:20 3:20 4:50"},
-        {U::DOUBLE_OUT, U::BULL_25_50, 170, "3:20 3:20 4:50"},
-        {U::DOUBLE_OUT, U::BULL_50_50, 167, "3:20 3:19 4:50"},
-        {U::DOUBLE_OUT, U::BULL_50_50, 160, "3:20 3:20 2:20"},
-        {U::DOUBLE_OUT, U::BULL_50_50, 141, "3:20 3:19 2:12"},
-        {U::DOUBLE_OUT, U::BULL_50_50, 100, "3:20 2:20"},
-        {U::DOUBLE_OUT, U::BULL_50_50, 50, "4:50"},
-        {U::DOUBLE_OUT, U::BULL_50_50, 40, "2:20"},
-        {U::DOUBLE_OUT, U::BULL_50_50, 32, "2:16"},
-        {U::DOUBLE_OUT, U::BULL_50_50, 2, "2:1"},
-        {U::MASTER_OUT, U::BULL_50_50, 180, "3:20 3:20 3:20"},
-        {U::MASTER_OUT, U::BULL_50_50, 60, "3:20"},
-        {U::OPEN_OUT, U::BULL_25_50, 25, "5:50"},
-        {U::OPEN_OUT, U::BULL_50_50, 1, "1:1"},
+    const OtherCase others[] = {
+        {U::MASTER_OUT, U::BULL_50_50, 180, "T20 T20 T20"},
+        {U::MASTER_OUT, U::BULL_50_50, 170, "T20 T20 DB"},
+        {U::MASTER_OUT, U::BULL_50_50, 141, "T20 T19 D12"},
+        {U::MASTER_OUT, U::BULL_50_50, 60, "T20"},
+        {U::MASTER_OUT, U::BULL_25_50, 57, "T19"},
+        {U::OPEN_OUT, U::BULL_50_50, 170, "T20 T20 DB"},
+        {U::OPEN_OUT, U::BULL_25_50, 25, "SB"},
+        {U::OPEN_OUT, U::BULL_50_50, 1, "S1"},
     };
-    for (const Case& c : cases)
+    for (const OtherCase& c : others)
     {
         std::unique_ptr<GameOneHint> hint = logic()->getGameHint(c.out, c.bull, c.remaining, 1);
-        EXPECT_EQ(text(hint->getValue()), c.route) << c.remaining << " out " << c.out << " bull " << c.bull;
+        EXPECT_EQ(text(hint->getValue()), areas(c.route)) << c.remaining << " out " << c.out << " bull " << c.bull;
     }
 }
 

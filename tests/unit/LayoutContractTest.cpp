@@ -123,7 +123,7 @@ TEST_P(LayoutContractTest, HoldsEveryNodeTheCodeLooksUpWithItsClassAndTag)
         EXPECT_EQ(root->getName(), contract.root) << contract.file;
     }
 
-    for (const layouts::NodeSpec& expected : contract.nodes)
+    for (const layouts::NodeContract& expected : contract.nodes)
     {
         std::string problem;
         engine::Node* node = follow(root.get(), expected.path, problem);

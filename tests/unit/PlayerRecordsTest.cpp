@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace
@@ -29,10 +30,19 @@ void expectTurn(const Score& s, std::vector<int> expected)
         expected);
 }
 
-Player named(const char* name)
+Player named(const char* name, bool master = false)
 {
     Player p;
     p.name = name;
+    p.isMaster = master;
+    return p;
+}
+
+// The player choice's anonymous guest.
+Player anonymous()
+{
+    Player p = named("Guest");
+    p.isAnonymous = true;
     return p;
 }
 } // namespace
@@ -193,15 +203,34 @@ TEST(PlayerRecords, ThrowCount)
     EXPECT_EQ(p.calculateThrowCount(turn(-1, 1, -1, 1, -1, 1)), 3);
 }
 
-TEST(PlayerList, SetPlayerOrderNumbersAnonymousGuests)
+TEST(PlayerList, SetPlayerOrderNumbersOnlyTheAnonymousGuests)
 {
-    Context::setPlayerOrder({named("Guest"), named("Anna"), named("Guest"), named("guest"), named("Guest1")});
-    ASSERT_EQ(Context::mPlayerList.size(), 5u);
-    EXPECT_EQ(Context::mPlayerList[0].name, "Guest1");
-    EXPECT_EQ(Context::mPlayerList[1].name, "Anna");
+    // Stored players keep their names even when they look like an anonymous guest's: an owner "Guest" and
+    // a stored guest "Guest1" (rows kept from before such names were refused).
+    struct Case
+    {
+        std::vector<Player> players;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {{anonymous(), named("Anna"), anonymous(), named("guest"), named("Guest1")},
+         {"Guest1", "Anna", "Guest2", "guest", "Guest1"}},
+        {{named("Guest", true), anonymous(), named("Guest")}, {"Guest", "Guest1", "Guest"}},
+        {{anonymous(), anonymous(), anonymous(), anonymous()}, {"Guest1", "Guest2", "Guest3", "Guest4"}},
+    };
+    for (const Case& c : cases)
+    {
+        Context::setPlayerOrder(c.players);
+        std::vector<std::string> names;
+        for (const Player& p : Context::mPlayerList)
+            names.push_back(p.name);
+        EXPECT_EQ(names, c.names);
+    }
+    // A list filled again (the next game of the same players) keeps the same numbers.
+    Context::setPlayerOrder({named("Anna"), anonymous(), anonymous()});
+    Context::setPlayerOrder(std::vector<Player>(Context::mPlayerList));
+    EXPECT_EQ(Context::mPlayerList[1].name, "Guest1");
     EXPECT_EQ(Context::mPlayerList[2].name, "Guest2");
-    EXPECT_EQ(Context::mPlayerList[3].name, "guest");
-    EXPECT_EQ(Context::mPlayerList[4].name, "Guest1");
 
     Context::setPlayerOrder({});
     EXPECT_TRUE(Context::mPlayerList.empty());

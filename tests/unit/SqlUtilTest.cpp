@@ -3,20 +3,21 @@
 #include "core/SqlUtil.h"
 #include "engine/FileUtils.h"
 #include "online/client/OnlineUserProfile.h"
+#include "support/DatabaseFaults.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <sstream>
@@ -28,6 +29,7 @@ namespace
 class SqlUtilTest : public testing::Test
 {
 protected:
+    void TearDown() override { SqlUtil::setBusyTimeout(SqlUtil::kBusyTimeoutMs); }
     std::string dbPath() const { return dir_.path() + "save.db"; }
 
     // Runs SQL on a connection of the test's own and returns every row as text, columns joined by '|'.
@@ -117,43 +119,25 @@ std::vector<std::pair<std::string, float>> rows(std::vector<ScoreData> list)
     return out;
 }
 
-// Sets the file's immutable flag while alive (the superuser ignores permission bits).
-class ImmutableFlag
+// A 01 result: the rating for the PPD history, bulls and awards for the counters.
+SqlUtil::GameResult ppdResult(const std::string& name, float ppd, int sBull)
 {
-public:
-    explicit ImmutableFlag(std::string path) : path_(std::move(path))
-    {
-        if (::geteuid() == 0)
-            set_ = change(true);
-    }
-    ~ImmutableFlag()
-    {
-        if (set_)
-            change(false);
-    }
-    ImmutableFlag(const ImmutableFlag&) = delete;
-    ImmutableFlag& operator=(const ImmutableFlag&) = delete;
-    bool set() const { return set_; }
+    SqlUtil::GameResult r;
+    r.name = name;
+    r.history = SqlUtil::GameResult::History::PPD;
+    r.rating = ppd;
+    r.addCounters = true;
+    r.sBull = sBull;
+    r.dBull = 1;
+    r.glory.HT = 1;
+    r.glory.Ton80 = 2;
+    return r;
+}
 
-private:
-    bool change(bool on)
-    {
-        int fd = ::open(path_.c_str(), O_RDONLY);
-        if (fd < 0)
-            return false;
-        int flags = 0;
-        bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        if (ok)
-        {
-            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-            ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        ::close(fd);
-        return ok;
-    }
-    std::string path_;
-    bool set_ = false;
-};
+// Every row of every table, to see that nothing changed.
+constexpr const char* kEverything =
+    "SELECT 'G', ID, Name, SB, DB, HT, Ton80 FROM GameData UNION ALL SELECT 'P', NameId, R18, R19, R20, 0, 0 "
+    "FROM PPD ORDER BY 1, 2";
 
 const std::vector<std::string> kHostileNames = {
     "O'Brien",
@@ -751,37 +735,146 @@ TEST_F(SqlUtilTest, AFileThatCannotBeOpenedGivesTheEmptyResults)
     EXPECT_TRUE(std::filesystem::is_directory(dbPath()));
 }
 
-TEST_F(SqlUtilTest, ACorruptFileIsNeitherUsedNorReplaced)
+TEST_F(SqlUtilTest, ADamagedFileIsKeptAsideAndAFreshDatabaseStarts)
 {
+    // A file that is no database at all, and one cut short (a full disk, a copy that stopped half-way).
+    auto garbage = [this]
     {
         std::ofstream out(dbPath(), std::ios::binary);
         for (int i = 0; i < 512; ++i)
             out << "this is not a database, it is the user's file. ";
+    };
+    auto truncated = [this]
+    {
+        SqlUtil::init();
+        ASSERT_TRUE(SqlUtil::insertMaster("Owner", "/o.png"));
+        for (int i = 0; i < 200; ++i)
+            ASSERT_TRUE(SqlUtil::insertGuest("Guest of honour " + std::to_string(i), std::string(100, 'p')));
+        std::filesystem::resize_file(dbPath(), std::filesystem::file_size(dbPath()) / 2);
+    };
+    for (const auto& [what, damage] : {std::pair<const char*, std::function<void()>>{"garbage", garbage},
+                                       std::pair<const char*, std::function<void()>>{"truncated", truncated}})
+    {
+        SCOPED_TRACE(what);
+        std::filesystem::remove(dbPath());
+        std::filesystem::remove(dbPath() + ".damaged");
+        damage();
+        const std::string before = fileBytes();
+        darts_test::LogCapture log;
+        SqlUtil::init();
+        // The damaged file is kept byte for byte for whoever wants to rescue it.
+        ASSERT_TRUE(std::filesystem::exists(dbPath() + ".damaged"));
+        std::ifstream in(dbPath() + ".damaged", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
+        EXPECT_TRUE(log.containsSubstring("kept as " + dbPath() + ".damaged, a fresh database is started"));
+        EXPECT_TRUE(log.contains("create GameData table ok"));
+        EXPECT_FALSE(SqlUtil::hasOwner());
+        EXPECT_TRUE(SqlUtil::insertMaster("Owner", "/o.png"));
+        EXPECT_TRUE(SqlUtil::hasOwner());
+        EXPECT_TRUE(SqlUtil::insertGuest("Anna", "/a.png"));
+        EXPECT_EQ(SqlUtil::getNameList(), std::vector<std::string>{"Anna"});
     }
-    const std::string before = fileBytes();
+    // A sound file is used as it is, and a second damaged one does not take the first one's place.
     darts_test::LogCapture log;
     SqlUtil::init();
-    EXPECT_TRUE(log.containsSubstring("create GameData table failed Code:26"));
-    EXPECT_TRUE(log.containsSubstring("create PPD table failed Code:26"));
-    EXPECT_EQ(SqlUtil::checkVersion(), 0);
-    EXPECT_EQ(SqlUtil::getMyName(), "Karumpel");
-    EXPECT_FALSE(SqlUtil::insertMaster("Owner", "/o.png"));
-    EXPECT_FALSE(SqlUtil::insertGuest("Anna", "/a.png"));
-    EXPECT_TRUE(log.containsSubstring("insertGuest failed error code:26"));
-    EXPECT_FALSE(SqlUtil::insertGuest(1, "Nick", "1.png", "JP", 0, 0, 0, 0));
-    EXPECT_FALSE(SqlUtil::updateMasterName("Owner", "/o.png"));
-    EXPECT_TRUE(log.containsSubstring("update failed ErrorCode:26"));
-    SqlUtil::saveGlorybyName(glory(1, 1, 1, 1, 1, 1, 1), "Anna");
-    SqlUtil::saveSBullbyName(1, "Anna");
-    EXPECT_TRUE(log.containsSubstring("update GameData.SB failed error code:26"));
-    SqlUtil::savePPDbyName(10, "Anna");
-    SqlUtil::deleteGuest("Anna");
-    EXPECT_TRUE(log.containsSubstring("delete failed ErrorCode:26"));
-    SqlUtil::deleteMPR("Anna");
-    EXPECT_TRUE(SqlUtil::getNameList().empty());
-    EXPECT_TRUE(SqlUtil::getAllGuestData().empty());
-    EXPECT_TRUE(SqlUtil::getAllPlayerData("HT").empty());
-    EXPECT_EQ(fileBytes(), before);
+    EXPECT_FALSE(log.containsSubstring("damaged"));
+    garbage();
+    SqlUtil::init();
+    EXPECT_TRUE(std::filesystem::exists(dbPath() + ".damaged2"));
+    EXPECT_TRUE(std::filesystem::exists(dbPath() + ".damaged"));
+}
+
+TEST_F(SqlUtilTest, ALockHeldForAMomentIsWaitedFor)
+{
+    SqlUtil::init();
+    ASSERT_TRUE(SqlUtil::insertGuest("Anna", "/a.png"));
+    darts_test::HeldWriteLock other(dbPath());
+    other.releaseAfter(std::chrono::milliseconds(200));
+    std::string error;
+    EXPECT_TRUE(SqlUtil::saveGameResults({ppdResult("Anna", 30, 2)}, error)) << error;
+    EXPECT_TRUE(SqlUtil::insertGuest("Ben", "/b.png"));
+    EXPECT_EQ(SqlUtil::getAllPPDbyName("Anna"), history({30}));
+    EXPECT_EQ(SqlUtil::getSBullbyName("Anna"), 2);
+}
+
+TEST_F(SqlUtilTest, AGamesResultsAreWrittenWhollyOrNotAtAll)
+{
+    SqlUtil::init();
+    ASSERT_TRUE(SqlUtil::insertMaster("Owner", "/o.png"));
+    ASSERT_TRUE(SqlUtil::insertGuest("Anna", "/a.png"));
+    std::string error;
+    ASSERT_TRUE(SqlUtil::saveGameResults({ppdResult("Owner", 20, 1), ppdResult("Anna", 25, 3)}, error)) << error;
+    EXPECT_EQ(SqlUtil::getAllPPDbyName("Owner"), history({20}));
+    EXPECT_EQ(SqlUtil::getAllPPDbyName("Anna"), history({25}));
+    EXPECT_EQ(fields(SqlUtil::getGlorybyName("Anna")), (std::vector<int>{1, 0, 2, 0, 0, 0, 0}));
+    const std::vector<std::string> written = raw(kEverything);
+
+    struct Case
+    {
+        const char* what;
+        std::string fault; // a statement that makes one of the game's writes fail
+        std::string message;
+    };
+    const Case cases[] = {
+        // The second player's counters fail after the first player's history and counters were written.
+        {"a counter",
+         "CREATE TRIGGER fault BEFORE UPDATE OF DB ON GameData WHEN NEW.Name='Anna' "
+         "BEGIN SELECT RAISE(ABORT, 'injected'); END",
+         "injected"},
+        {"a history",
+         "CREATE TRIGGER fault BEFORE UPDATE ON PPD WHEN NEW.NameId=2 "
+         "BEGIN SELECT RAISE(ABORT, 'injected'); END",
+         "injected"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        darts_test::runOnFile(dbPath(), c.fault);
+        darts_test::LogCapture log;
+        EXPECT_FALSE(SqlUtil::saveGameResults({ppdResult("Owner", 40, 5), ppdResult("Anna", 45, 6)}, error));
+        EXPECT_EQ(error, c.message);
+        EXPECT_TRUE(log.containsSubstring("nothing of the game is stored"));
+        EXPECT_EQ(raw(kEverything), written);
+        darts_test::runOnFile(dbPath(), "DROP TRIGGER fault");
+    }
+    // A lock held past the wait fails the save at its start.
+    SqlUtil::setBusyTimeout(20);
+    {
+        darts_test::HeldWriteLock other(dbPath());
+        EXPECT_FALSE(SqlUtil::saveGameResults({ppdResult("Owner", 40, 5)}, error));
+        EXPECT_EQ(error, "database is locked");
+    }
+    EXPECT_EQ(raw(kEverything), written);
+}
+
+TEST_F(SqlUtilTest, TheAnonymousGuestsNamesAreNotForStoredPlayers)
+{
+    SqlUtil::init();
+    ASSERT_TRUE(SqlUtil::insertGuest("Anna", "/a.png"));
+    darts_test::LogCapture log;
+    for (const char* name : {"Guest", "Guest1", "Guest4", "Guest12"})
+    {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(SqlUtil::isReservedName(name));
+        EXPECT_FALSE(SqlUtil::insertMaster(name, "/o.png"));
+        EXPECT_FALSE(SqlUtil::insertGuest(name, "/g.png"));
+        EXPECT_FALSE(SqlUtil::updateGuest("Anna", name, "/a.png"));
+    }
+    EXPECT_TRUE(log.containsSubstring("is kept for the anonymous guests"));
+    EXPECT_FALSE(SqlUtil::hasOwner());
+    EXPECT_EQ(SqlUtil::getNameList(), std::vector<std::string>{"Anna"});
+    for (const char* name : {"Guesthouse", "guest", "Guest 1", "Guest1a", "MyGuest"})
+        EXPECT_FALSE(SqlUtil::isReservedName(name)) << name;
+    ASSERT_TRUE(SqlUtil::insertMaster("Guesthouse", "/o.png"));
+    EXPECT_FALSE(SqlUtil::updateMasterName("Guest", "/o.png"));
+    EXPECT_EQ(SqlUtil::getMyName(), "Guesthouse");
+    ASSERT_TRUE(SqlUtil::updateGuest("Anna", "guest", "/a.png"));
+
+    // What the game server sends is stored as it is, and rows stored earlier keep their names.
+    EXPECT_TRUE(SqlUtil::insertGuest(7, "Guest2", "7.png", "JP", 0, 0, 0, 0));
+    darts_test::runOnFile(dbPath(), "INSERT INTO GameData(Name, Type, SB) VALUES('Guest1', 1, 4)");
+    EXPECT_EQ(SqlUtil::getNameList(), (std::vector<std::string>{"guest", "Guest2", "Guest1"}));
+    EXPECT_EQ(SqlUtil::getSBullbyName("Guest1"), 4);
 }
 
 TEST_F(SqlUtilTest, ALockedFileFailsTheWritesAndKeepsTheData)
@@ -793,6 +886,8 @@ TEST_F(SqlUtilTest, ALockedFileFailsTheWritesAndKeepsTheData)
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(dbPath().c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    // A lock held past the wait: each operation gives up after it.
+    SqlUtil::setBusyTimeout(20);
     darts_test::LogCapture log;
     EXPECT_FALSE(SqlUtil::insertGuest("Ben", "/b.png"));
     EXPECT_FALSE(SqlUtil::updateGuest("Anna", "Anne", "/a.png"));
@@ -818,7 +913,7 @@ TEST_F(SqlUtilTest, AReadOnlyFileFailsTheWritesAndKeepsTheData)
 
     ASSERT_EQ(::chmod(dbPath().c_str(), 0444), 0);
     // Permissions do not stop the superuser; the immutable flag does, where the file system has it.
-    ImmutableFlag flag(dbPath());
+    darts_test::ImmutableFlag flag(dbPath());
     if (::geteuid() == 0 && !flag.set())
         GTEST_SKIP() << "cannot make the file read-only for the superuser here";
 
@@ -830,6 +925,9 @@ TEST_F(SqlUtilTest, AReadOnlyFileFailsTheWritesAndKeepsTheData)
     SqlUtil::savePPDbyName(30, "Anna");
     EXPECT_TRUE(log.containsSubstring("update PPD failed error code:8"));
     SqlUtil::deleteGuest("Anna");
+    std::string error;
+    EXPECT_FALSE(SqlUtil::saveGameResults({ppdResult("Anna", 30, 1)}, error));
+    EXPECT_EQ(error, "attempt to write a readonly database");
     // Reads still work.
     EXPECT_EQ(SqlUtil::getNameList(), std::vector<std::string>{"Anna"});
     EXPECT_EQ(SqlUtil::getAllPPDbyName("Anna"), history({20}));

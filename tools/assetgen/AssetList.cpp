@@ -17,6 +17,10 @@ namespace
 
 constexpr int kMaxRun = 1000;
 constexpr int kMaxSide = 4096;
+// A picture that covers the whole design screen is a background: the screen's buttons and cards lie
+// over it, and a name label would show through beside them.
+constexpr int kScreenWidth = 1920;
+constexpr int kScreenHeight = 1080;
 
 // Splits a line into fields at blanks; "double quoted" fields may hold blanks. A line whose first field
 // begins with '#' is a comment ('#' inside a line is a colour).
@@ -294,7 +298,7 @@ bool AssetList::readLine(const std::vector<std::string>& fields, const std::stri
     {
         if (!expandNames(fields, at, names, numbers, error) || !checkNames(names, error))
             return false;
-        PictureSpec picture;
+        PictureEntry picture;
         if (at + 3 > fields.size())
         {
             error = "picture needs a size, a shape and a colour";
@@ -323,7 +327,7 @@ bool AssetList::readLine(const std::vector<std::string>& fields, const std::stri
             return false;
         for (size_t i = 0; i < names.size(); ++i)
         {
-            PictureSpec p = picture;
+            PictureEntry p = picture;
             p.name = names[i];
             p.origin = origin;
             if (!parseColour(colour, names[i], p.colour))
@@ -336,14 +340,18 @@ bool AssetList::readLine(const std::vector<std::string>& fields, const std::stri
                 error = "\"" + p.name + "\": pictures are .png or .jpg";
                 return false;
             }
-            p.label = !ownLabel ? stemOf(p.name) : label == "-" ? "" : labelPattern.format(numbers[i]);
+            const bool background = p.width >= kScreenWidth && p.height >= kScreenHeight;
+            if (!ownLabel)
+                p.label = background ? "" : stemOf(p.name);
+            else
+                p.label = label == "-" ? "" : labelPattern.format(numbers[i]);
             pictures_.push_back(p);
         }
         return true;
     }
     if (kind == "sheet")
     {
-        SheetSpec sheet;
+        SheetEntry sheet;
         if (fields.size() != 4)
         {
             error = "sheet needs a frame list name, a frame size and a colour";
@@ -372,7 +380,7 @@ bool AssetList::readLine(const std::vector<std::string>& fields, const std::stri
     }
     if (kind == "frames")
     {
-        SheetSpec& sheet = sheets_.back();
+        SheetEntry& sheet = sheets_.back();
         if (!expandNames(fields, at, names, numbers, error))
             return false;
         int width = sheet.frameWidth, height = sheet.frameHeight;

@@ -24,7 +24,7 @@ enum class Shape
     Stripes
 };
 
-struct PictureSpec
+struct PictureEntry
 {
     std::string name;
     int width = 0;
@@ -35,7 +35,7 @@ struct PictureSpec
     std::string origin; // "file:line", for messages
 };
 
-struct FrameSpec
+struct FrameEntry
 {
     std::string name;
     int width = 0;
@@ -45,25 +45,25 @@ struct FrameSpec
     int runLength = 1;
 };
 
-struct SheetSpec
+struct SheetEntry
 {
     std::string plist;
     std::string texture; // the picture's name, beside the frame list
     int frameWidth = 0;
     int frameHeight = 0;
     Colour colour;
-    std::vector<FrameSpec> frames;
+    std::vector<FrameEntry> frames;
     std::string origin;
 };
 
-struct SoundSpec
+struct SoundEntry
 {
     std::string name;
     int milliseconds = 300;
     std::string origin;
 };
 
-struct PlainSpec
+struct PlainEntry
 {
     std::string name;
     std::string origin;
@@ -86,11 +86,11 @@ public:
     // frame cache holds one frame per name).
     bool validate(std::string& error) const;
 
-    const std::vector<PictureSpec>& pictures() const { return pictures_; }
-    const std::vector<SheetSpec>& sheets() const { return sheets_; }
-    const std::vector<SoundSpec>& sounds() const { return sounds_; }
-    const std::vector<PlainSpec>& videos() const { return videos_; }
-    const std::vector<PlainSpec>& fonts() const { return fonts_; }
+    const std::vector<PictureEntry>& pictures() const { return pictures_; }
+    const std::vector<SheetEntry>& sheets() const { return sheets_; }
+    const std::vector<SoundEntry>& sounds() const { return sounds_; }
+    const std::vector<PlainEntry>& videos() const { return videos_; }
+    const std::vector<PlainEntry>& fonts() const { return fonts_; }
 
     // A relative name below the resource root: no leading '/', no "." or ".." part, no empty part.
     static bool isSafeName(const std::string& name);
@@ -98,11 +98,11 @@ public:
 private:
     bool readLine(const std::vector<std::string>& fields, const std::string& origin, std::string& error);
 
-    std::vector<PictureSpec> pictures_;
-    std::vector<SheetSpec> sheets_;
-    std::vector<SoundSpec> sounds_;
-    std::vector<PlainSpec> videos_;
-    std::vector<PlainSpec> fonts_;
+    std::vector<PictureEntry> pictures_;
+    std::vector<SheetEntry> sheets_;
+    std::vector<SoundEntry> sounds_;
+    std::vector<PlainEntry> videos_;
+    std::vector<PlainEntry> fonts_;
 };
 
 } // namespace assetgen

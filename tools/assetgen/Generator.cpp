@@ -113,7 +113,7 @@ bool Generator::writeBytes(const std::string& name, const std::string& bytes, st
     return commit(temp, name, error);
 }
 
-bool Generator::writePicture(Painter& painter, const PictureSpec& picture, std::string& error)
+bool Generator::writePicture(Painter& painter, const PictureEntry& picture, std::string& error)
 {
     bool jpeg = endsWith(picture.name, ".jpg");
     SDL_Surface* surface = painter.drawPicture(picture, jpeg);
@@ -130,13 +130,13 @@ bool Generator::writePicture(Painter& painter, const PictureSpec& picture, std::
     return ok;
 }
 
-std::vector<FramePlace> Generator::pack(const std::vector<FrameSpec>& frames, int maxWidth, int gap, int& width,
+std::vector<FramePlace> Generator::pack(const std::vector<FrameEntry>& frames, int maxWidth, int gap, int& width,
                                         int& height)
 {
     std::vector<FramePlace> places;
     int x = 0, y = 0, rowHeight = 0;
     width = 0;
-    for (const FrameSpec& f : frames)
+    for (const FrameEntry& f : frames)
     {
         if (x > 0 && x + f.width > maxWidth)
         {
@@ -153,7 +153,7 @@ std::vector<FramePlace> Generator::pack(const std::vector<FrameSpec>& frames, in
     return places;
 }
 
-std::string Generator::frameListText(const std::string& texture, const std::vector<FrameSpec>& frames,
+std::string Generator::frameListText(const std::string& texture, const std::vector<FrameEntry>& frames,
                                      const std::vector<FramePlace>& places)
 {
     std::ostringstream out;
@@ -163,7 +163,7 @@ std::string Generator::frameListText(const std::string& texture, const std::vect
         << "  <key>frames</key><dict>\n";
     for (size_t i = 0; i < frames.size(); ++i)
     {
-        const FrameSpec& f = frames[i];
+        const FrameEntry& f = frames[i];
         out << "    <key>" << xmlEscape(f.name) << "</key><dict>"
             << "<key>x</key><integer>" << places[i].x << "</integer>"
             << "<key>y</key><integer>" << places[i].y << "</integer>"
@@ -174,12 +174,12 @@ std::string Generator::frameListText(const std::string& texture, const std::vect
     return out.str();
 }
 
-bool Generator::writeSheet(Painter& painter, const SheetSpec& sheet, std::string& error)
+bool Generator::writeSheet(Painter& painter, const SheetEntry& sheet, std::string& error)
 {
     // Near-square sheets: about as many columns as rows, within the widest texture we allow.
     double area = 0;
     int widest = 0;
-    for (const FrameSpec& f : sheet.frames)
+    for (const FrameEntry& f : sheet.frames)
     {
         area += static_cast<double>(f.width + kFrameGap) * (f.height + kFrameGap);
         widest = std::max(widest, f.width);
@@ -242,13 +242,13 @@ bool Generator::run(const AssetList& list, unsigned threads, std::string& error)
 {
     if (!drawAll(list, threads, error))
         return false;
-    for (const SoundSpec& s : list.sounds())
+    for (const SoundEntry& s : list.sounds())
     {
         std::vector<uint8_t> wav = ToneWriter::makeWav(s.name, s.milliseconds);
         if (!writeBytes(s.name, std::string(wav.begin(), wav.end()), error))
             return false;
     }
-    for (const PlainSpec& v : list.videos())
+    for (const PlainEntry& v : list.videos())
         if (!writeBytes(v.name, "placeholder award video " + v.name + "\n", error))
             return false;
     if (!list.fonts().empty())
@@ -261,7 +261,7 @@ bool Generator::run(const AssetList& list, unsigned threads, std::string& error)
             error = fontPath_ + ": cannot be read";
             return false;
         }
-        for (const PlainSpec& f : list.fonts())
+        for (const PlainEntry& f : list.fonts())
             if (!writeBytes(f.name, bytes.str(), error))
                 return false;
     }

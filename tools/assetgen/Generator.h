@@ -29,17 +29,17 @@ public:
 
     // Packs the frames in rows, left to right, no row wider than `maxWidth` unless one frame is; a gap of
     // `gap` pixels keeps neighbouring frames from bleeding into each other when scaled.
-    static std::vector<FramePlace> pack(const std::vector<FrameSpec>& frames, int maxWidth, int gap, int& width,
+    static std::vector<FramePlace> pack(const std::vector<FrameEntry>& frames, int maxWidth, int gap, int& width,
                                         int& height);
     // The frame list text in our format: "texture" and "frames" (name -> x, y, w, h from the top left).
-    static std::string frameListText(const std::string& texture, const std::vector<FrameSpec>& frames,
+    static std::string frameListText(const std::string& texture, const std::vector<FrameEntry>& frames,
                                      const std::vector<FramePlace>& places);
 
     int filesWritten() const { return files_; }
 
 private:
-    bool writePicture(Painter& painter, const PictureSpec& picture, std::string& error);
-    bool writeSheet(Painter& painter, const SheetSpec& sheet, std::string& error);
+    bool writePicture(Painter& painter, const PictureEntry& picture, std::string& error);
+    bool writeSheet(Painter& painter, const SheetEntry& sheet, std::string& error);
     bool drawAll(const AssetList& list, unsigned threads, std::string& error);
     bool writeBytes(const std::string& name, const std::string& bytes, std::string& error);
     std::string prepare(const std::string& name, std::string& error) const;

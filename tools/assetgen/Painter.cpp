@@ -218,7 +218,7 @@ void Painter::drawLabel(SDL_Surface* target, const SDL_Rect& box, const std::str
         SDL_FreeSurface(bg);
 }
 
-SDL_Surface* Painter::drawPicture(const PictureSpec& picture, bool opaque)
+SDL_Surface* Painter::drawPicture(const PictureEntry& picture, bool opaque)
 {
     SDL_Surface* s = makeSurface(picture.width, picture.height);
     if (!s)
@@ -246,7 +246,7 @@ SDL_Surface* Painter::drawPicture(const PictureSpec& picture, bool opaque)
     return s;
 }
 
-void Painter::drawFrame(SDL_Surface* sheet, int x, int y, const FrameSpec& frame, Colour base)
+void Painter::drawFrame(SDL_Surface* sheet, int x, int y, const FrameEntry& frame, Colour base)
 {
     Canvas c{sheet};
     double step = frame.runLength > 1 ? static_cast<double>(frame.position) / frame.runLength : 0.0;

@@ -23,12 +23,12 @@ public:
 
     // A new RGBA surface with the picture drawn; `opaque` fills the corners (JPEG has no transparency).
     // Null when SDL cannot make the surface.
-    SDL_Surface* drawPicture(const PictureSpec& picture, bool opaque);
+    SDL_Surface* drawPicture(const PictureEntry& picture, bool opaque);
     // An empty, transparent RGBA surface.
     static SDL_Surface* makeSurface(int width, int height);
     // Draws one frame of an animation at (x, y) of a sheet: each frame a step along the colours and a
     // marker that turns round the centre, with its number large, so that playing the frames shows movement.
-    void drawFrame(SDL_Surface* sheet, int x, int y, const FrameSpec& frame, Colour base);
+    void drawFrame(SDL_Surface* sheet, int x, int y, const FrameEntry& frame, Colour base);
 
     static bool savePng(SDL_Surface* surface, const std::string& path, std::string& error);
     static bool saveJpeg(SDL_Surface* surface, const std::string& path, std::string& error);

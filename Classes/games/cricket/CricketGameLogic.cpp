@@ -128,7 +128,7 @@ void CricketGameLogic::setPlayerCount(int n)
     {
         Player& player = Context::mPlayerList[static_cast<size_t>(i)];
         player.total_Score = 0;
-        if (player.name == "Guest")
+        if (player.isAnonymous && !player.isMaster && player.name == "Guest")
         {
             char name[32];
             std::snprintf(name, sizeof name, "%s%d", player.name.c_str(), ++guests);

@@ -40,7 +40,7 @@ void addLine(ui::ListView* list, const std::string& text)
 std::vector<std::string> awardLines(const Glory& glory)
 {
     const std::pair<const char*, int> counters[] = {
-        {"Ton 80: %d", glory.Ton80},  {"Hat Trick: %d", glory.HT},          {"White Horse: %d", glory.WH},
+        {"Ton 80: %d", glory.Ton80},    {"Hat Trick: %d", glory.HT},        {"White Horse: %d", glory.WH},
         {"3 In A Bed: %d", glory.TIAB}, {"3 In The Black: %d", glory.TITB}, {"High Ton: %d", glory.HighTon},
         {"Low Ton: %d", glory.LowTon},
     };

@@ -31,9 +31,9 @@ void loadAnimationsOf(RoleType type)
 {
     using Load = void (*)();
     static constexpr Load kLoads[] = {
-        MyResources::loadRole1Animation, MyResources::loadRole2Animation, MyResources::loadRole3Animation,
-        MyResources::loadRole4Animation, MyResources::loadRole5Animation, MyResources::loadRole6Animation,
-        MyResources::loadRole7Animation, MyResources::loadRole8Animation, MyResources::loadRole9Animation,
+        MyResources::loadRole1Animation,  MyResources::loadRole2Animation, MyResources::loadRole3Animation,
+        MyResources::loadRole4Animation,  MyResources::loadRole5Animation, MyResources::loadRole6Animation,
+        MyResources::loadRole7Animation,  MyResources::loadRole8Animation, MyResources::loadRole9Animation,
         MyResources::loadRole10Animation,
     };
     const int index = static_cast<int>(type) - 1;

@@ -218,6 +218,16 @@ void GameControllLayerBase::stopChangePlayerBtn()
     unschedule(&GameControllLayerBase::runAutoChangePlayer);
 }
 
+bool GameControllLayerBase::refusedAfterTheEnd(const char* what)
+{
+    if (!rulesGameOver())
+        return false;
+    // Between the end and the results nothing may restart, leave or change the finished game: its results
+    // open and are written as it ended.
+    log("<%s> %s: the game is over", mTag, what);
+    return true;
+}
+
 // --- award video, lights, connection ---------------------------------------------------------------
 
 void GameControllLayerBase::playScoreVideo(const std::string& path, float delay)
@@ -313,6 +323,8 @@ void GameControllLayerBase::optionCallback(OptionLayerCallback::Type type)
 {
     log("<%s> optionCallback", mTag);
     log("<%s> Click: %s", mTag, OptionLayerCallback::typeName(type));
+    if (refusedAfterTheEnd(OptionLayerCallback::typeName(type)))
+        return;
     switch (type)
     {
     case ROUND_SETTING:
@@ -323,6 +335,8 @@ void GameControllLayerBase::optionCallback(OptionLayerCallback::Type type)
         // The dialog is a child of this bar, so the bar is there whenever the dialog answers.
         dialog->callback = [this](RoundType answer)
         {
+            if (refusedAfterTheEnd("round setting"))
+                return;
             int limit = 0;
             if (roundLimitOf(answer, limit))
                 rulesSetTotalRound(limit);

@@ -86,6 +86,9 @@ protected:
     virtual bool roundSettingOffered() { return rulesNowRound() <= 1; }
 
     engine::Node* getRoot() const;
+    // Once the game is over none of the option menu's choices act, so that its results open and are
+    // written as it ended; true (with a log line) when `what` is refused for that reason.
+    bool refusedAfterTheEnd(const char* what);
     engine::ui::Button* findChangeButton() const;
 
     engine::ui::Button* mChangeBtn = nullptr;

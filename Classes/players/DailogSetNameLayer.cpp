@@ -6,11 +6,11 @@
 #include "core/SqlUtil.h"
 #include "engine/Action.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Texture.h"
 #include "engine/UserDefault.h"
 #include "layouts/DailogSetNameLayerLayout.h"
+#include "players/PlayerPicture.h"
 #include "ui/Button.h"
 #include "ui/FindNode.h"
 #include "ui/LayoutLoader.h"
@@ -61,8 +61,20 @@ bool DailogSetNameLayer::init()
                             imageDef->getContentSize().height * imageDef->getScaleY());
 
     iconPath = SqlUtil::getMyIconPath();
-    if (!iconPath.empty() && FileUtils::getInstance()->isFileExist(iconPath))
+    // A stored path whose file is gone is kept; one whose file cannot be shown is dropped.
+    switch (PlayerPicture::check(iconPath))
+    {
+    case PlayerPicture::Verdict::Usable:
         showPicture();
+        break;
+    case PlayerPicture::Verdict::Missing:
+        break;
+    case PlayerPicture::Verdict::Unreadable:
+    case PlayerPicture::Verdict::TooLarge:
+        log("<%s> the stored photo cannot be shown and is dropped: %s", logTag, iconPath.c_str());
+        iconPath.clear();
+        break;
+    }
 
     if (!panel)
         return true;
@@ -179,6 +191,9 @@ void DailogSetNameLayer::BtnCallback(Ref* sender, ui::Widget::TouchEventType typ
 void DailogSetNameLayer::onPictureSaved(const char* source, const std::string& path)
 {
     log("< %s >get %s::%s", logTag, source, path.c_str());
+    // A refused picture leaves the photo (and the path) that the dialog had.
+    if (!PlayerPicture::acceptOrRefuse(this, path, logTag))
+        return;
     iconPath = path;
     Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(kImageEvent);
 }

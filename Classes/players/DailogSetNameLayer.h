@@ -42,6 +42,8 @@ private:
     // The photo at iconPath into imageDef, at the place and size the layout gives it; a picture that
     // cannot be loaded leaves the one shown.
     void showPicture();
+    // The picker's answer: a picture that PlayerPicture refuses is reported in a message box and leaves the
+    // photo and iconPath as they were.
     void onPictureSaved(const char* source, const std::string& path);
     void unregisterImageListener();
     engine::ui::EditBox* nameBox() const;

@@ -145,34 +145,41 @@ bool EndGameScene::isMatchGame()
     return false;
 }
 
+int EndGameScene::winnerIndex()
+{
+    if (mType != GameType::TYPE_CRICKET && mType != GameType::TYPE_CUT_THROAT)
+        return -1;
+    const int winner = CricketGameLogic::getInstance()->getWinner();
+    return winner < static_cast<int>(Context::mPlayerList.size()) ? winner : -1;
+}
+
 void EndGameScene::rank(bool lowFirst)
 {
-    std::vector<int> totals;
-    for (const Player& player : Context::mPlayerList)
-        totals.push_back(player.total_Score);
-    if (lowFirst)
-        std::sort(totals.begin(), totals.end());
-    else
-        std::sort(totals.begin(), totals.end(), [](int a, int b) { return a > b; });
-    bool placed = false;
-    int placeValue = 0;
-    int place = 0;
-    for (size_t p = 0; p < totals.size(); ++p)
+    // A Cricket game is won by closing every target, so its winner comes first even on equal points; the
+    // others follow by points. Without a winner (every other game, a round-limit end) points alone decide.
+    const int winner = winnerIndex();
+    std::vector<Player>& players = Context::mPlayerList;
+    auto before = [&](size_t a, size_t b)
     {
-        const int value = totals[p];
-        log("score::%d", value);
-        for (Player& player : Context::mPlayerList)
-        {
-            if (player.total_Score != value)
-                continue;
-            if (!placed || value != placeValue)
-            {
-                placed = true;
-                placeValue = value;
-                place = static_cast<int>(p) + 1;
-            }
-            player.rank = place;
-        }
+        const bool aWon = static_cast<int>(a) == winner;
+        const bool bWon = static_cast<int>(b) == winner;
+        if (aWon != bWon)
+            return aWon;
+        return lowFirst ? players[a].total_Score < players[b].total_Score
+                        : players[a].total_Score > players[b].total_Score;
+    };
+    std::vector<size_t> order(players.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), before);
+    // Equal places share the place of the first of them; the next takes its own position.
+    int place = 0;
+    for (size_t p = 0; p < order.size(); ++p)
+    {
+        log("score::%d", players[order[p]].total_Score);
+        if (p == 0 || before(order[p - 1], order[p]))
+            place = static_cast<int>(p) + 1;
+        players[order[p]].rank = place;
     }
 }
 

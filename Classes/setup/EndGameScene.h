@@ -51,8 +51,11 @@ public:
 private:
     // The game was a game of the best-of-three match.
     bool isMatchGame();
-    // Ranks by total score, ascending or descending; equal totals share the place of the first of them.
+    // Ranks by total score, ascending or descending, with a Cricket game's winner first; equal totals
+    // share the place of the first of them.
     void rank(bool lowFirst);
+    // The player who won the Cricket game that ended, or -1 (no winner, or another kind of game).
+    int winnerIndex();
     void showPlayer(int slot, engine::Node* root);
     // Writes the game's statistics in one go; a failure is shown on the screen in one line.
     void saveStatistics(engine::Node* root);

@@ -70,6 +70,7 @@ void MatchModeGameScene::onEnter()
     MatchGameLogic::getInstance()->init();
     // Coming back from the player choice the toggles still show the earlier choice: the new match takes it.
     modesFromToggles();
+    updateOkButton();
 
     Node* root = layoutRoot();
     if (root)
@@ -138,6 +139,24 @@ void MatchModeGameScene::switchGame(int game, Ref* sender, ui::Widget::TouchEven
     if (other)
         other->setEnabled(true);
     MatchGameLogic::getInstance()->getGameRound(game)->setGameMode(zeroOne ? kZeroOne : kCricket);
+    updateOkButton();
+}
+
+bool MatchModeGameScene::everyGameChosen() const
+{
+    MatchGameLogic* match = MatchGameLogic::getInstance();
+    for (int game = 0; game < 3; ++game)
+        if (match->getGameRound(game)->getGameMode().empty())
+            return false;
+    return true;
+}
+
+void MatchModeGameScene::updateOkButton()
+{
+    // A match with a game left unchosen would stop at that game with nothing to start: OK waits for all.
+    Node* root = layoutRoot();
+    if (auto* ok = root ? ui::findNode<ui::Button>(root, L::kButtonOk) : nullptr)
+        ok->setEnabled(everyGameChosen());
 }
 
 void MatchModeGameScene::G1SwitchCallBack(Ref* sender, ui::Widget::TouchEventType type)
@@ -161,6 +180,11 @@ void MatchModeGameScene::BtnCallBack(Ref* sender, ui::Widget::TouchEventType typ
     auto* touched = dynamic_cast<Node*>(sender);
     if (type != ui::Widget::TouchEventType::ENDED || !touched || touched->getTag() != kOkTag)
         return;
+    if (!everyGameChosen())
+    {
+        log("<%s> a game of the match has no mode yet", mTag);
+        return;
+    }
     Director::getInstance()->pushScene(TransitionFade::create(kFade, SelectPlayerScene::createScene("MATCH MODE")));
     SoundEngine::getInstance()->playEffect("audio/decision4demo.mp3");
 }

@@ -36,6 +36,9 @@ private:
     void switchGame(int game, engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     // A chosen toggle shows as disabled: the match takes the modes that the toggles show.
     void modesFromToggles();
+    bool everyGameChosen() const;
+    // OK is on only while every game of the match has a mode.
+    void updateOkButton();
     engine::Node* layoutRoot() const;
 
     const char* mTag = "MatchModeGameScene";

@@ -45,7 +45,7 @@ void SoundEngine::unloadEffect(const std::string& path)
 unsigned int SoundEngine::playEffect(const std::string& path, bool loop, float pitch, float pan, float gain)
 {
     float volume = std::clamp(volume_ * gain, 0.0f, 1.0f);
-    plays_.push_back({path, volume, loop});
+    plays_.push({path, volume, loop});
     std::string full = resolve(path);
     if (backend_ && !full.empty())
         backend_->play(full, volume, loop);
@@ -65,8 +65,8 @@ void SoundEngine::setEffectsVolume(float volume)
 
 std::vector<SoundEngine::Play> SoundEngine::takePlays()
 {
-    std::vector<Play> out;
-    out.swap(plays_);
+    std::vector<Play> out(plays_.begin(), plays_.end());
+    plays_.clear();
     return out;
 }
 
@@ -75,7 +75,7 @@ void SoundEngine::reset()
     volume_ = 1.0f;
     preloaded_.clear();
     reportedMissing_.clear();
-    plays_.clear();
+    plays_.reset();
 }
 
 } // namespace engine

@@ -1,5 +1,8 @@
-// Sound effects: preload, play, unload and the effect volume; every play is recorded for tests.
+// Sound effects: preload, play, unload and the effect volume; the recent plays are recorded for tests and
+// the driver.
 #pragma once
+
+#include "engine/RecentRecord.h"
 
 #include <memory>
 #include <set>
@@ -43,8 +46,10 @@ public:
     void setEffectsVolume(float volume);
     float getEffectsVolume() const { return volume_; }
 
-    const std::vector<Play>& plays() const { return plays_; }
-    // The plays since the last call, and forgets them.
+    // The most recent plays (kKeptPlays), with the count of every play since the last reset.
+    static constexpr std::size_t kKeptPlays = 1024;
+    const RecentRecord<Play>& plays() const { return plays_; }
+    // The plays kept since the last call, and forgets them.
     std::vector<Play> takePlays();
 
     void setBackend(std::unique_ptr<SoundBackend> backend) { backend_ = std::move(backend); }
@@ -58,7 +63,7 @@ private:
     unsigned int nextId_ = 1;
     std::set<std::string> preloaded_;
     std::set<std::string> reportedMissing_;
-    std::vector<Play> plays_;
+    RecentRecord<Play> plays_{kKeptPlays};
     std::unique_ptr<SoundBackend> backend_;
 };
 

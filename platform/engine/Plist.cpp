@@ -57,7 +57,10 @@ bool readValue(const pugi::xml_node& node, PlistValue& out, std::string& error, 
                 error = "key without a value: " + key;
                 return false;
             }
-            if (!readValue(valueNode, out.dict[key], error, depth + 1))
+            // A key given again replaces the earlier value wholly, never mixed with it.
+            PlistValue& slot = out.dict[key];
+            slot = PlistValue();
+            if (!readValue(valueNode, slot, error, depth + 1))
                 return false;
             child = valueNode;
         }

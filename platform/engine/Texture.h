@@ -44,7 +44,8 @@ class TextureCache
 public:
     static TextureCache* getInstance();
 
-    // Never null: a missing or broken picture gives a placeholder texture and one log line per path.
+    // Never null: a missing or broken picture, or one larger than kMaxPictureSide, gives a placeholder
+    // texture and one log line per path.
     Texture2D* addImage(const std::string& path);
     Texture2D* getTextureForKey(const std::string& path) const;
     void removeTextureForKey(const std::string& path);

@@ -46,7 +46,8 @@ void KeyValueFile::load()
     ss << in.rdbuf();
     std::string text = ss.str();
     rapidjson::Document doc;
-    doc.Parse(text.c_str(), text.size());
+    // Iterative: a hand-edited file nested a million deep must not overflow the stack.
+    doc.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
     if (doc.HasParseError() || !doc.IsObject())
     {
         log("KeyValueFile: %s is not a valid settings file; using defaults", path.c_str());

@@ -201,14 +201,14 @@ void Host::reset()
     objects_.clear();
     borrowedChars_.clear();
     natives_.clear();
-    calls_.clear();
+    calls_.reset();
     for (const char* kind : {"connect", "picture", "room"})
     {
         cancel(kind);
     }
     boardPresent_ = false;
     connected_ = false;
-    boardCommands_.clear();
+    boardCommands_.reset();
     lights_ = BoardLights{};
     lastScript_.clear();
     pickerPath_.clear();
@@ -423,7 +423,7 @@ JValue Host::invoke(jmethodID id, jobject self, const std::vector<JValue>& args)
             call.args.emplace_back(std::string());
         }
     }
-    calls_.push_back(std::move(call));
+    calls_.push(std::move(call));
     // The handler may change the table (a test hook, a reset): run a copy.
     Handler handler = it->second.handler;
     return handler ? handler(self, args) : JValue{};
@@ -798,7 +798,7 @@ BoardCommand Host::decodeCommand(const std::vector<unsigned char>& bytes)
 
 void Host::receiveCommand(const std::vector<unsigned char>& bytes)
 {
-    boardCommands_.push_back(decodeCommand(bytes));
+    boardCommands_.push(decodeCommand(bytes));
     const BoardCommand& command = boardCommands_.back();
     if (command.kind == BoardCommand::Kind::LightCommand)
     {

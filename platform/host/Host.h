@@ -2,6 +2,7 @@
 // the photo picker, the video call, and the record of every call the system makes into it.
 #pragma once
 
+#include "engine/RecentRecord.h"
 #include "host/JniHelper.h"
 
 #include <array>
@@ -119,8 +120,9 @@ public:
     const char* borrowChars(jstring text);
     void returnChars(const char* chars);
 
-    // --- recorded calls ---
-    const std::vector<HostCall>& calls() const { return calls_; }
+    // --- recorded calls: the most recent ones (kKeptCalls), with the count of every call made ---
+    static constexpr std::size_t kKeptCalls = 1024;
+    const engine::RecentRecord<HostCall>& calls() const { return calls_; }
     std::vector<HostCall> callsTo(const std::string& method) const;
     std::size_t countCalls(const std::string& method) const;
     void clearCalls() { calls_.clear(); }
@@ -159,7 +161,10 @@ public:
     // What the board makes of one command.
     static BoardCommand decodeCommand(const std::vector<unsigned char>& bytes);
 
-    const std::vector<BoardCommand>& boardCommands() const { return boardCommands_; }
+    // The most recent commands (kKeptBoardCommands), with the count of every command sent since the
+    // host's reset (which a clear leaves alone): what the board shows needs only the last ones.
+    static constexpr std::size_t kKeptBoardCommands = 256;
+    const engine::RecentRecord<BoardCommand>& boardCommands() const { return boardCommands_; }
     void clearBoardCommands() { boardCommands_.clear(); }
     // What the board shows: the lights of the last valid command, or the last frame of the last valid
     // script (where the board stops); all off before any.
@@ -240,11 +245,11 @@ private:
     std::unordered_map<HostObject*, std::unique_ptr<HostObject>> objects_;
     std::unordered_map<const char*, std::unique_ptr<std::string>> borrowedChars_;
     std::map<std::pair<std::string, std::string>, Native> natives_;
-    std::vector<HostCall> calls_;
+    engine::RecentRecord<HostCall> calls_{kKeptCalls};
 
     bool boardPresent_ = false;
     bool connected_ = false;
-    std::vector<BoardCommand> boardCommands_;
+    engine::RecentRecord<BoardCommand> boardCommands_{kKeptBoardCommands};
     BoardLights lights_{};
     std::vector<LightFrame> lastScript_;
 

@@ -6,33 +6,26 @@ namespace render
 
 LightPlayback::LightPlayback(const host::Host& host) : host_(host)
 {
-    seen_ = host.boardCommands().size();
-    if (seen_ > 0)
-        lastSeen_ = host.boardCommands().back().bytes;
+    seen_ = host.boardCommands().total();
     lights_ = host.lights();
 }
 
 void LightPlayback::update(double dt)
 {
     const auto& commands = host_.boardCommands();
-    // The record may have been cleared (and refilled) since the last look.
-    if (seen_ > commands.size() || (seen_ > 0 && commands[seen_ - 1].bytes != lastSeen_))
-        seen_ = 0;
-    if (seen_ < commands.size())
+    // Only the newest command that the board accepts matters: each one replaces the one before. (A host
+    // reset since the last look starts the count again: every kept command is new.)
+    const size_t first = commands.indexAfter(seen_);
+    for (size_t i = commands.size(); i-- > first;)
     {
-        // Only the newest command that the board accepts matters: each one replaces the one before.
-        for (size_t i = commands.size(); i-- > seen_;)
+        if (commands[i].kind != host::BoardCommand::Kind::Invalid)
         {
-            if (commands[i].kind != host::BoardCommand::Kind::Invalid)
-            {
-                start(commands[i]);
-                dt = 0; // it starts now
-                break;
-            }
+            start(commands[i]);
+            dt = 0; // it starts now
+            break;
         }
-        seen_ = commands.size();
-        lastSeen_ = commands.back().bytes;
     }
+    seen_ = commands.total();
     if (!playing_)
         return;
     inFrame_ += dt;

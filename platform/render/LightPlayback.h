@@ -31,8 +31,7 @@ private:
     void show(size_t frame);
 
     const host::Host& host_;
-    size_t seen_ = 0;
-    std::vector<unsigned char> lastSeen_;
+    size_t seen_ = 0; // the count of board commands already taken
     std::vector<host::LightFrame> frames_;
     size_t frame_ = 0;
     double inFrame_ = 0;

@@ -1,13 +1,16 @@
 // Decoding pictures into renderer textures; the engine texture carries the key of its picture.
 #include "render/TextureStore.h"
 
+#include "engine/ImageInfo.h"
 #include "engine/Log.h"
 #include "engine/Texture.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <optional>
 #include <set>
+#include <string>
 
 namespace render
 {
@@ -59,6 +62,18 @@ void TextureStore::release(Entry& entry)
 
 SDL_Surface* TextureStore::loadSurface(const std::string& fullPath, std::string& error)
 {
+    // The header first: a small file may declare a picture far too large to decode.
+    const std::optional<engine::ImageInfo> info = engine::readImageInfo(fullPath);
+    if (!info)
+    {
+        error = "not a readable PNG or JPEG picture";
+        return nullptr;
+    }
+    if (!engine::isWithinPictureLimit(*info))
+    {
+        error = "too large to decode (" + std::to_string(info->width) + " x " + std::to_string(info->height) + ")";
+        return nullptr;
+    }
     SDL_Surface* loaded = IMG_Load(fullPath.c_str());
     if (!loaded)
     {

@@ -44,7 +44,8 @@ public:
     void endFrame();
     size_t size() const { return entries_.size(); }
 
-    // Decodes a picture file into 32-bit ARGB; null (and `error`) when it cannot be read.
+    // Decodes a picture file into 32-bit ARGB; null (and `error`) when it cannot be read or its header is not
+    // a PNG or JPEG within the picture limit.
     static SDL_Surface* loadSurface(const std::string& fullPath, std::string& error);
 
     // Frames a picture may go unused before it is let go.

@@ -265,6 +265,41 @@ TEST_F(HostTest, SentCommandsAreRecordedAndTheReportShowsTheLastOne)
     EXPECT_EQ(Host::instance().liveLocalRefs(), 0u);
 }
 
+// A long session sends commands without end: only the latest are kept, the lights and the last script
+// stay what the board shows, and the count of every command and call goes on (a clear leaves it).
+TEST_F(HostTest, TheRecordsKeepOnlyTheLatestCommandsAndCallsAndCountEveryOne)
+{
+    Host& h = Host::instance();
+    const std::size_t sent = Host::kKeptBoardCommands + Host::kKeptCalls;
+    for (std::size_t i = 0; i < sent; ++i)
+        sendCommand(bytes(i % 2 == 0 ? "01 02 03" : "24 21 06 01 0C 00 00 00 00 00 00 00 00 A0 AE"));
+    sendCommand(bytes("24 21 06 03 06 06")); // an empty script
+    sendCommand(bytes("24 21 06 01 0C 00 00 00 00 00 00 00 00 A0 AE"));
+    EXPECT_EQ(h.boardCommands().size(), Host::kKeptBoardCommands);
+    EXPECT_EQ(h.boardCommands().total(), sent + 2);
+    EXPECT_EQ(h.calls().size(), Host::kKeptCalls);
+    EXPECT_EQ(h.calls().total(), sent + 2);
+    EXPECT_EQ(h.countCalls("sendCommand"), Host::kKeptCalls);
+    EXPECT_EQ(h.boardCommands().back().kind, host::BoardCommand::Kind::LightCommand);
+    EXPECT_EQ(h.boardCommands()[h.boardCommands().size() - 2].kind, host::BoardCommand::Kind::LightScript);
+    EXPECT_TRUE(h.lights()[0].on);
+    EXPECT_TRUE(h.lastScript().empty());
+    EXPECT_EQ(h.boardCommands().indexAfter(sent), h.boardCommands().size() - 2);
+    EXPECT_EQ(h.boardCommands().indexAfter(0), 0u) << "what was dropped cannot be taken";
+
+    h.clearBoardCommands();
+    h.clearCalls();
+    EXPECT_TRUE(h.boardCommands().empty());
+    EXPECT_EQ(h.boardCommands().total(), sent + 2);
+    EXPECT_EQ(h.lightsReport().substr(0, 5), "none\n");
+    sendCommand(bytes("01 02 03"));
+    EXPECT_EQ(h.boardCommands().indexAfter(sent + 2), 0u);
+    EXPECT_EQ(h.calls().size(), 1u);
+    h.reset();
+    EXPECT_EQ(h.boardCommands().total(), 0u);
+    EXPECT_EQ(h.boardCommands().indexAfter(sent), 0u) << "a count from before the reset takes all";
+}
+
 TEST_F(HostTest, LookupsFollowTheMethodTableAndARemovedRowIsNotFound)
 {
     JniMethodInfo info;

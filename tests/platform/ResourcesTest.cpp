@@ -2,13 +2,16 @@
 #include "audio/SoundEngine.h"
 #include "engine/Animation.h"
 #include "engine/FileUtils.h"
+#include "engine/ImageInfo.h"
 #include "engine/SpriteFrame.h"
 #include "engine/Texture.h"
+#include "support/PictureFiles.h"
 #include "support/TestEnvironment.h"
 
 #include <filesystem>
 #include <fstream>
 
+using darts_test::pngHeader;
 using namespace engine;
 
 namespace
@@ -40,21 +43,6 @@ protected:
     {
         std::ofstream(root + "/" + rel, std::ios::binary) << content;
     }
-    // The 24 first bytes of a PNG: signature and the IHDR size.
-    static std::string pngHeader(int w, int h)
-    {
-        std::string s = "\x89PNG\r\n\x1a\n";
-        s += std::string("\0\0\0\x0dIHDR", 8);
-        for (int v : {w, h})
-        {
-            s += static_cast<char>((v >> 24) & 0xff);
-            s += static_cast<char>((v >> 16) & 0xff);
-            s += static_cast<char>((v >> 8) & 0xff);
-            s += static_cast<char>(v & 0xff);
-        }
-        return s + std::string(5, '\0');
-    }
-
     darts_test::TempWritableDir dir;
     std::string root;
     std::vector<std::string> saved, savedOrder;
@@ -89,6 +77,15 @@ TEST_F(ResourceRoot, PicturesGetTheirSizeFromTheHeaderAndMissingOnesAPlaceholder
     EXPECT_EQ(missing->getPixelsWide(), Texture2D::kPlaceholderSize);
     EXPECT_EQ(log.lines().size(), 2u);
     EXPECT_TRUE(log.contains("TextureCache: picture not found: gone.png"));
+
+    // A picture larger than the limit is never handed on to be decoded: a placeholder in its place.
+    write("huge.png", pngHeader(30000, 30000));
+    write("edge.png", pngHeader(kMaxPictureSide, kMaxPictureSide));
+    Texture2D* huge = TextureCache::getInstance()->addImage("huge.png");
+    EXPECT_TRUE(huge->isPlaceholder());
+    EXPECT_EQ(huge->getPixelsWide(), Texture2D::kPlaceholderSize);
+    EXPECT_TRUE(log.containsSubstring("picture too large to show (30000 x 30000, at most 4096 x 4096)"));
+    EXPECT_FALSE(TextureCache::getInstance()->addImage("edge.png")->isPlaceholder());
 }
 
 TEST_F(ResourceRoot, FrameListsGiveTheirFramesAndBadOnesALogLineNamingTheFile)
@@ -140,5 +137,12 @@ TEST_F(ResourceRoot, EverySoundPlayIsRecordedWithTheVolumeInForce)
     EXPECT_FLOAT_EQ(plays[0].volume, 0.4f);
     EXPECT_FLOAT_EQ(plays[1].volume, 1.0f);
     EXPECT_TRUE(sound->takePlays().empty());
+    // A session that never asks keeps only the latest plays, and counts them all.
+    for (std::size_t i = 0; i < SoundEngine::kKeptPlays + 3; ++i)
+        sound->playEffect(i % 2 == 0 ? "audio/btn.mp3" : "audio/t20.mp3");
+    EXPECT_EQ(sound->plays().size(), SoundEngine::kKeptPlays);
+    EXPECT_EQ(sound->plays().total(), SoundEngine::kKeptPlays + 5);
+    EXPECT_EQ(sound->plays().back().path, "audio/btn.mp3");
+    EXPECT_EQ(sound->takePlays().size(), SoundEngine::kKeptPlays);
     sound->reset();
 }

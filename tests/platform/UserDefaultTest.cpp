@@ -3,6 +3,7 @@
 #include "support/TestEnvironment.h"
 
 #include <fstream>
+#include <string>
 #include <sys/stat.h>
 
 using engine::KeyValueFile;
@@ -44,6 +45,23 @@ TEST(UserDefault, CorruptOrTruncatedFileGivesDefaultsAndIsRewrittenOnFlush)
         ASSERT_TRUE(store->flush());
         store->reload();
         EXPECT_TRUE(store->getBoolForKey("AutoChange")) << content;
+    }
+}
+
+// A file nested a million deep (open or closed) once took the program down at every start.
+TEST(UserDefault, AFileNestedAMillionDeepReadsAsDefaultsOrItsOtherValues)
+{
+    darts_test::TempWritableDir dir;
+    KeyValueFile* store = UserDefault::getInstance();
+    const std::string deep(1000000, '[');
+    const std::string closed(1000000, ']');
+    for (const std::string& content :
+         {"{\"Mute\": true, \"a\": " + deep, "{\"Mute\": true, \"a\": " + deep + closed + "}"})
+    {
+        std::ofstream(store->filePath(), std::ios::trunc) << content;
+        store->reload();
+        EXPECT_EQ(store->getBoolForKey("Mute"), content.back() == '}');
+        EXPECT_EQ(store->getIntegerForKey("a", 3), 3);
     }
 }
 

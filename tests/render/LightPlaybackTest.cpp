@@ -158,3 +158,23 @@ TEST_F(LightPlaybackTest, ANewCommandOrScriptReplacesAScriptStillPlaying)
     playback.update(0);
     EXPECT_EQ(litNumbers(playback), std::vector<int>{9});
 }
+
+TEST_F(LightPlaybackTest, FollowsTheBoardWhenTheRecordDropsOrClearsOldCommands)
+{
+    LightPlayback playback(Host::instance());
+    // More commands in one frame than the record keeps: the newest still wins.
+    for (std::size_t i = 0; i < Host::kKeptBoardCommands + 5; ++i)
+        send(lightCommand({static_cast<int>(i % 20) + 1}, 1, 0, 0));
+    playback.update(0);
+    EXPECT_EQ(litNumbers(playback), std::vector<int>{static_cast<int>((Host::kKeptBoardCommands + 4) % 20) + 1});
+    // A cleared record followed by as many new commands as before is not mistaken for nothing new.
+    Host::instance().clearBoardCommands();
+    send(lightCommand({11}, 1, 0, 0));
+    playback.update(0);
+    EXPECT_EQ(litNumbers(playback), std::vector<int>{11});
+    // After a host reset the count starts again.
+    Host::instance().reset();
+    send(lightCommand({12}, 1, 0, 0));
+    playback.update(0);
+    EXPECT_EQ(litNumbers(playback), std::vector<int>{12});
+}

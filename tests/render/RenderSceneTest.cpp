@@ -3,12 +3,15 @@
 #include "RenderTestSupport.h"
 
 #include "engine/ClippingNode.h"
+#include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
 #include "render/SceneRenderer.h"
 #include "render/SdlLibraries.h"
 #include "render/TextStore.h"
+#include "render/TextureStore.h"
+#include "support/PictureFiles.h"
 
 #include <fstream>
 
@@ -170,8 +173,9 @@ TEST_F(RenderSceneTest, MissingAndBrokenPicturesAreBoxesWithOneLogLineEach)
     std::string broken = dir.path() + "broken.png";
     {
         std::ofstream out(broken, std::ios::binary);
-        const unsigned char header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13,
-                                        'I',  'H', 'D', 'R', 0,    0,    0,    32,   0, 0, 0, 32};
+        // A sound header (32 x 32, 8-bit RGBA) before data that cannot be decoded.
+        const unsigned char header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0,  0, 0, 13, 'I', 'H', 'D',
+                                        'R',  0,   0,   0,   32,   0,    0,    0,    32, 8, 6, 0,  0,   0};
         out.write(reinterpret_cast<const char*>(header), sizeof header);
         out << "not a picture at all";
     }
@@ -204,6 +208,26 @@ TEST_F(RenderSceneTest, MissingAndBrokenPicturesAreBoxesWithOneLogLineEach)
     for (const std::string& line : logs.lines())
         brokenLines += line.find("broken.png") != std::string::npos ? 1 : 0;
     EXPECT_EQ(brokenLines, 1);
+}
+
+// The decoder is never given a picture whose header declares more than the limit (a 30000 x 30000 PNG
+// takes many gigabytes decoded), nor a file that is no PNG or JPEG; a picture within it still decodes.
+TEST_F(RenderSceneTest, TheTextureLoaderRefusesPicturesBeyondTheLimitBeforeDecoding)
+{
+    ASSERT_TRUE(render::SdlLibraries::initDrawing());
+    const std::string huge = dir.path() + "huge.png";
+    std::ofstream(huge, std::ios::binary) << darts_test::pngHeader(30000, 30000, 1, 0) << "IDAT";
+    const std::string other = dir.path() + "other.bmp";
+    std::ofstream(other, std::ios::binary) << "BM" << std::string(64, '\0');
+    std::string error;
+    EXPECT_EQ(render::TextureStore::loadSurface(huge, error), nullptr);
+    EXPECT_EQ(error, "too large to decode (30000 x 30000)");
+    EXPECT_EQ(render::TextureStore::loadSurface(other, error), nullptr);
+    EXPECT_EQ(error, "not a readable PNG or JPEG picture");
+    SDL_Surface* fine =
+        render::TextureStore::loadSurface(FileUtils::getInstance()->fullPathForFilename("cancel.png"), error);
+    ASSERT_NE(fine, nullptr) << error;
+    SDL_FreeSurface(fine);
 }
 
 TEST_F(RenderSceneTest, ChineseTextIsDrawnWithTheCjkFont)

@@ -48,7 +48,7 @@ protected:
     {
         return ui::findNode<ui::Button>(layer->getChildByName(L::kRoot), L::kButtonState);
     }
-    static const std::vector<BoardCommand>& commands() { return Host::instance().boardCommands(); }
+    static const engine::RecentRecord<BoardCommand>& commands() { return Host::instance().boardCommands(); }
     static bool allWhite(const host::BoardLights& lights)
     {
         for (const host::BoardLight& light : lights)

@@ -230,6 +230,30 @@ TEST_F(CountUpScreen, EntryShowsTheStartBannerThenTheFirstThrowerWithTheTargetGr
     }
 }
 
+// The CRICKET COUNT UP title picture and the HALF IT label once ran into "Round 1": the round counter
+// keeps clear of the title and of the label in every count-up game, at two-digit rounds too.
+TEST_F(CountUpScreen, TheTitleAndTheHalfItLabelKeepClearOfTheRoundCounter)
+{
+    for (CountUpType type : {COUNT_UP, CRICKET_COUNT_UP, HALF_IT})
+    {
+        SCOPED_TRACE(type);
+        startGame(type);
+        for (const char* round : {L::kRoundTitleText, L::kRoundCount})
+        {
+            auto* counter = dynamic_cast<ui::Text*>(part(round));
+            ASSERT_NE(counter, nullptr);
+            counter->setString(round == L::kRoundTitleText ? "Round 10" : "10/10");
+            const Rect box = counter->getWorldBoundingBox();
+            EXPECT_FALSE(part(L::kGameTitle)->getWorldBoundingBox().intersectsRect(box)) << round;
+            if (part(L::kPanelHalfIt)->isVisible())
+            {
+                EXPECT_FALSE(part(L::kPanelHalfIt)->getWorldBoundingBox().intersectsRect(box)) << round;
+            }
+        }
+        EXPECT_EQ(part(L::kPanelHalfIt)->isVisible(), type == HALF_IT);
+    }
+}
+
 TEST_F(CountUpScreen, TheTargetTextFollowsTheRound)
 {
     struct Case

@@ -15,6 +15,7 @@
 #include "games/cricket/CricketGameLogic.h"
 #include "games/cricket/CricketScoreLayer.h"
 #include "host/Host.h"
+#include "layouts/01GameControlLayerLayout.h"
 #include "layouts/AlertDailogLayerLayout.h"
 #include "layouts/CricketGameSceneLayout.h"
 #include "setup/EndGameScene.h"
@@ -26,7 +27,9 @@
 #include "ui/Layout.h"
 #include "ui/Text.h"
 
+#include <algorithm>
 #include <climits>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -178,6 +181,58 @@ TEST_F(CricketScreen, BuildsWithTheTitleCardsAndAnEmptyBoard)
         EXPECT_EQ(text(L::kRoundTitleText), "Round 1");
         EXPECT_EQ(text(L::kRoundCount), "1/20");
         EXPECT_EQ(text(L::kFirstDart), "---");
+    }
+}
+
+// The board's own offset was once added to the board panel's place in the layout, which drew the "20" row
+// at y 1120 on the 1080 screen. Every mark, header and spoiler marker must be on screen, above the cards,
+// and the title must keep clear of the round counter.
+TEST_F(CricketScreen, TheWholeBoardAndTheTitleAreOnScreen)
+{
+    for (int players = 2; players <= 4; ++players)
+    {
+        SCOPED_TRACE(players);
+        std::vector<std::string> names;
+        for (int i = 0; i < players; ++i)
+            names.push_back("P" + std::to_string(i + 1));
+        startGame(players == 3 ? CRICKET_CUT_THROAT : CRICKET_STANDARD, names);
+        step(0.5); // the first card has moved up
+        float cardsTop = 0;
+        std::function<void(Node*)> cardTops = [&](Node* node)
+        {
+            for (Node* child : node->getChildren())
+            {
+                if (child->getName().rfind("Card", 0) == 0)
+                    cardsTop = std::max(cardsTop, child->getWorldBoundingBox().getMaxY());
+                cardTops(child);
+            }
+        };
+        cardTops(part(L::kPanelPlayer));
+        ASSERT_GT(cardsTop, 0.0f);
+        int checked = 0;
+        std::function<void(Node*)> check = [&](Node* node)
+        {
+            for (Node* child : node->getChildren())
+            {
+                const Rect box = child->getWorldBoundingBox();
+                if (box.size.width > 0 && box.size.height > 0)
+                {
+                    ++checked;
+                    EXPECT_GE(box.getMinX(), 0.0f) << child->getName();
+                    EXPECT_LE(box.getMaxX(), 1920.0f) << child->getName();
+                    EXPECT_GT(box.getMinY(), cardsTop) << child->getName() << " reaches into the cards";
+                    EXPECT_LE(box.getMaxY(), 1080.0f) << child->getName() << " is above the screen";
+                }
+                check(child);
+            }
+        };
+        ASSERT_NE(board(), nullptr);
+        check(board());
+        EXPECT_GE(checked, players * 7 + 7) << "every mark and header was measured";
+        for (const char* title : {L::kGameName, L::kGame})
+            for (const char* round : {L::kRoundTitleText, L::kRoundCount})
+                EXPECT_FALSE(part(title)->getWorldBoundingBox().intersectsRect(part(round)->getWorldBoundingBox()))
+                    << title << " overlaps " << round;
     }
 }
 
@@ -369,6 +424,26 @@ TEST_F(CricketScreen, TheEndOpensTheResultsOfItsKindTwoSecondsLater)
         ASSERT_FALSE(running->getChildren().empty());
         EXPECT_EQ(running->getChildren().front()->getTypeName(), "EndGameScene");
     }
+}
+
+// The winning third dart brings the change button in; the end must take it away again, with its pulse and
+// the automatic change, as in the other games, instead of leaving it pulsing over the finished game.
+TEST_F(CricketScreen, TheEndStopsTheChangeButton)
+{
+    UserDefault::getInstance()->setBoolForKey("AutoChange", true);
+    startGame(CRICKET_STANDARD, {"Anna", "Ben"});
+    for (int target : OpenArea::kTargets)
+        rules()->getAreaList()[0].getAreaCount(target) = 3;
+    rules()->getAreaList()[0].getAreaCount(25) = 0;
+    darts({"SB", "SB", "SB"});
+    ASSERT_TRUE(rules()->IsGameOver());
+    step(1.0);
+    auto* change = ui::findNode<ui::Button>(bar()->getChildByName(layouts::ZeroOneGameControlLayer::kRoot),
+                                            layouts::ZeroOneGameControlLayer::kBtnChange);
+    ASSERT_NE(change, nullptr);
+    EXPECT_FALSE(change->isVisible());
+    EXPECT_FALSE(bar()->isScheduled(&GameControllLayerBase::changeBtnAnimation));
+    EXPECT_FALSE(bar()->isScheduled(&GameControllLayerBase::runAutoChangePlayer));
 }
 
 TEST_F(CricketScreen, TheAutomaticChangePassesTheTurnButNeverAfterTheEnd)

@@ -3,6 +3,7 @@
 #include "players/DailogSetNameLayer.h"
 #include "board/HostNatives.h"
 #include "board/ImagePicker.h"
+#include "core/AlertDailogLayer.h"
 #include "core/SqlUtil.h"
 #include "engine/Event.h"
 #include "engine/FileUtils.h"
@@ -10,6 +11,8 @@
 #include "engine/UserDefault.h"
 #include "host/Host.h"
 #include "layouts/DailogSetNameLayerLayout.h"
+#include "players/PlayerPicture.h"
+#include "support/PictureFiles.h"
 #include "support/ScreenFixture.h"
 #include "support/TestEnvironment.h"
 #include "ui/EditBox.h"
@@ -18,6 +21,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -179,6 +183,67 @@ TEST_F(NameDialog, TheStoredOwnerPhotoIsShownAtOnce)
     DailogSetNameLayer* dialog = open();
     EXPECT_EQ(picture(dialog), photo);
     EXPECT_EQ(nameBox(dialog)->getText(), "Bert");
+}
+
+// A picture the dialog cannot show safely (larger than the limit, or not a sound PNG or JPEG, or gone)
+// is refused with the dialog's message box: the photo shown and the path stored stay the earlier ones.
+TEST_F(NameDialog, APictureTooLargeOrUnreadableIsRefusedWithAMessageAndItsPathIsNotKept)
+{
+    const std::string photo = savedPicture("album.png");
+    host::Host::instance().setPickerAnswer(photo);
+    DailogSetNameLayer* dialog = open();
+    ASSERT_TRUE(tap(part(dialog, L::kButtonAlbum)));
+    step(0.6);
+    ASSERT_EQ(picture(dialog), photo);
+
+    const struct
+    {
+        const char* file;
+        std::string bytes; // none: no file at all
+        const char* message;
+    } refused[] = {
+        {"huge.png", darts_test::pngHeader(30000, 30000, 1, 0), PlayerPicture::kTooLargeText},
+        {"wide.jpg", darts_test::jpegHeader(4097, 100), PlayerPicture::kTooLargeText},
+        {"broken.png", "not much of a picture", PlayerPicture::kUnreadableText},
+        {"gone.png", "", PlayerPicture::kUnreadableText},
+    };
+    for (const auto& c : refused)
+    {
+        const std::string path = dir_->path() + c.file;
+        if (!c.bytes.empty())
+            std::ofstream(path, std::ios::binary) << c.bytes;
+        host::Host::instance().setPickerAnswer(path);
+        darts_test::LogCapture log;
+        ASSERT_TRUE(tap(part(dialog, L::kButtonAlbum)));
+        step(0.6);
+        EXPECT_EQ(picture(dialog), photo) << c.file;
+        Node* box = dialog->getChildByName(AlertDailogLayer::kName);
+        ASSERT_NE(box, nullptr) << c.file;
+        Node* text = ui::findNode<Node>(box->getChildByName("Layer"), "dailog/Text");
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->getDescriptionText(), c.message) << c.file;
+        EXPECT_TRUE(log.containsSubstring("picture refused")) << c.file;
+        EXPECT_FALSE(log.containsSubstring("setImage")) << c.file;
+        box->removeFromParent();
+    }
+    nameBox(dialog)->setText("Anna");
+    ASSERT_TRUE(tap(part(dialog, L::kButtonOk)));
+    EXPECT_EQ(owners(), (std::vector<OwnerRow>{{"Anna", photo}}));
+}
+
+// A path stored by an older version whose file is too large or broken is not taken on by the dialog.
+TEST_F(NameDialog, AStoredPhotoThatCannotBeShownIsNotShownNorPassedOn)
+{
+    const std::string huge = dir_->path() + "huge.png";
+    std::ofstream(huge, std::ios::binary) << darts_test::pngHeader(30000, 30000);
+    ASSERT_TRUE(SqlUtil::insertMaster("Bert", huge));
+    darts_test::LogCapture log;
+    DailogSetNameLayer* dialog = open();
+    EXPECT_NE(picture(dialog), huge);
+    EXPECT_TRUE(log.containsSubstring("the stored photo cannot be shown and is dropped"));
+    nameBox(dialog)->setText("Anna");
+    ASSERT_TRUE(tap(part(dialog, L::kButtonOk)));
+    EXPECT_EQ(owners().back(), (OwnerRow{"Anna", ""}));
 }
 
 // The picker keeps the last function it was given: an answer that comes after the dialog has closed must

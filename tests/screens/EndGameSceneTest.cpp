@@ -97,6 +97,66 @@ TEST_F(Results, EqualTotalsSharePlaceAndTheNextTotalTakesItsOwnPosition)
     }
 }
 
+// A Cricket game is won by closing every target, also on points equal to another's (both 0, say): the
+// results must then show one winner, the closer, and not two players in first place. A game ended by the
+// round limit has no winner and equal points stay a shared place.
+TEST_F(Results, ACricketGameRanksItsWinnerFirstAndThenByPoints)
+{
+    const struct
+    {
+        const char* what;
+        CricketGameType type;
+        std::vector<int> totals;
+        int winner; // -1: the round limit ends the game
+        std::vector<int> ranks;
+    } cases[] = {
+        {"first thrower closes at 0:0", CRICKET_STANDARD, {0, 0}, 0, {1, 2}},
+        {"second thrower closes at 0:0", CRICKET_STANDARD, {0, 0}, 1, {2, 1}},
+        {"closer level with one, ahead of one", CRICKET_STANDARD, {40, 40, 0}, 1, {2, 1, 3}},
+        {"cut-throat closer on equal points", CRICKET_CUT_THROAT, {0, 0, 30}, 1, {2, 1, 3}},
+        {"round limit at 0:0", CRICKET_STANDARD, {0, 0}, -1, {1, 1}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        finished(c.totals);
+        const int count = static_cast<int>(c.totals.size());
+        CricketGameLogic::removeAllData();
+        CricketGameLogic* cricket = CricketGameLogic::getInstance();
+        cricket->init(c.type, count);
+        for (int i = 0; i < count; ++i)
+            Context::mPlayerList[static_cast<size_t>(i)].total_Score = c.totals[static_cast<size_t>(i)];
+        if (c.winner < 0)
+        {
+            cricket->setTotalRound(1);
+            for (int i = 0; i < count; ++i)
+                cricket->changePlayer();
+        }
+        else
+        {
+            for (int i = 0; i < c.winner; ++i)
+                cricket->changePlayer();
+            for (int target : OpenArea::kTargets)
+                cricket->getAreaList()[static_cast<size_t>(c.winner)].getAreaCount(target) = 3;
+            cricket->getAreaList()[static_cast<size_t>(c.winner)].getAreaCount(25) = 2;
+            // Standard points come from the marks beyond three.
+            if (c.type == CRICKET_STANDARD)
+                cricket->getAreaList()[static_cast<size_t>(c.winner)].getAreaCount(20) =
+                    3 + c.totals[static_cast<size_t>(c.winner)] / 20;
+            cricket->filterScore(5, 50);
+        }
+        ASSERT_TRUE(cricket->IsGameOver());
+        ASSERT_EQ(cricket->getWinner(), c.winner);
+        showResults(c.type == CRICKET_CUT_THROAT ? GameType::TYPE_CUT_THROAT : GameType::TYPE_CRICKET);
+        for (int i = 0; i < count; ++i)
+        {
+            const std::string slot = std::to_string(i);
+            EXPECT_EQ(Context::mPlayerList[static_cast<size_t>(i)].rank, c.ranks[static_cast<size_t>(i)]) << slot;
+            EXPECT_EQ(visible("//win" + slot), c.ranks[static_cast<size_t>(i)] == 1) << slot;
+        }
+    }
+}
+
 TEST_F(Results, TheLinesShowTheRatingTheScoreAndTheAwardsEarned)
 {
     finished({0, 0, 0});

@@ -41,6 +41,17 @@ protected:
         Node* node = part(path);
         return node ? node->getDescriptionTexture() : "<missing>";
     }
+    // Anna alone plays 301 out in two turns: 180, then T20 T20 S1.
+    void playAnnasGameOut()
+    {
+        startGame(301, {player("Anna")});
+        for (const char* d : {"T20", "T20", "T20"})
+            dart(d);
+        boardChange();
+        for (const char* d : {"T20", "T20", "S1"})
+            dart(d);
+        ASSERT_TRUE(GameOneLogic::getInstance()->IsGameOver());
+    }
 };
 
 TEST_F(ZeroOneScreen, EntryShowsTheCardsTheFirstPlayerAndTheBannerChain)
@@ -368,22 +379,27 @@ TEST_F(ZeroOneScreen, RestartFromTheOptionMenuRebuildsTheScreenWithAFade)
     EXPECT_EQ(text(L::kPlayerTotalScore), "444");
 }
 
-TEST_F(ZeroOneScreen, ARestartDuringTheEndDelayDoesNotOpenTheOldGamesResults)
+// The finishing dart used to stay "---" in its box until the results opened.
+TEST_F(ZeroOneScreen, TheFinishingDartIsShownLikeEveryOtherDart)
 {
-    startGame(301, {player("Anna")});
-    for (const char* d : {"T20", "T20", "T20"})
-        dart(d);
-    boardChange();
-    for (const char* d : {"T20", "T20", "S1"})
-        dart(d);
-    ASSERT_TRUE(GameOneLogic::getInstance()->IsGameOver());
-    // Restarted 1.7 s after the finish: the old screen's way to the results would come during the fade.
+    playAnnasGameOut();
+    EXPECT_EQ(text(L::kFirstDart), "T-20");
+    EXPECT_EQ(text(L::kSecondDart), "T-20");
+    EXPECT_EQ(text(L::kThirdDart), "S-1");
+    step(1.5);
+    EXPECT_EQ(text(L::kThirdDart), "S-1") << "until the results open";
+}
+
+// A restart confirmed in the end delay would throw the finished game away, its results never shown nor
+// stored: it is refused and the results open on time.
+TEST_F(ZeroOneScreen, ARestartDuringTheEndDelayIsRefusedAndTheResultsOpen)
+{
+    playAnnasGameOut();
     step(1.2);
     confirmOption("btn_restart_game");
-    step(4.0);
-    EXPECT_NE(screen(), nullptr);
-    EXPECT_FALSE(runningIs<EndGameScene>());
-    EXPECT_EQ(remaining(0), 301);
+    EXPECT_EQ(remaining(0), 0);
+    step(1.0);
+    EXPECT_TRUE(runningIs<EndGameScene>());
 }
 
 // A restart just before a pending automatic change: the old bar lives on through the fade, and its

@@ -218,8 +218,8 @@ protected:
     std::vector<host::BoardCommand> newCommands()
     {
         const auto& all = host::Host::instance().boardCommands();
-        std::vector<host::BoardCommand> fresh(all.begin() + static_cast<long>(std::min(seen_, all.size())), all.end());
-        seen_ = all.size();
+        std::vector<host::BoardCommand> fresh(all.begin() + static_cast<long>(all.indexAfter(seen_)), all.end());
+        seen_ = all.total();
         return fresh;
     }
     // Which of the twenty numbers a steady command lights, in the given colour (r, g, b switches).

@@ -44,15 +44,28 @@ protected:
     }
 };
 
-TEST_F(MatchScreen, EachGameTakesTheModeOfTheToggleChosenLast)
+// Untouched toggles once left the games without a mode, and OK led to a match that started nothing. The
+// toggles show a default choice, which the match takes, so OK always leads to a whole match.
+TEST_F(MatchScreen, TheTogglesShowADefaultChoiceThatTheMatchTakes)
 {
-    EXPECT_EQ(mode(0), "");
-    ASSERT_TRUE(tap("Scene/Button_G101"));
-    ASSERT_TRUE(tap("Scene/Button_G2CR"));
-    ASSERT_TRUE(tap("Scene/Button_G301"));
-    ASSERT_TRUE(tap("Scene/Button_G3CR"));
     EXPECT_EQ(mode(0), "501");
     EXPECT_EQ(mode(1), "STANDARD CRICKET");
+    EXPECT_EQ(mode(2), "501");
+    for (const char* shownChosen : {"Scene/Button_G101", "Scene/Button_G2CR", "Scene/Button_G301"})
+        EXPECT_FALSE(enabled(shownChosen)) << shownChosen;
+    for (const char* open : {"Scene/Button_G1CR", "Scene/Button_G201", "Scene/Button_G3CR"})
+        EXPECT_TRUE(enabled(open)) << open;
+    EXPECT_TRUE(enabled("Scene/Button_ok"));
+}
+
+TEST_F(MatchScreen, EachGameTakesTheModeOfTheToggleChosenLast)
+{
+    ASSERT_TRUE(tap("Scene/Button_G1CR"));
+    ASSERT_TRUE(tap("Scene/Button_G101"));
+    ASSERT_TRUE(tap("Scene/Button_G201"));
+    ASSERT_TRUE(tap("Scene/Button_G3CR"));
+    EXPECT_EQ(mode(0), "501");
+    EXPECT_EQ(mode(1), "501");
     EXPECT_EQ(mode(2), "STANDARD CRICKET");
     // A chosen toggle shows as chosen and takes no touch; its partner is open again.
     EXPECT_FALSE(enabled("Scene/Button_G101"));
@@ -60,6 +73,26 @@ TEST_F(MatchScreen, EachGameTakesTheModeOfTheToggleChosenLast)
     EXPECT_FALSE(enabled("Scene/Button_G3CR"));
     EXPECT_TRUE(enabled("Scene/Button_G301"));
     EXPECT_EQ(sounds(), Names(4, "audio/btn.mp3"));
+}
+
+// Should a game still be without a mode (both its toggles open), OK stays off and starts nothing.
+TEST_F(MatchScreen, OkWaitsUntilEveryGameHasAMode)
+{
+    for (const char* toggle : {"Scene/Button_G301", "Scene/Button_G3CR"})
+        dynamic_cast<ui::Button*>(find(toggle))->setEnabled(true);
+    // The screen takes the toggles' choice when it is entered again, as after a return from the player choice.
+    director()->pushScene(Scene::create());
+    settle();
+    director()->popScene();
+    settle();
+    ASSERT_NE(top<MatchModeGameScene>(), nullptr);
+    EXPECT_EQ(mode(2), "");
+    EXPECT_FALSE(enabled("Scene/Button_ok"));
+    top<MatchModeGameScene>()->BtnCallBack(find("Scene/Button_ok"), ui::Widget::TouchEventType::ENDED);
+    settle();
+    EXPECT_NE(top<MatchModeGameScene>(), nullptr) << "no player choice for a match with a game unchosen";
+    ASSERT_TRUE(tap("Scene/Button_G3CR"));
+    EXPECT_TRUE(enabled("Scene/Button_ok"));
 }
 
 // Coming back from the player choice makes a new match: it must take the modes the toggles still show, or
@@ -79,7 +112,7 @@ TEST_F(MatchScreen, ComingBackFromThePlayerChoiceKeepsTheChosenModes)
     ASSERT_NE(top<MatchModeGameScene>(), nullptr);
     EXPECT_EQ(mode(0), "STANDARD CRICKET");
     EXPECT_EQ(mode(1), "501");
-    EXPECT_EQ(mode(2), "");
+    EXPECT_EQ(mode(2), "501");
 }
 
 TEST_F(MatchScreen, BackReturnsToTheGameTypeMenu)
@@ -286,6 +319,28 @@ TEST_F(MatchFlow, TheLoserOfEachGameThrowsFirstInTheNext)
         const Player& ben = Context::mPlayerList[order()[0] == kStoredGuest ? 0 : 1];
         EXPECT_EQ(ben.outOption, MyUtility::DOUBLE_OUT);
     }
+}
+
+// The first thrower closes every target at 0:0 and wins: the game is credited to them, not to the later
+// thrower as a draw would be, and the loser throws first in game 2.
+TEST_F(MatchFlow, ACricketGameWonOnEqualPointsIsCreditedToTheCloser)
+{
+    startMatch("STANDARD CRICKET", "501", "501");
+    run(CricketGameScene::createScene());
+    CricketGameLogic* cricket = CricketGameLogic::getInstance();
+    for (int target : OpenArea::kTargets)
+        cricket->getAreaList()[0].getAreaCount(target) = 3;
+    cricket->getAreaList()[0].getAreaCount(25) = 2;
+    dart("SB");
+    ASSERT_EQ(cricket->getWinner(), 0);
+    step(2.1);
+    settle();
+    ASSERT_NE(top<EndGameScene>(), nullptr);
+    EXPECT_EQ(game(0)->getWiner(), kOwner);
+    ASSERT_TRUE(tap("//Button_next"));
+    settle();
+    ASSERT_NE(top<GameOneScene>(), nullptr);
+    EXPECT_EQ(order(), (Names{kStoredGuest, kOwner}));
 }
 
 TEST_F(MatchFlow, TwoWinsDecideTheMatchAndAgainStartsANewOne)

@@ -6,6 +6,7 @@
 #include "games/cricket/CricketGameScene.h"
 #include "games/party/BeyondTopScene.h"
 #include "games/zero_one/GameOneScene.h"
+#include "setup/MatchModeGameScene.h"
 #include "setup/MatchModeLayer.h"
 #include "setup/SelectGameScene.h"
 #include "setup/SelectPlayerScene.h"
@@ -371,6 +372,11 @@ protected:
         const char* modes[] = {g1, g2, g3};
         for (int i = 0; i < 3; ++i)
             MatchGameLogic::getInstance()->getGameRound(i)->setGameMode(modes[i]);
+        tossAndStart();
+    }
+    // The owner and the stored guest, the toss, the owner's card first, and start.
+    void tossAndStart()
+    {
         ASSERT_TRUE(choose(0, kOwner));
         ASSERT_TRUE(choose(1, kStoredGuest));
         ASSERT_TRUE(tap("//Button_match"));
@@ -424,6 +430,25 @@ TEST_F(MatchStart, AMatchWhoseFirstGameIs501StartsTheO1Game)
     EXPECT_TRUE(GameOneLogic::getInstance()->IsMatch());
     settle();
     EXPECT_NE(top<GameOneScene>(), nullptr);
+}
+
+// The way a new player goes: the match screen left as it opens, OK, two players, the toss, start. Untouched
+// toggles once gave games without a mode and a screen with nothing to play; the default choice starts game 1.
+TEST_F(MatchStart, AnUntouchedMatchScreenLeadsToItsFirstGame)
+{
+    runAlone(SelectGameScene::createScene());
+    director()->pushScene(MatchModeGameScene::createScene());
+    settle();
+    ASSERT_TRUE(tap("Scene/Button_ok"));
+    settle();
+    choice = top<SelectPlayerScene>();
+    ASSERT_NE(choice, nullptr);
+    tossAndStart();
+    step(0.6);
+    ASSERT_TRUE(tap("//Button_ok")); // the per-player options of the 501 games
+    settle();
+    EXPECT_NE(top<GameOneScene>(), nullptr);
+    EXPECT_TRUE(GameOneLogic::getInstance()->IsMatch());
 }
 
 TEST_F(MatchStart, AMatchWithoutA501GameAndAGameWithoutAModeStartsNothing)

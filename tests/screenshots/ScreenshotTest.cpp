@@ -3,8 +3,13 @@
 // (build/screenshots/) for a look; the tests check their size, that they are not blank, and a few pixels
 // of known widgets, and that the round title's Chinese glyphs are drawn.
 #include "LaunchedApp.h"
+#include "core/Context.h"
 #include "core/SettingScene.h"
 #include "engine/Director.h"
+#include "games/count_up/CountUpGameLogic.h"
+#include "games/count_up/CountUpGameScene.h"
+#include "games/cricket/CricketGameLogic.h"
+#include "games/cricket/CricketGameScene.h"
 #include "ui/Text.h"
 
 #include <SDL.h>
@@ -98,4 +103,55 @@ TEST_F(Screenshots, AGameInProgressShowsItsCardsScoresAndTheChineseRoundTitle)
     shoot("game_301_without_title");
     size_t without = coloursIn(box.getMinX(), box.getMinY(), box.getMaxX(), box.getMaxY());
     EXPECT_GT(withGlyphs, without) << "no glyphs drawn for " << text;
+}
+
+// The Cricket marks board sits in the layout's board panel; its own offset was once added on top of the
+// panel's, which put the "20" row above the top of the screen. The pictures are for a look at every board
+// size; the "20" header must be drawn on screen.
+TEST_F(Screenshots, TheCricketBoardShowsItsTopRowForTwoToFourPlayers)
+{
+    for (int players = 2; players <= 4; ++players)
+    {
+        SCOPED_TRACE(players);
+        std::vector<Player> list(static_cast<size_t>(players));
+        for (int i = 0; i < players; ++i)
+            list[static_cast<size_t>(i)].name = "P" + std::to_string(i + 1);
+        Context::setPlayerOrder(list);
+        CricketGameLogic::removeAllData();
+        CricketGameLogic::getInstance()->init(CRICKET_STANDARD, players);
+        Director::getInstance()->replaceScene(CricketGameScene::createScene());
+        step(3.0); // past the start banners
+        shoot("cricket_" + std::to_string(players) + "_players");
+        std::string error;
+        Node* top = driver::Driver::resolve("//Text_20", error);
+        ASSERT_NE(top, nullptr) << error;
+        const Rect box = top->getWorldBoundingBox();
+        ASSERT_LE(box.getMaxY(), 1080.0f);
+        EXPECT_GT(coloursIn(box.getMinX(), box.getMinY(), box.getMaxX(), box.getMaxY()), 2u) << "no glyphs of 20";
+    }
+    CricketGameLogic::removeAllData();
+    Context::mPlayerList.clear();
+}
+
+// The count-up titles beside the round counter, for a look.
+TEST_F(Screenshots, TheCountUpGamesShowTheirTitles)
+{
+    const std::pair<CountUpType, const char*> games[] = {
+        {COUNT_UP, "count_up"}, {CRICKET_COUNT_UP, "cricket_count_up"}, {HALF_IT, "half_it"}};
+    for (const auto& [type, name] : games)
+    {
+        SCOPED_TRACE(name);
+        std::vector<Player> list(2);
+        list[0].name = "P1";
+        list[1].name = "P2";
+        Context::setPlayerOrder(list);
+        CountUpGameLogic::removeAllData();
+        CountUpGameLogic::getInstance()->init(2, type);
+        Director::getInstance()->replaceScene(CountUpGameScene::createScene());
+        step(3.0);
+        shoot(name);
+        EXPECT_GT(coloursIn(0, 0, 1920, 1080), 20u);
+    }
+    CountUpGameLogic::removeAllData();
+    Context::mPlayerList.clear();
 }

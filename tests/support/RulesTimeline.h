@@ -17,8 +17,8 @@ public:
     void reset()
     {
         calls_.clear();
-        seenCommands_ = host::Host::instance().boardCommands().size();
-        seenSounds_ = engine::SoundEngine::getInstance()->plays().size();
+        seenCommands_ = host::Host::instance().boardCommands().total();
+        seenSounds_ = engine::SoundEngine::getInstance()->plays().total();
     }
     void add(std::string call)
     {
@@ -37,9 +37,9 @@ private:
     void flush()
     {
         const auto& commands = host::Host::instance().boardCommands();
-        for (; seenCommands_ < commands.size(); ++seenCommands_)
+        for (size_t i = commands.indexAfter(seenCommands_); i < commands.size(); ++i)
         {
-            const host::BoardCommand& command = commands[seenCommands_];
+            const host::BoardCommand& command = commands[i];
             if (command.kind == host::BoardCommand::Kind::LightCommand)
                 calls_.push_back("board lights");
             else if (command.kind == host::BoardCommand::Kind::LightScript)
@@ -47,13 +47,15 @@ private:
             else
                 calls_.push_back("board invalid");
         }
+        seenCommands_ = commands.total();
         const auto& plays = engine::SoundEngine::getInstance()->plays();
-        for (; seenSounds_ < plays.size(); ++seenSounds_)
-            calls_.push_back("sound " + plays[seenSounds_].path);
+        for (size_t i = plays.indexAfter(seenSounds_); i < plays.size(); ++i)
+            calls_.push_back("sound " + plays[i].path);
+        seenSounds_ = plays.total();
     }
 
     std::vector<std::string> calls_;
-    size_t seenCommands_ = 0;
+    size_t seenCommands_ = 0; // counts of the commands and sounds already slotted in
     size_t seenSounds_ = 0;
 };
 

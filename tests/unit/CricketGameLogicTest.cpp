@@ -329,6 +329,10 @@ TEST_F(CricketTest, TheWinNeedsEveryTargetClosedAndTheRightScore)
         dart("SB");
         EXPECT_EQ(scene_.ends, c.wins ? 1 : 0);
         EXPECT_EQ(logic_->IsGameOver(), c.wins);
+        // The results rank the closer first even on equal points, so the rules must say who it was.
+        EXPECT_EQ(logic_->getWinner(), c.wins ? 0 : -1);
+        logic_->reStartGame();
+        EXPECT_EQ(logic_->getWinner(), -1) << "a restarted game has no winner yet";
     }
 }
 
@@ -510,6 +514,7 @@ TEST_F(CricketTest, TheRoundLimitEndsTheGameAfterTheLastTurn)
     log_.take();
     change();
     EXPECT_EQ(scene_.ends, 1);
+    EXPECT_EQ(logic_->getWinner(), -1) << "the round limit ends the game without a winner";
     const V calls = log_.take();
     EXPECT_FALSE(has(calls, "sound audio/changeplayer.mp3"));
     EXPECT_FALSE(has(calls, "scene.runChangeRoundAnimation(Round 3)"));

@@ -416,8 +416,8 @@ TEST_F(GameOneTest, CallOrderOfOneDart)
          U::DOUBLE_OUT,
          {},
          "D20",
-         {"board script x10", "sound audio/finisheddart.mp3", "scene.endGameDelay(3.0)", "scene.updateScreen(0)",
-          "scene.showHint(0, hidden)"}},
+         {"board script x10", "sound audio/finisheddart.mp3", "scene.updateResultScreen(0)", "scene.endGameDelay(3.0)",
+          "scene.updateScreen(0)", "scene.showHint(0, hidden)"}},
     };
     for (const Case& c : cases)
     {

@@ -316,6 +316,12 @@ TEST_F(HintTest, ABadTableGivesNoRouteAndALogLine)
         EXPECT_TRUE(logic()->getHintUseDef(c.json, 40).empty());
         EXPECT_TRUE(log.containsSubstring("<GameOneLogic>"));
     }
+    // A table nested a million deep once overflowed the stack.
+    const std::string deep = "{\"40\": " + std::string(1000000, '[') + std::string(1000000, ']') + "}";
+    darts_test::LogCapture log;
+    EXPECT_TRUE(logic()->getHintUseDef(deep, 40).empty());
+    EXPECT_TRUE(log.containsSubstring("hint 40 is not an object"));
+    EXPECT_TRUE(logic()->getHintUseDef(deep.substr(0, 500000), 40).empty());
 }
 
 TEST_F(HintTest, WhatTheTableFormatAllows)

@@ -111,6 +111,7 @@ void CricketGameLogic::init(CricketGameType type, int count)
     gameType = type;
     errorState = false;
     gameOver = false;
+    winner = -1;
     BackupValue();
 }
 
@@ -162,6 +163,7 @@ void CricketGameLogic::reStartGame()
     nowRound = 0;
     errorState = false;
     gameOver = false;
+    winner = -1;
     Context::resetAllPlayerSocre();
     for (Player& player : Context::mPlayerList)
     {
@@ -521,7 +523,7 @@ void CricketGameLogic::checkWinGame()
         for (int q = 0; q < playerCount; ++q)
             if (q != p && Context::mPlayerList[static_cast<size_t>(q)].total_Score > mine)
                 return;
-        endGame();
+        winGame(p);
         return;
     }
 
@@ -552,7 +554,7 @@ void CricketGameLogic::checkWinGame()
     }
     if (closed[0])
     {
-        endGame();
+        winGame(cantThrowList[0]);
         return;
     }
     if (n >= 3 && closed[n - 2])
@@ -661,6 +663,14 @@ void CricketGameLogic::endGame()
     savePlayerRoundScore();
     if (sceneDelegate != nullptr)
         sceneDelegate->endGame();
+}
+
+void CricketGameLogic::winGame(int player)
+{
+    // The closer wins even on points equal to another's; the results rank by this, not by points alone.
+    winner = player;
+    engine::log("<%s> player %d wins", tag, player);
+    endGame();
 }
 
 void CricketGameLogic::savePlayerGloryNowRound(int round)
@@ -780,6 +790,11 @@ int CricketGameLogic::getNowPlayer()
 bool CricketGameLogic::IsGameOver()
 {
     return gameOver;
+}
+
+int CricketGameLogic::getWinner()
+{
+    return gameOver ? winner : -1;
 }
 
 Score CricketGameLogic::getNowScore()

@@ -82,6 +82,9 @@ public:
     // True from the end of the game until a restart; a control bar asks before it changes the player by
     // itself.
     bool IsGameOver();
+    // The index of the player who won the game, or -1 while it runs and after a round-limit end, which
+    // no one wins outright.
+    int getWinner();
     // The current player's darts of this round.
     Score getNowScore();
     // That player's darts of this round; not-thrown darts for an index outside the game.
@@ -116,6 +119,7 @@ private:
     void checkWinGame();
     void changeRound();
     void endGame();
+    void winGame(int player);
     // The award counters and bull counts of every player for the round at that index.
     void savePlayerGloryNowRound(int round);
     void savePlayerRoundScore();
@@ -148,6 +152,7 @@ private:
     std::vector<std::array<bool, 3>> innerBullList;
     // Set once the game has ended (won or round limit): from then on nothing changes the game.
     bool gameOver = false;
+    int winner = -1;
 
     struct Backup
     {

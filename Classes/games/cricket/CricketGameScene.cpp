@@ -473,6 +473,9 @@ void CricketGameScene::showErrorMsg(std::string text)
 
 void CricketGameScene::endGame()
 {
+    // The change button has nothing left to hand on.
+    if (mCtrlLayer)
+        mCtrlLayer->stopChangePlayerBtn();
     game_screen::removeSprite(mGameEndSprite);
     if (Sprite* end = Sprite::createWithSpriteFrameName("game_bg01.png"))
     {

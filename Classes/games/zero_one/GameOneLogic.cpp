@@ -419,6 +419,10 @@ void GameOneLogic::calculateScore(int area, int number)
         {
             engine::log("<%s> Player%d Win Game", tag, p);
             sendDartendScript();
+            // The finishing dart is shown like every other dart until the results open; it is shown before
+            // the end stores the turn and clears the darts of the round.
+            if (sceneDelegate != nullptr)
+                sceneDelegate->updateResultScreen(p);
             endGameDelay(kEndDelaySeconds);
             if (sceneDelegate != nullptr)
                 sceneDelegate->updateScreen(p);
@@ -965,7 +969,8 @@ std::vector<Hint> GameOneLogic::getHintUseDef(std::string json, int remaining)
 {
     std::vector<Hint> route;
     rapidjson::Document document;
-    document.Parse(json.c_str());
+    // Iterative: a table nested a million deep must not overflow the stack.
+    document.Parse<rapidjson::kParseIterativeFlag>(json.c_str());
     if (document.HasParseError())
     {
         engine::log("<%s> GetParseError%s", tag, rapidjson::GetParseError_En(document.GetParseError()));

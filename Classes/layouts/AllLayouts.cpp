@@ -13,6 +13,7 @@
 #include "layouts/CricketScore4LayerLayout.h"
 #include "layouts/DailogGameHelpLayerLayout.h"
 #include "layouts/DailogLayerLayout.h"
+#include "layouts/DailogLevelLayerLayout.h"
 #include "layouts/DailogRoundSettingLayerLayout.h"
 #include "layouts/DailogSetNameLayerLayout.h"
 #include "layouts/EndGameSceneLayout.h"
@@ -36,6 +37,7 @@
 #include "layouts/SelectGameSceneLayout.h"
 #include "layouts/SelectPlayerLayerLayout.h"
 #include "layouts/SelectPlayerSceneLayout.h"
+#include "layouts/SelectRGBPlayerSceneLayout.h"
 #include "layouts/SettingSceneLayout.h"
 #include "layouts/SingleModeLayerLayout.h"
 #include "layouts/cricket3comboLayerLayout.h"
@@ -66,7 +68,8 @@ const std::vector<LayoutContract>& allLayoutContracts()
         CountUpGameScene::kContract,    CricketGameScene::kContract,
         CricketScore1Layer::kContract,  CricketScore2Layer::kContract,
         CricketScore3Layer::kContract,  CricketScore4Layer::kContract,
-        cricket3comboLayer::kContract,
+        cricket3comboLayer::kContract,  SelectRGBPlayerScene::kContract,
+        DailogLevelLayer::kContract,
     };
     return contracts;
 }

@@ -9,6 +9,7 @@
 #include "driver/Driver.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "games/party/RPGDriverCommands.h"
 #include "games/zero_one/GameOneLogic.h"
 #include "games/zero_one/GameOneScene.h"
 
@@ -95,6 +96,8 @@ driver::Result start(const driver::Command& command, std::ostream&)
     if (command.args.size() < 2)
         return driver::Result::error(std::string("usage: ") + kUsage);
     const std::string& mode = command.args[0];
+    if (rpg_driver::isRPGMode(mode))
+        return rpg_driver::start(command.args);
     if (!isZeroOneMode(mode))
         return driver::Result::error("unknown mode '" + mode + "'; the modes are " + kModeList);
     if (command.args.size() - 1 > kMaxPlayers)

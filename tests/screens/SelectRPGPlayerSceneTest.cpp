@@ -1,19 +1,22 @@
 // The RPG hero choice and its level dialog: the candidates and their filtering, the cards and the name
-// list, the throwing order, the start button's state, start and back, the back button's effect, and the
-// level dialog's mark of the level in force.
+// list, the throwing order, the start button's state, start and back, the back button's effect, the
+// level dialog's mark of the level in force; and the driver's ways into the RPG.
 #include "games/party/SelectRPGPlayerScene.h"
 
 #include "board/HostNatives.h"
 #include "core/MyResources.h"
 #include "core/SqlUtil.h"
+#include "driver/Driver.h"
 #include "engine/Animation.h"
 #include "engine/Director.h"
+#include "games/GameDriverCommands.h"
 #include "games/party/DailogLevelLayer.h"
 #include "games/party/RPGGameLogic.h"
 #include "games/party/RPGGameScene.h"
 #include "host/Host.h"
 #include "layouts/DailogLevelLayerLayout.h"
 #include "layouts/SelectRGBPlayerSceneLayout.h"
+#include "setup/SetupDriverCommands.h"
 #include "support/ScreenFixture.h"
 #include "support/TestEnvironment.h"
 #include "ui/Button.h"
@@ -23,6 +26,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -321,6 +325,76 @@ TEST_F(HeroChoice, TheLevelDialogMarksTheLevelInForceAndSetsItAtOnce)
     assign(0, "Guest");
     ASSERT_TRUE(tap(part(L::kButtonStart)));
     EXPECT_EQ(rules()->getPlayerRole(0)->getRoleBlood(), 800);
+}
+
+// --- the driver ------------------------------------------------------------------------------------
+
+class RPGDriver : public HeroChoice
+{
+protected:
+    void SetUp() override
+    {
+        HeroChoice::SetUp();
+        registerGameDriverCommands(driver_);
+        registerSetupDriverCommands(driver_);
+    }
+    driver::Result run(const std::string& line)
+    {
+        std::ostringstream out;
+        return driver_.runLine(line, out);
+    }
+    driver::Driver driver_;
+};
+
+TEST_F(RPGDriver, OpenPlayersPushesTheHeroChoice)
+{
+    Scene* base = scene();
+    rules()->addRule(ROLE_7, -101, "Guest");
+    ASSERT_EQ(run("open-players RPG").status, driver::Result::Status::Ok);
+    step(0.5);
+    frames(1);
+    ASSERT_NE(screen(), nullptr);
+    EXPECT_EQ(rules()->getPlayerCount(), 0);
+    ASSERT_TRUE(tap(part(L::kButtonBack)));
+    frames(2);
+    EXPECT_EQ(scene(), base);
+}
+
+TEST_F(RPGDriver, StartTakesTheCandidatesHeroesAndLevel)
+{
+    ASSERT_TRUE(SqlUtil::insertMaster("Olga", ""));
+    ASSERT_TRUE(SqlUtil::insertGuest(41, "Nia", "", "en", 0, 0, 0, 0));
+    sounds();
+    ASSERT_EQ(run("start RPG:1 Guest Olga:10 Nia Guest").status, driver::Result::Status::Ok);
+    EXPECT_EQ(heroes(), (V{"7 Guest1", "10 Olga", "8 Nia", "9 Guest2"}));
+    EXPECT_EQ(rules()->getPlayerRole(1)->getRoleUserId(), -100);
+    EXPECT_EQ(rules()->getPlayerRole(2)->getRoleUserId(), 41);
+    EXPECT_EQ(rules()->getGameLevel(), HARD);
+    EXPECT_EQ(rules()->getBossRole().getRoleBlood(), 3200);
+    EXPECT_EQ(sounds(), V{"audio/game_start.mp3"});
+    step(0.5);
+    frames(1);
+    Scene* running = scene();
+    ASSERT_FALSE(running->getChildren().empty());
+    EXPECT_NE(dynamic_cast<RPGGameScene*>(running->getChildren().front()), nullptr);
+
+    ASSERT_EQ(run("start RPG Guest").status, driver::Result::Status::Ok);
+    EXPECT_EQ(rules()->getGameLevel(), BEGINNER) << "a fresh rules object";
+    EXPECT_EQ(heroes(), V{"7 Guest1"});
+}
+
+TEST_F(RPGDriver, StartRefusesWhatTheChoiceWouldNotOffer)
+{
+    ASSERT_TRUE(SqlUtil::insertGuest("Local", ""));
+    for (const char* line :
+         {"start RPG", "start RPG:3 Guest", "start RPG:x Guest", "start RPG Guest Guest Guest Guest Guest",
+          "start RPG Local", "start RPG Nobody", "start RPG Karumpel Karumpel", "start RPG Guest:6",
+          "start RPG Guest:11", "start RPG Guest:8 Guest:8", "start RPGX Guest"})
+    {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(run(line).status, driver::Result::Status::Error);
+        EXPECT_EQ(rules()->getPlayerCount(), 0);
+    }
 }
 
 } // namespace

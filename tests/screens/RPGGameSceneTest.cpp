@@ -740,6 +740,24 @@ TEST_F(RPGScreen, TheOptionMenusRestartOpensAFreshScreenThatTheRulesCall)
     EXPECT_EQ(text(L::kFirstDart), "T-20") << "the new screen is the one the rules object calls";
 }
 
+TEST_F(RPGScreen, ARestartDuringTheStrikeStartsAFreshGameThatTheOldStrikeLeavesAlone)
+{
+    startGame(1);
+    boardChange();
+    step(0.5);
+    ASSERT_TRUE(rules()->IsBossAttacking());
+    bar()->optionCallback(OptionLayerCallback::RESTART_GAME);
+    EXPECT_FALSE(rules()->IsBossAttacking());
+    step(0.6);
+    frames(2);
+    step(lengthOf("boss_fight") + 1.5);
+    EXPECT_EQ(rules()->getNowRound(), 1) << "no strike of the old screen ends a round of the new game";
+    EXPECT_EQ(rules()->getPlayerRole(0)->getRoleBlood(), 400);
+    EXPECT_EQ(screenChild("AttackSkill"), nullptr);
+    dart("T20");
+    EXPECT_EQ(text(L::kFirstDart), "T-20");
+}
+
 TEST_F(RPGScreen, TheWayHomeDiscardsTheRulesObject)
 {
     startGame(2, LEGEND);
@@ -858,6 +876,23 @@ TEST_F(RPGResults, TheWinnersSideAndTheAwardLinesAboveZero)
     step(3);
     showResults();
     EXPECT_EQ(resultPart(E::kWinText)->getDescriptionText(), "Player Win");
+}
+
+// The results read the finished game from the rules object, which must no longer call the screen and bar
+// that have gone.
+TEST_F(RPGResults, TheRulesCallNoScreenThatHasGone)
+{
+    startGame(1);
+    showResults();
+    darts_test::LogCapture calls;
+    rules()->reStartInGaming();
+    rules()->changePlayer();
+    rules()->bossAttackEnd();
+    frames(2);
+    EXPECT_NE(results(), nullptr);
+    EXPECT_FALSE(calls.contains("<RPGGameScene> resetScreen"));
+    EXPECT_FALSE(calls.contains("<RPGGameScene> callBossAttack"));
+    EXPECT_FALSE(calls.containsSubstring("<RPGGameControllLayer>"));
 }
 
 TEST_F(RPGResults, HomeReplacesTheWholeStackAndDiscardsTheRules)

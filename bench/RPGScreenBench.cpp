@@ -1,66 +1,37 @@
 // The RPG with its real screen and control bar, headless, log output off: a dart that hurts the boss, from
 // the board message to the light script sent and the screen updated (dart text, attack effect), and the
 // last hero's change of turn that starts the boss's strike.
-#include "audio/SoundEngine.h"
-#include "board/HostNatives.h"
-#include "core/MyResources.h"
-#include "core/SqlUtil.h"
+#include "ScreenBench.h"
 #include "engine/Clock.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
-#include "engine/UserDefault.h"
 #include "games/party/RPGGameLogic.h"
 #include "games/party/RPGGameScene.h"
 #include "host/Host.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <ctime>
-#include <filesystem>
-#include <string>
 #include <vector>
 
 namespace
 {
 
-constexpr double kFrame = 1.0 / 60.0;
 // A second at which the heal number drawn is not 20: a T20 hurts the boss.
 constexpr std::time_t kSomeDay = 1798000000;
 
-class RPGScreenGame
+// The RPG as the hero choice starts it, on its real screen, with the time of day fixed.
+class RPGScreenGame : public darts_bench::ScreenBench
 {
 public:
     RPGScreenGame()
     {
-        engine::logging::setOutputEnabled(false);
-        auto* files = engine::FileUtils::getInstance();
-        files->setResourceRoot(DARTS_RESOURCES);
-        std::string pattern = (std::filesystem::temp_directory_path() / "darts-bench-XXXXXX").string();
-        dir_ = ::mkdtemp(pattern.data()) ? pattern : std::filesystem::temp_directory_path().string();
-        files->setWritablePath(dir_);
-        engine::UserDefault::getInstance()->reload();
-        engine::Director::reset();
-        host::Host::instance().reset();
-        board::registerHostNatives();
-        SqlUtil::init();
-        MyResources::loadBtnAnimation();
-        MyResources::loadBullAnimation();
         engine::Clock::setNowSource([] { return kSomeDay; });
     }
     ~RPGScreenGame()
     {
         RPGGameLogic::removeAllData();
-        engine::Director::reset();
         engine::Clock::setNowSource({});
-        host::Host::instance().reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-        engine::logging::setOutputEnabled(true);
     }
 
-    // The game as the hero choice starts it, its screen entered and its transition over.
     RPGGameLogic* start(int heroes)
     {
         RPGGameLogic::removeAllData();
@@ -68,29 +39,9 @@ public:
         for (int i = 0; i < heroes; ++i)
             logic->addRule(static_cast<RoleType>(ROLE_7 + i), -101, "Guest");
         logic->init();
-        auto* director = engine::Director::getInstance();
-        if (director->getRunningScene())
-            director->replaceScene(RPGGameScene::createScene());
-        else
-            director->runWithScene(RPGGameScene::createScene());
-        frames(3);
-        forget();
+        show(RPGGameScene::createScene());
         return logic;
     }
-    static void frames(int count)
-    {
-        for (int i = 0; i < count; ++i)
-            engine::Director::getInstance()->tick(kFrame);
-    }
-    static void forget()
-    {
-        host::Host::instance().clearCalls();
-        host::Host::instance().clearBoardCommands();
-        engine::SoundEngine::getInstance()->takePlays();
-    }
-
-private:
-    std::string dir_;
 };
 
 // Four heroes; hero 0 throws T20 each time, the turn taken back outside the measurement.

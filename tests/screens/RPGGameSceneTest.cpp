@@ -120,32 +120,7 @@ protected:
     }
     static RPGGameLogic* rules() { return RPGGameLogic::getInstance(); }
 
-    template <class T>
-    T* running() const
-    {
-        Scene* s = scene();
-        if (!s)
-            return nullptr;
-        for (Node* child : s->getChildren())
-            if (auto* found = dynamic_cast<T*>(child))
-                return found;
-        return nullptr;
-    }
     RPGGameScene* screen() const { return running<RPGGameScene>(); }
-    template <class T>
-    static T* findBelow(Node* node)
-    {
-        if (!node)
-            return nullptr;
-        for (Node* child : node->getChildren())
-        {
-            if (auto* found = dynamic_cast<T*>(child))
-                return found;
-            if (T* deeper = findBelow<T>(child))
-                return deeper;
-        }
-        return nullptr;
-    }
     RPGGameControllLayer* bar() const { return findBelow<RPGGameControllLayer>(screen()); }
     Node* part(const std::string& path) const
     {

@@ -66,16 +66,7 @@ protected:
         sounds();
     }
     static RPGGameLogic* rules() { return RPGGameLogic::getInstance(); }
-    SelectRPGPlayerScene* screen() const
-    {
-        Scene* s = scene();
-        if (!s)
-            return nullptr;
-        for (Node* child : s->getChildren())
-            if (auto* found = dynamic_cast<SelectRPGPlayerScene*>(child))
-                return found;
-        return nullptr;
-    }
+    SelectRPGPlayerScene* screen() const { return running<SelectRPGPlayerScene>(); }
     Node* part(const std::string& path) const
     {
         Node* root = screen() ? screen()->getChildByName(L::kRoot) : nullptr;

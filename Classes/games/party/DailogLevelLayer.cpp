@@ -8,6 +8,8 @@
 #include "ui/Button.h"
 #include "ui/FindNode.h"
 
+#include <array>
+
 using namespace engine;
 namespace L = layouts::DailogLevelLayer;
 
@@ -53,11 +55,9 @@ void DailogLevelLayer::registerBtnListener()
     if (!root)
         return;
     auto handler = [this](Ref* sender, ui::Widget::TouchEventType type) { BtnCallback(sender, type); };
-    for (const char* path : kLevelButtons)
-        if (auto* button = ui::findNode<ui::Button>(root, path))
-            button->addTouchEventListener(handler);
-    if (auto* ok = ui::findNode<ui::Button>(root, L::kButtonOk))
-        ok->addTouchEventListener(handler);
+    dialog_look::listen(root, kLevelButtons, handler);
+    dialog_look::listen(root, std::array{L::kButtonOk}, handler);
+    // The other two keep the layout's state.
     const int level = static_cast<int>(RPGGameLogic::getInstance()->getGameLevel());
     if (level >= 0 && level < kLevels)
         if (auto* chosen = ui::findNode<ui::Button>(root, kLevelButtons[level]))
@@ -66,12 +66,7 @@ void DailogLevelLayer::registerBtnListener()
 
 void DailogLevelLayer::markChosen(int tag)
 {
-    Node* root = getRoot();
-    if (!root)
-        return;
-    for (const char* path : kLevelButtons)
-        if (auto* button = ui::findNode<ui::Button>(root, path))
-            button->setEnabled(button->getTag() != tag);
+    dialog_look::markChosen(getRoot(), kLevelButtons, tag - 1);
 }
 
 void DailogLevelLayer::BtnCallback(Ref* sender, ui::Widget::TouchEventType type)

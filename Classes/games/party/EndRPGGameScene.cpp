@@ -86,6 +86,9 @@ void EndRPGGameScene::initRankView()
     if (!loadFrame(L::kFile))
         return;
     Node* root = getChildByName(L::kRoot);
+    Node* cards = panel();
+    if (!cards)
+        return;
     RPGGameLogic* rules = RPGGameLogic::getInstance();
     if (auto* win = ui::findNode<ui::Text>(root, L::kWinText))
         win->setString(rules->getBossRole().getRoleDeath() ? "Player Win" : "Monster Win");
@@ -95,8 +98,8 @@ void EndRPGGameScene::initRankView()
         char msgName[16];
         std::snprintf(cardName, sizeof cardName, "Player%d", i + 1);
         std::snprintf(msgName, sizeof msgName, "Player%d_msg", i);
-        auto* card = dynamic_cast<ui::Layout*>(panel()->getChildByName(cardName));
-        Node* message = panel()->getChildByName(msgName);
+        auto* card = dynamic_cast<ui::Layout*>(cards->getChildByName(cardName));
+        Node* message = cards->getChildByName(msgName);
         const Role* hero = rules->getPlayerRole(i);
         // Slots without a hero stay empty.
         if (card)

@@ -16,10 +16,12 @@
 #include "layouts/CricketScore4LayerLayout.h"
 #include "layouts/DailogGameHelpLayerLayout.h"
 #include "layouts/DailogLayerLayout.h"
+#include "layouts/DailogLevelLayerLayout.h"
 #include "layouts/DailogRoundSettingLayerLayout.h"
 #include "layouts/DailogSetNameLayerLayout.h"
 #include "layouts/EndBoxingGameSceneLayout.h"
 #include "layouts/EndGameSceneLayout.h"
+#include "layouts/EndRPGGameSceneLayout.h"
 #include "layouts/LayerHint1Layout.h"
 #include "layouts/LayerHint2Layout.h"
 #include "layouts/LayerHint3Layout.h"
@@ -35,10 +37,12 @@
 #include "layouts/MyPageSceneLayout.h"
 #include "layouts/OnlineAlertDailogLayerLayout.h"
 #include "layouts/OnlineMenuSceneLayout.h"
+#include "layouts/RPGGameSceneLayout.h"
 #include "layouts/SelectBoxingPlayerSceneLayout.h"
 #include "layouts/SelectGameSceneLayout.h"
 #include "layouts/SelectPlayerLayerLayout.h"
 #include "layouts/SelectPlayerSceneLayout.h"
+#include "layouts/SelectRGBPlayerSceneLayout.h"
 #include "layouts/SettingSceneLayout.h"
 #include "layouts/SingleModeLayerLayout.h"
 #include "layouts/cricket3comboLayerLayout.h"
@@ -50,27 +54,52 @@ namespace layouts
 const std::vector<LayoutContract>& allLayoutContracts()
 {
     static const std::vector<LayoutContract> contracts{
-        MainScene::kContract,           SettingScene::kContract,
-        AlertDailogLayer::kContract,    OnlineAlertDailogLayer::kContract,
-        DailogLayer::kContract,         MenuLayer::kContract,
-        BleStateLayer::kContract,       ZeroOneGameScene::kContract,
-        LayerPlayer1::kContract,        LayerPlayer2::kContract,
-        LayerPlayer3::kContract,        LayerPlayer4::kContract,
-        LayerHint1::kContract,          LayerHint2::kContract,
-        LayerHint3::kContract,          ZeroOneGameControlLayer::kContract,
-        option_Layer::kContract,        DailogRoundSettingLayer::kContract,
-        DailogGameHelpLayer::kContract, SelectGameScene::kContract,
-        SelectPlayerScene::kContract,   SelectPlayerLayer::kContract,
-        SingleModeLayer::kContract,     MatchMode::kContract,
-        MatchModeLayer::kContract,      EndGameScene::kContract,
-        DailogSetNameLayer::kContract,  MyPageScene::kContract,
-        OnlineMenuScene::kContract,     LoginRegisterScene::kContract,
-        CountUpGameScene::kContract,    CricketGameScene::kContract,
-        CricketScore1Layer::kContract,  CricketScore2Layer::kContract,
-        CricketScore3Layer::kContract,  CricketScore4Layer::kContract,
-        cricket3comboLayer::kContract,  SelectBoxingPlayerScene::kContract,
-        BoxingGameScene::kContract,     BoxingAttackAnimation::kContract,
-        EndBoxingGameScene::kContract,  BeyondTopGameScene::kContract,
+        MainScene::kContract,
+        SettingScene::kContract,
+        AlertDailogLayer::kContract,
+        OnlineAlertDailogLayer::kContract,
+        DailogLayer::kContract,
+        MenuLayer::kContract,
+        BleStateLayer::kContract,
+        ZeroOneGameScene::kContract,
+        LayerPlayer1::kContract,
+        LayerPlayer2::kContract,
+        LayerPlayer3::kContract,
+        LayerPlayer4::kContract,
+        LayerHint1::kContract,
+        LayerHint2::kContract,
+        LayerHint3::kContract,
+        ZeroOneGameControlLayer::kContract,
+        option_Layer::kContract,
+        DailogRoundSettingLayer::kContract,
+        DailogGameHelpLayer::kContract,
+        SelectGameScene::kContract,
+        SelectPlayerScene::kContract,
+        SelectPlayerLayer::kContract,
+        SingleModeLayer::kContract,
+        MatchMode::kContract,
+        MatchModeLayer::kContract,
+        EndGameScene::kContract,
+        RPGGameScene::kContract,
+        EndRPGGameScene::kContract,
+        DailogSetNameLayer::kContract,
+        MyPageScene::kContract,
+        OnlineMenuScene::kContract,
+        LoginRegisterScene::kContract,
+        CountUpGameScene::kContract,
+        CricketGameScene::kContract,
+        CricketScore1Layer::kContract,
+        CricketScore2Layer::kContract,
+        CricketScore3Layer::kContract,
+        CricketScore4Layer::kContract,
+        cricket3comboLayer::kContract,
+        SelectBoxingPlayerScene::kContract,
+        BoxingGameScene::kContract,
+        BoxingAttackAnimation::kContract,
+        EndBoxingGameScene::kContract,
+        BeyondTopGameScene::kContract,
+        SelectRGBPlayerScene::kContract,
+        DailogLevelLayer::kContract,
     };
     return contracts;
 }

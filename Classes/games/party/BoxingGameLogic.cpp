@@ -23,27 +23,6 @@ constexpr float kDartScriptSeconds = 0.9f;
 constexpr float kConnectScriptSeconds = 3.0f;
 constexpr int kConnectFrameTime = 3;
 
-void setDart(Score& turn, int dart, int kind, int number)
-{
-    switch (dart)
-    {
-    case 1:
-        turn.first_area = kind;
-        turn.first_score = number;
-        break;
-    case 2:
-        turn.second_area = kind;
-        turn.second_score = number;
-        break;
-    case 3:
-        turn.third_area = kind;
-        turn.third_score = number;
-        break;
-    default:
-        break;
-    }
-}
-
 void playEffect(const char* path)
 {
     engine::SoundEngine::getInstance()->playEffect(path);
@@ -267,7 +246,7 @@ void BoxingGameLogic::filterScore(int kind, int number)
     int damage = kind;
     if (number == kBull)
         damage = kind == 4 ? 2 : 1;
-    setDart(mNowScore, mDartCount, kind, number);
+    mNowScore.setDart(mDartCount, kind, number);
     roleAttack(number, damage);
 }
 

@@ -51,36 +51,6 @@ int levelIndex(GameLevel level)
     return std::clamp(static_cast<int>(level), 0, 2);
 }
 
-std::array<std::pair<int, int>, 3> dartsOf(const Score& turn)
-{
-    return {{
-        {turn.first_area, turn.first_score},
-        {turn.second_area, turn.second_score},
-        {turn.third_area, turn.third_score},
-    }};
-}
-
-void setDart(Score& turn, int dart, int kind, int number)
-{
-    switch (dart)
-    {
-    case 1:
-        turn.first_area = kind;
-        turn.first_score = number;
-        break;
-    case 2:
-        turn.second_area = kind;
-        turn.second_score = number;
-        break;
-    case 3:
-        turn.third_area = kind;
-        turn.third_score = number;
-        break;
-    default:
-        break;
-    }
-}
-
 void setHurt(Hurt& hurt, int dart, int value)
 {
     switch (dart)
@@ -370,7 +340,7 @@ void RPGGameLogic::filterScore(int kind, int number)
     if (number == kBull)
         multiplier = kind == 4 ? 2 : 1;
     if (mDartCount >= 1 && mDartCount <= 3 && playing())
-        setDart(mNowScore, mDartCount, kind, number);
+        mNowScore.setDart(mDartCount, kind, number);
     const int score = number * multiplier;
     roleAttack(number == mEnrichValue ? score : -score);
 }
@@ -382,25 +352,11 @@ void RPGGameLogic::roleAttack(int value)
     engine::log("<%s> calculateScore hurt:%d", mTag, value);
     if (mNowRound > mTotalRound)
         return;
-    const int kind = [this]
-    {
-        switch (mDartCount)
-        {
-        case 1:
-            return mNowScore.first_area;
-        case 2:
-            return mNowScore.second_area;
-        default:
-            return mNowScore.third_area;
-        }
-    }();
+    const auto [kind, number] = mNowScore.dart(mDartCount);
     playAudio(kind);
     setHurt(mNowHurt, mDartCount, value);
     if (mDartCount == 3)
         showScoreAnimation();
-    const int number = mDartCount == 1   ? mNowScore.first_score
-                       : mDartCount == 2 ? mNowScore.second_score
-                                         : mNowScore.third_score;
     sendOneDartLedScript(number);
     if (mSceneDelegate != nullptr)
         mSceneDelegate->updateResultScreen();
@@ -641,7 +597,7 @@ void RPGGameLogic::savePlayerGloryNowRound()
     if (award == Award::None)
         return;
     int total = 0;
-    for (const auto& [kind, number] : dartsOf(mNowScore))
+    for (const auto& [kind, number] : mNowScore.darts())
         total += (kind == 4 || kind == 5) ? kBull : (kind >= 0 && kind <= 3 ? kind * number : 0);
     engine::log("<%s> totalScore:%d", mTag, total);
     countAward(mGloryList[static_cast<size_t>(mNowPlayer)], award);

@@ -1,6 +1,5 @@
 // The stand-in game server's control lines: their answers, and what each does to the game connections.
 #include "StandinClient.h"
-#include "support/StandinServer.h"
 
 #include <gtest/gtest.h>
 
@@ -13,24 +12,17 @@ namespace darts_test
 namespace
 {
 
-class ControlTest : public testing::Test
+class ControlTest : public StandinTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(server.ok()) << server.startError();
+        StandinTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_EQ(server.control("account ann@x pw Ann A1 Fb=annfb"), "ok 1");
         ASSERT_EQ(server.control("account bob@x pw Bob B1"), "ok 2");
     }
-
-    std::unique_ptr<StandinClient> user(const std::string& mail)
-    {
-        auto c = std::make_unique<StandinClient>(server.port());
-        EXPECT_EQ(c->login(mail, "pw").integer("ErrorCode"), 0);
-        return c;
-    }
-
-    StandinServer server;
 };
 
 bool startsWith(const std::string& text, const std::string& prefix)

@@ -1,6 +1,5 @@
 // The stand-in game server's rooms, invitations and match relay between two (or three) users.
 #include "StandinClient.h"
-#include "support/StandinServer.h"
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
@@ -13,25 +12,20 @@ namespace darts_test
 namespace
 {
 
-class MatchTest : public testing::Test
+class MatchTest : public StandinTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(server.ok()) << server.startError();
+        StandinTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_EQ(server.control("account ann@x pw Ann A1 Lang=TW MPR=2.5 PPD=20 Total=3 HeadIcon=ann.jpg"), "ok 1");
         ASSERT_EQ(server.control("account bob@x pw Bob B1 Lang=JP"), "ok 2");
         ASSERT_EQ(server.control("account cat@x pw Cat C1"), "ok 3");
         ann = user("ann@x");
         bob = user("bob@x");
         cat = user("cat@x");
-    }
-
-    std::unique_ptr<StandinClient> user(const std::string& mail)
-    {
-        auto c = std::make_unique<StandinClient>(server.port());
-        EXPECT_EQ(c->login(mail, "pw").integer("ErrorCode"), 0);
-        return c;
     }
 
     // Ann invites Bob in mode 0; Bob agrees; both have their 3001 read.
@@ -68,7 +62,6 @@ protected:
                "&area=" + std::to_string(area) + "&value=" + std::to_string(value);
     }
 
-    StandinServer server;
     std::unique_ptr<StandinClient> ann, bob, cat;
 };
 

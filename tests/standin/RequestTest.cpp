@@ -4,7 +4,6 @@
 #include "driver/Driver.h"
 #include "driver/ServerCommands.h"
 #include "net/ServerAddress.h"
-#include "support/StandinServer.h"
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
@@ -18,25 +17,18 @@ namespace darts_test
 namespace
 {
 
-class RequestTest : public testing::Test
+class RequestTest : public StandinTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(server.ok()) << server.startError();
+        StandinTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_EQ(server.control("account ann@x pw Ann A1 PPD=20 MPR=2 Lang=TW Line=annline"), "ok 1");
         ASSERT_EQ(server.control("account bob@x pw Bob B1 PPD=30 Total=4 HeadIcon=bob.jpg"), "ok 2");
         ASSERT_EQ(server.control("account cat@x pw Cat C1 PPD=25"), "ok 3");
     }
-
-    std::unique_ptr<StandinClient> user(const std::string& mail)
-    {
-        auto c = std::make_unique<StandinClient>(server.port());
-        EXPECT_EQ(c->login(mail, "pw").integer("ErrorCode"), 0);
-        return c;
-    }
-
-    StandinServer server;
 };
 
 TEST_F(RequestTest, MalformedFramesAreIgnoredOrAnsweredAsBadRequests)

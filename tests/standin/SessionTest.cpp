@@ -1,7 +1,6 @@
 // The stand-in game server's accounts and sessions: registration, login, ids in order, and 10004 for
 // requests outside this connection's session.
 #include "StandinClient.h"
-#include "support/StandinServer.h"
 
 #include <gtest/gtest.h>
 
@@ -13,15 +12,7 @@ namespace darts_test
 namespace
 {
 
-class SessionTest : public testing::Test
-{
-protected:
-    void SetUp() override { ASSERT_TRUE(server.ok()) << server.startError(); }
-
-    std::unique_ptr<StandinClient> connect() { return std::make_unique<StandinClient>(server.port()); }
-
-    StandinServer server;
-};
+using SessionTest = StandinTest;
 
 std::string registration(const std::string& mail, const std::string& pwd, const std::string& name,
                          const std::string& id)

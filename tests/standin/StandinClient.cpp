@@ -110,4 +110,11 @@ Message StandinClient::enter(int mode)
     return Message{};
 }
 
+std::unique_ptr<StandinClient> StandinTest::user(const std::string& mail)
+{
+    auto c = connect();
+    EXPECT_EQ(c->login(mail, "pw").integer("ErrorCode"), 0) << mail;
+    return c;
+}
+
 } // namespace darts_test

@@ -3,10 +3,12 @@
 #pragma once
 
 #include "net/BlockingSocket.h"
+#include "support/StandinServer.h"
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,19 @@ public:
 private:
     net::BlockingSocket socket_;
     bool connected_ = false;
+};
+
+// A fresh server for every test, and users logged in on connections of their own.
+class StandinTest : public testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(server.ok()) << server.startError(); }
+
+    std::unique_ptr<StandinClient> connect() { return std::make_unique<StandinClient>(server.port()); }
+    // A new connection logged in as the account of `mail` with the password "pw".
+    std::unique_ptr<StandinClient> user(const std::string& mail);
+
+    StandinServer server;
 };
 
 } // namespace darts_test

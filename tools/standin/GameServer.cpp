@@ -99,14 +99,18 @@ std::string joinArray(const std::vector<std::string>& items)
     return out + "]";
 }
 
+// 128 bits from the system's random source (not a seeded generator), so that a session cannot be guessed.
 std::string newSessionId()
 {
     static std::random_device device;
-    static std::mt19937_64 generator(device());
-    char text[33];
-    std::snprintf(text, sizeof text, "%016llx%016llx", static_cast<unsigned long long>(generator()),
-                  static_cast<unsigned long long>(generator()));
-    return text;
+    std::string id;
+    char part[9];
+    for (int i = 0; i < 4; ++i)
+    {
+        std::snprintf(part, sizeof part, "%08x", static_cast<unsigned>(device()));
+        id += part;
+    }
+    return id;
 }
 
 // The requests that the client waits for an answer to; every other request is taken silently.

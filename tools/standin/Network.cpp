@@ -133,6 +133,8 @@ private:
             return;
         }
         beast::get_lowest_layer(ws_).expires_never();
+        // Nothing may come before the handshake's answer; whatever did is not taken as a frame.
+        buffer_.consume(buffer_.size());
         ws_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
         ws_.read_message_max(kMaxFrame);
         ws_.async_accept(request_, [self = shared_from_this()](beast::error_code e) { self->onAccept(e); });

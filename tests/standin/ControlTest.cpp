@@ -125,13 +125,13 @@ TEST_F(ControlTest, NextForcesTheHandlingOfTheNextRequestWithThatAction)
     EXPECT_TRUE(ann->drain().empty());
 
     // Two lines for one action are used in turn.
-    ASSERT_EQ(server.control("next 1011 delay 0.4"), "ok");
+    ASSERT_EQ(server.control("next 1011 delay 1"), "ok");
     ASSERT_EQ(server.control("next 1011 error 10000"), "ok");
     auto start = std::chrono::steady_clock::now();
     n = ann->send(social);
     EXPECT_TRUE(ann->drain().empty()) << "the delayed answer came at once";
     m = ann->next();
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(350));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(900));
     EXPECT_EQ(m.integer("MsgId"), n);
     EXPECT_EQ(m.str("Fb"), "annfb");
     ann->send(social);

@@ -11,6 +11,8 @@
 #include "layouts/CricketScore2LayerLayout.h"
 #include "layouts/CricketScore3LayerLayout.h"
 #include "layouts/CricketScore4LayerLayout.h"
+#include "layouts/DailogEditGuestNameLayerLayout.h"
+#include "layouts/DailogEditPlayerNameLayerLayout.h"
 #include "layouts/DailogGameHelpLayerLayout.h"
 #include "layouts/DailogLayerLayout.h"
 #include "layouts/DailogRoundSettingLayerLayout.h"
@@ -25,12 +27,14 @@
 #include "layouts/LayerPlayer4Layout.h"
 #include "layouts/LoginRegisterSceneLayout.h"
 #include "layouts/MainSceneLayout.h"
+#include "layouts/MaserInfoLayerLayout.h"
 #include "layouts/MatchModeLayerLayout.h"
 #include "layouts/MatchModeLayout.h"
 #include "layouts/MenuLayerLayout.h"
 #include "layouts/MyPageSceneLayout.h"
 #include "layouts/OnlineAlertDailogLayerLayout.h"
 #include "layouts/OnlineMenuSceneLayout.h"
+#include "layouts/OtherInfoLayerLayout.h"
 #include "layouts/SelectGameSceneLayout.h"
 #include "layouts/SelectPlayerLayerLayout.h"
 #include "layouts/SelectPlayerSceneLayout.h"
@@ -45,24 +49,46 @@ namespace layouts
 const std::vector<LayoutContract>& allLayoutContracts()
 {
     static const std::vector<LayoutContract> contracts{
-        MainScene::kContract,           SettingScene::kContract,
-        AlertDailogLayer::kContract,    OnlineAlertDailogLayer::kContract,
-        DailogLayer::kContract,         MenuLayer::kContract,
-        BleStateLayer::kContract,       ZeroOneGameScene::kContract,
-        LayerPlayer1::kContract,        LayerPlayer2::kContract,
-        LayerPlayer3::kContract,        LayerPlayer4::kContract,
-        LayerHint1::kContract,          LayerHint2::kContract,
-        LayerHint3::kContract,          ZeroOneGameControlLayer::kContract,
-        option_Layer::kContract,        DailogRoundSettingLayer::kContract,
-        DailogGameHelpLayer::kContract, SelectGameScene::kContract,
-        SelectPlayerScene::kContract,   SelectPlayerLayer::kContract,
-        SingleModeLayer::kContract,     MatchMode::kContract,
-        MatchModeLayer::kContract,      EndGameScene::kContract,
-        DailogSetNameLayer::kContract,  MyPageScene::kContract,
-        OnlineMenuScene::kContract,     LoginRegisterScene::kContract,
-        CountUpGameScene::kContract,    CricketGameScene::kContract,
-        CricketScore1Layer::kContract,  CricketScore2Layer::kContract,
-        CricketScore3Layer::kContract,  CricketScore4Layer::kContract,
+        MainScene::kContract,
+        SettingScene::kContract,
+        AlertDailogLayer::kContract,
+        OnlineAlertDailogLayer::kContract,
+        DailogLayer::kContract,
+        MenuLayer::kContract,
+        BleStateLayer::kContract,
+        ZeroOneGameScene::kContract,
+        LayerPlayer1::kContract,
+        LayerPlayer2::kContract,
+        LayerPlayer3::kContract,
+        LayerPlayer4::kContract,
+        LayerHint1::kContract,
+        LayerHint2::kContract,
+        LayerHint3::kContract,
+        ZeroOneGameControlLayer::kContract,
+        option_Layer::kContract,
+        DailogRoundSettingLayer::kContract,
+        DailogGameHelpLayer::kContract,
+        SelectGameScene::kContract,
+        SelectPlayerScene::kContract,
+        SelectPlayerLayer::kContract,
+        SingleModeLayer::kContract,
+        MatchMode::kContract,
+        MatchModeLayer::kContract,
+        EndGameScene::kContract,
+        DailogSetNameLayer::kContract,
+        MyPageScene::kContract,
+        MaserInfoLayer::kContract,
+        OtherInfoLayer::kContract,
+        DailogEditPlayerNameLayer::kContract,
+        DailogEditGuestNameLayer::kContract,
+        OnlineMenuScene::kContract,
+        LoginRegisterScene::kContract,
+        CountUpGameScene::kContract,
+        CricketGameScene::kContract,
+        CricketScore1Layer::kContract,
+        CricketScore2Layer::kContract,
+        CricketScore3Layer::kContract,
+        CricketScore4Layer::kContract,
         cricket3comboLayer::kContract,
     };
     return contracts;

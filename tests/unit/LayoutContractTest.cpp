@@ -25,6 +25,7 @@
 #include "engine/Ref.h"
 #include "support/EngineFixture.h"
 #include "ui/LayoutLoader.h"
+#include "ui/ScrollView.h"
 #include "ui/Widget.h"
 
 #include <gtest/gtest.h>
@@ -82,7 +83,9 @@ engine::Node* follow(engine::Node* root, const std::string& path, std::string& p
     for (const std::string& step : split(path))
     {
         std::vector<engine::Node*> hits;
-        for (engine::Node* child : node->getChildren())
+        // A scroll view's children are those of its inner container, as the code's lookups see them.
+        auto* scroll = dynamic_cast<engine::ui::ScrollView*>(node);
+        for (engine::Node* child : scroll ? scroll->getChildren() : node->getChildren())
         {
             bool match =
                 step.rfind('#', 0) == 0 ? child->getTag() == std::stoi(step.substr(1)) : child->getName() == step;

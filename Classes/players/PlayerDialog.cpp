@@ -49,6 +49,8 @@ bool PlayerDialog::initDialog(const std::string& file)
 {
     if (!Layer::init())
         return false;
+    // Scripts and tests find the dialog by its class name.
+    setName(logTag);
     Node* loaded = ui::LayoutLoader::loadSized(file);
     addChild(loaded);
     if (Node* panel = part(L::kDailog))

@@ -31,6 +31,8 @@ void DailogEditGusetNameLayer::onDeleteButton()
     DailogLayer* box = DailogLayer::creatDailog(Language::getStringByKey("deleteguest"));
     if (!box)
         return;
+    // Scripts and tests find the box by its class name.
+    box->setName("DailogLayer");
     addChild(box, 1);
     box->callback = [this](ClickType type)
     {

@@ -4,7 +4,10 @@
 #include "layouts/01GameControlLayerLayout.h"
 #include "layouts/01GameSceneLayout.h"
 #include "layouts/AlertDailogLayerLayout.h"
+#include "layouts/BeyondTopGameSceneLayout.h"
 #include "layouts/BleStateLayerLayout.h"
+#include "layouts/BoxingAttackAnimationLayout.h"
+#include "layouts/BoxingGameSceneLayout.h"
 #include "layouts/CountUpGameSceneLayout.h"
 #include "layouts/CricketGameSceneLayout.h"
 #include "layouts/CricketScore1LayerLayout.h"
@@ -17,6 +20,7 @@
 #include "layouts/DailogLayerLayout.h"
 #include "layouts/DailogRoundSettingLayerLayout.h"
 #include "layouts/DailogSetNameLayerLayout.h"
+#include "layouts/EndBoxingGameSceneLayout.h"
 #include "layouts/EndGameSceneLayout.h"
 #include "layouts/LayerHint1Layout.h"
 #include "layouts/LayerHint2Layout.h"
@@ -35,6 +39,7 @@
 #include "layouts/OnlineAlertDailogLayerLayout.h"
 #include "layouts/OnlineMenuSceneLayout.h"
 #include "layouts/OtherInfoLayerLayout.h"
+#include "layouts/SelectBoxingPlayerSceneLayout.h"
 #include "layouts/SelectGameSceneLayout.h"
 #include "layouts/SelectPlayerLayerLayout.h"
 #include "layouts/SelectPlayerSceneLayout.h"
@@ -90,6 +95,11 @@ const std::vector<LayoutContract>& allLayoutContracts()
         CricketScore3Layer::kContract,
         CricketScore4Layer::kContract,
         cricket3comboLayer::kContract,
+        SelectBoxingPlayerScene::kContract,
+        BoxingGameScene::kContract,
+        BoxingAttackAnimation::kContract,
+        EndBoxingGameScene::kContract,
+        BeyondTopGameScene::kContract,
     };
     return contracts;
 }

@@ -125,7 +125,7 @@ void MyPageScene::BackMenuCallBack(Ref*, ui::Widget::TouchEventType type)
 
 void MyPageScene::backToMenu(const char* sound)
 {
-    Director::getInstance()->replaceScene(TransitionFade::create(0.4f, MainScene::createScene()));
+    Director::getInstance()->replaceAllScenes(TransitionFade::create(0.4f, MainScene::createScene()));
     SoundEngine::getInstance()->playEffect(sound);
 }
 

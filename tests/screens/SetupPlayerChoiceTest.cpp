@@ -275,7 +275,11 @@ TEST_F(PlayerChoice, EveryModeStartsItsGame)
     EXPECT_EQ(CountUpGameLogic::getInstance()->getCountUpType(), HALF_IT);
     EXPECT_EQ(CountUpGameLogic::getInstance()->getTotalRound(), 9);
     EXPECT_EQ(CountUpGameLogic::getInstance()->getStandarScore(), 40);
-    EXPECT_EQ(BeyondTopGameLogic::getInstance()->getRoleNames(), (Names{kOwner, "Guest1"}));
+    BeyondTopGameLogic* beyondTop = BeyondTopGameLogic::getInstance();
+    Names roles;
+    for (int i = 0; i < beyondTop->getPlayerCount(); ++i)
+        roles.push_back(beyondTop->getPlayerRole(i).getRoleName());
+    EXPECT_EQ(roles, (Names{kOwner, "Guest1"}));
 }
 
 TEST_F(PlayerChoice, CutThroatStartsWithThreePlayers)

@@ -41,6 +41,22 @@ protected:
 
     // The sound effects played since the last call (or since SetUp), by the names the code gave.
     std::vector<std::string> sounds();
+
+    // The first node of that class below `node`, at any depth, or null.
+    template <class T>
+    static T* findBelow(engine::Node* node)
+    {
+        if (!node)
+            return nullptr;
+        for (engine::Node* child : node->getChildren())
+        {
+            if (auto* found = dynamic_cast<T*>(child))
+                return found;
+            if (T* deeper = findBelow<T>(child))
+                return deeper;
+        }
+        return nullptr;
+    }
 };
 
 } // namespace darts_test

@@ -83,9 +83,10 @@ engine::Node* follow(engine::Node* root, const std::string& path, std::string& p
     for (const std::string& step : split(path))
     {
         std::vector<engine::Node*> hits;
-        // A scroll view's children are those of its inner container, as the code's lookups see them.
-        auto* scroll = dynamic_cast<engine::ui::ScrollView*>(node);
-        for (engine::Node* child : scroll ? scroll->getChildren() : node->getChildren())
+        // A scroll view's children live in its inner container, where the code's lookups look too.
+        if (auto* scroll = dynamic_cast<engine::ui::ScrollView*>(node))
+            node = scroll->getInnerContainer();
+        for (engine::Node* child : node->getChildren())
         {
             bool match =
                 step.rfind('#', 0) == 0 ? child->getTag() == std::stoi(step.substr(1)) : child->getName() == step;

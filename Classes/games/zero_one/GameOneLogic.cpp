@@ -131,27 +131,6 @@ bool isRouteDart(int area, int value)
     return false;
 }
 
-void setDart(Score& turn, int dart, int area, int number)
-{
-    switch (dart)
-    {
-    case 1:
-        turn.first_area = area;
-        turn.first_score = number;
-        break;
-    case 2:
-        turn.second_area = area;
-        turn.second_score = number;
-        break;
-    case 3:
-        turn.third_area = area;
-        turn.third_score = number;
-        break;
-    default:
-        break;
-    }
-}
-
 int dartArea(const Score& turn, int dart)
 {
     switch (dart)
@@ -372,7 +351,7 @@ void GameOneLogic::calculateScore(int area, int number)
         return;
     const int p = nowPlayer;
 
-    setDart(player->nowScore, dart_count, area, number);
+    player->nowScore.setDart(dart_count, area, number);
 
     if (player->inOption == MyUtility::DOUBLE_IN && !player->doubleInDone)
     {
@@ -383,7 +362,7 @@ void GameOneLogic::calculateScore(int area, int number)
         else
         {
             // Until the player opens, a dart is kept as one that did not count.
-            setDart(player->nowScore, dart_count, 0, 0);
+            player->nowScore.setDart(dart_count, 0, 0);
             if (dart_count == 1 || dart_count == 3)
                 engine::log("<%s> not DOUBLE_IN", tag);
         }

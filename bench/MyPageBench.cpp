@@ -1,65 +1,40 @@
 // The my page with 100 stored guests, headless, log output off: from the menu's choice to the first frame
 // of the page (both tabs built, the PPD ranking filled), and a change of the ranking to a counter column
 // through the column list.
-#include "board/HostNatives.h"
-#include "core/Glory.h"
-#include "core/MyResources.h"
+#include "ScreenBenchEnvironment.h"
 #include "core/SqlUtil.h"
 #include "driver/Driver.h"
-#include "engine/Director.h"
 #include "engine/Event.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
-#include "engine/UserDefault.h"
-#include "host/Host.h"
-#include "layouts/OtherInfoLayerLayout.h"
 #include "players/MyPageScene.h"
 #include "players/OtherInfoLayer.h"
-#include "ui/FindNode.h"
 #include "ui/ListView.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 namespace
 {
 
-constexpr double kFrame = 1.0 / 60.0;
 constexpr int kGuests = 100;
 
-class StoredPlayers
+// The owner and 100 guests, each with five 01 results and some counters.
+class StoredPlayers : public ScreenBenchEnvironment
 {
 public:
     StoredPlayers()
     {
-        engine::logging::setOutputEnabled(false);
-        auto* files = engine::FileUtils::getInstance();
-        files->setResourceRoot(DARTS_RESOURCES);
-        std::string pattern = (std::filesystem::temp_directory_path() / "darts-bench-XXXXXX").string();
-        dir_ = ::mkdtemp(pattern.data()) ? pattern : std::filesystem::temp_directory_path().string();
-        files->setWritablePath(dir_);
-        engine::UserDefault::getInstance()->reload();
-        engine::Director::reset();
-        host::Host::instance().reset();
-        board::registerHostNatives();
-        SqlUtil::init();
-        MyResources::loadBtnAnimation();
         SqlUtil::insertMaster("Owner", "");
         for (int i = 0; i < kGuests; ++i)
         {
             const std::string name = "Player " + std::to_string(i + 1);
             SqlUtil::insertGuest(name, "");
-            Glory glory;
-            glory.HT = i % 7;
-            glory.WH = i % 3;
             SqlUtil::GameResult result;
             result.name = name;
             result.history = SqlUtil::GameResult::History::PPD;
             result.addCounters = true;
-            result.glory = glory;
+            result.glory.HT = i % 7;
+            result.glory.WH = i % 3;
             result.sBull = i % 11;
             std::string error;
             for (int game = 0; game < 5; ++game)
@@ -68,25 +43,12 @@ public:
                 SqlUtil::saveGameResults({result}, error);
             }
         }
-        engine::Director::getInstance()->runWithScene(engine::Scene::create());
+        show(engine::Scene::create());
         frames(1);
-    }
-    ~StoredPlayers()
-    {
-        engine::Director::reset();
-        host::Host::instance().reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-        engine::logging::setOutputEnabled(true);
-    }
-    static void frames(int count)
-    {
-        for (int i = 0; i < count; ++i)
-            engine::Director::getInstance()->tick(kFrame);
     }
     static void open()
     {
-        engine::Director::getInstance()->replaceScene(MyPageScene::createScene());
+        show(MyPageScene::createScene());
         frames(1);
     }
     static engine::Node* find(const std::string& path)
@@ -101,9 +63,6 @@ public:
         driver::Driver::touch(static_cast<int>(engine::EventTouch::EventCode::BEGAN), at);
         driver::Driver::touch(static_cast<int>(engine::EventTouch::EventCode::ENDED), at);
     }
-
-private:
-    std::string dir_;
 };
 
 void BM_MyPageFirstFrame(benchmark::State& state)

@@ -1,7 +1,6 @@
 // The my page against the real database file: the owner's figures, averages, rating and radar chart; the
 // rankings' columns, formats and ties; the tabs; and the guest and owner dialogs opened from it.
 #include "players/MyPageScene.h"
-#include "board/HostNatives.h"
 #include "core/MyResources.h"
 #include "core/MyUtility.h"
 #include "core/SqlUtil.h"
@@ -17,8 +16,7 @@
 #include "players/DailogEditPlayerNameLayer.h"
 #include "players/MasterInfoLayer.h"
 #include "players/OtherInfoLayer.h"
-#include "support/ScreenFixture.h"
-#include "support/TestEnvironment.h"
+#include "support/DatabaseScreenTest.h"
 #include "ui/FindNode.h"
 #include "ui/ListView.h"
 #include "ui/TextField.h"
@@ -37,24 +35,9 @@ namespace P = layouts::MyPageScene;
 namespace
 {
 
-class MyPage : public darts_test::ScreenTest
+class MyPage : public darts_test::DatabaseScreenTest
 {
 protected:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        dir_ = std::make_unique<darts_test::TempWritableDir>();
-        host::Host::instance().reset();
-        board::registerHostNatives();
-        SqlUtil::init();
-    }
-    void TearDown() override
-    {
-        ScreenTest::TearDown();
-        dir_.reset();
-        host::Host::instance().reset();
-    }
-
     void openPage()
     {
         director()->replaceScene(MyPageScene::createScene());
@@ -109,8 +92,6 @@ protected:
     {
         return ui::findNode<Node>(dialog->getChildByName(layouts::PlayerDialog::kRoot), path);
     }
-
-    std::unique_ptr<darts_test::TempWritableDir> dir_;
 };
 
 Glory counts(int ht, int ton80, int highTon, int lowTon, int wh, int titb = 0, int tiab = 0)

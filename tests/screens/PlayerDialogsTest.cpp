@@ -1,8 +1,6 @@
 // The owner editor, the guest creator and the guest editor against the real database file: OK, cancel and
 // each refusal as one table; the guest's deletion; the photo flow; a first start where the settings lost
 // their flag; and names that could break the statements.
-#include "board/HostNatives.h"
-#include "board/ImagePicker.h"
 #include "core/AlertDailogLayer.h"
 #include "core/SqlUtil.h"
 #include "engine/Event.h"
@@ -15,9 +13,8 @@
 #include "players/DailogEditPlayerNameLayer.h"
 #include "players/DailogSetNameLayer.h"
 #include "players/PlayerPicture.h"
+#include "support/DatabaseScreenTest.h"
 #include "support/PictureFiles.h"
-#include "support/ScreenFixture.h"
-#include "support/TestEnvironment.h"
 #include "ui/EditBox.h"
 #include "ui/FindNode.h"
 #include "ui/TextField.h"
@@ -37,25 +34,9 @@ namespace L = layouts::PlayerDialog;
 namespace
 {
 
-class PlayerDialogs : public darts_test::ScreenTest
+class PlayerDialogs : public darts_test::DatabaseScreenTest
 {
 protected:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        dir_ = std::make_unique<darts_test::TempWritableDir>();
-        host::Host::instance().reset();
-        board::registerHostNatives();
-        SqlUtil::init();
-    }
-    void TearDown() override
-    {
-        ImagePicker::destoryInstance();
-        ScreenTest::TearDown();
-        dir_.reset();
-        host::Host::instance().reset();
-    }
-
     // The owner "Olga" and the guests "Anna" and "Ben".
     void storePlayers()
     {
@@ -103,38 +84,10 @@ protected:
     }
     bool onScreen(Node* dialog) const { return dialog->getParent() == scene(); }
 
-    // Each row of a query as its columns joined by '|'.
-    std::vector<std::string> rows(const std::string& sql) const
-    {
-        std::vector<std::string> out;
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2((dir_->path() + "save.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
-        {
-            sqlite3_stmt* stmt = nullptr;
-            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK)
-            {
-                while (sqlite3_step(stmt) == SQLITE_ROW)
-                {
-                    std::string row;
-                    for (int i = 0; i < sqlite3_column_count(stmt); ++i)
-                    {
-                        const unsigned char* text = sqlite3_column_text(stmt, i);
-                        row += (i ? "|" : "") + std::string(text ? reinterpret_cast<const char*>(text) : "");
-                    }
-                    out.push_back(row);
-                }
-            }
-            else
-                ADD_FAILURE() << sqlite3_errmsg(db);
-            sqlite3_finalize(stmt);
-        }
-        sqlite3_close(db);
-        return out;
-    }
     void wipe() const
     {
         sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open((dir_->path() + "save.db").c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_open(databaseFile().c_str(), &db), SQLITE_OK);
         EXPECT_EQ(sqlite3_exec(db, "DELETE FROM GameData; DELETE FROM PPR; DELETE FROM MPR; DELETE FROM PPD;", nullptr,
                                nullptr, nullptr),
                   SQLITE_OK);
@@ -153,7 +106,6 @@ protected:
         return target;
     }
 
-    std::unique_ptr<darts_test::TempWritableDir> dir_;
     int callbacks_ = 0;
 };
 

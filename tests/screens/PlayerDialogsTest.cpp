@@ -37,6 +37,11 @@ namespace
 class PlayerDialogs : public darts_test::DatabaseScreenTest
 {
 protected:
+    void TearDown() override
+    {
+        opened_.clear();
+        DatabaseScreenTest::TearDown();
+    }
     // The owner "Olga" and the guests "Anna" and "Ben".
     void storePlayers()
     {
@@ -45,10 +50,12 @@ protected:
         ASSERT_TRUE(SqlUtil::insertGuest("Ben", "/pics/ben.png"));
     }
 
-    // Adds the dialog to the running scene, lets its panel grow, and counts its callback runs.
+    // Adds the dialog to the running scene, lets its panel grow, and counts its callback runs. The test
+    // keeps the dialog, so as to look at it after it has closed.
     template <class Dialog>
     Dialog* open(Dialog* dialog)
     {
+        opened_.emplace_back(dialog);
         show(dialog);
         step(0.25);
         if (auto* player = dynamic_cast<PlayerDialog*>(static_cast<Node*>(dialog)))
@@ -107,6 +114,7 @@ protected:
     }
 
     int callbacks_ = 0;
+    std::vector<RefPtr<Node>> opened_;
 };
 
 enum class Kind
@@ -184,7 +192,6 @@ TEST_F(PlayerDialogs, OkCancelAndRefusalsOfEachDialog)
         storePlayers();
         callbacks_ = 0;
         Node* dialog = open(make(c.kind));
-        RefPtr<Node> keep(dialog);
         ASSERT_NE(field(dialog), nullptr);
         const bool stores = c.typed && !c.nameRepeat;
         if (c.typed)
@@ -323,9 +330,7 @@ TEST_F(PlayerDialogs, AfterACancelOnlyTheNewDialogShowsThePicture)
 {
     storePlayers();
     const std::string photo = savedPicture("photo.png");
-    Node* closed = make(Kind::OwnerEditor);
-    RefPtr<Node> keep(closed);
-    open(closed);
+    Node* closed = open(make(Kind::OwnerEditor));
     const std::string closedPicture = picture(closed);
     ASSERT_TRUE(tap(part(closed, L::kButtonCancel)));
 
@@ -352,7 +357,7 @@ TEST_F(PlayerDialogs, DeletingAGuestAsksFirstAndThenRemovesItsRows)
     // No: only the box goes.
     ASSERT_TRUE(tap(part(dialog, L::kButtonDelete)));
     step(0.25);
-    Node* box = dialog->getChildren().back();
+    RefPtr<Node> box(dialog->getChildren().back());
     ASSERT_TRUE(tap(ui::findNode<Node>(box->getChildByName("Layer"), "dailog/Button_cancel")));
     frames(1);
     EXPECT_TRUE(onScreen(dialog));
@@ -363,7 +368,7 @@ TEST_F(PlayerDialogs, DeletingAGuestAsksFirstAndThenRemovesItsRows)
     // Yes: the histories and the row go, the callback runs once and the editor closes with its box.
     ASSERT_TRUE(tap(part(dialog, L::kButtonDelete)));
     step(0.25);
-    box = dialog->getChildren().back();
+    box = RefPtr<Node>(dialog->getChildren().back());
     ASSERT_TRUE(tap(ui::findNode<Node>(box->getChildByName("Layer"), "dailog/Button_ok")));
     frames(1);
     EXPECT_EQ(SqlUtil::getNameList(), std::vector<std::string>{"Ben"});

@@ -349,9 +349,10 @@ TEST_F(PlayerDialogs, DeletingAGuestAsksFirstAndThenRemovesItsRows)
     storePlayers();
     SqlUtil::savePPDbyName(30, "Anna");
     const std::string annaId = rows("SELECT ID FROM GameData WHERE Name='Anna'").front();
-    const std::string histories =
-        "SELECT 'PPD' FROM PPD WHERE NameId=" + annaId + " UNION ALL SELECT 'MPR' FROM MPR WHERE NameId=" + annaId;
-    ASSERT_EQ(rows(histories).size(), 2u);
+    const std::string histories = "SELECT 'PPD' FROM PPD WHERE NameId=" + annaId +
+                                  " UNION ALL SELECT 'MPR' FROM MPR WHERE NameId=" + annaId +
+                                  " UNION ALL SELECT 'PPR' FROM PPR WHERE NameId=" + annaId;
+    ASSERT_EQ(rows(histories).size(), 3u);
     Node* dialog = open(make(Kind::GuestEditor));
 
     // No: only the box goes.

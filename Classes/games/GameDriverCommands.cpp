@@ -13,6 +13,7 @@
 #include "games/party/BeyondTopGameLogic.h"
 #include "games/party/BeyondTopScene.h"
 #include "games/party/BoxingDriverStart.h"
+#include "games/party/RPGDriverCommands.h"
 #include "games/zero_one/GameOneLogic.h"
 #include "games/zero_one/GameOneScene.h"
 
@@ -104,6 +105,8 @@ driver::Result start(const driver::Command& command, std::ostream&)
     const std::string& mode = command.args[0];
     if (mode == "BOXING")
         return startBoxing(std::vector<std::string>(command.args.begin() + 1, command.args.end()));
+    if (rpg_driver::isRPGMode(mode))
+        return rpg_driver::start(command.args);
     const bool beyondTop = mode == kBeyondTop;
     if (!beyondTop && !isZeroOneMode(mode))
         return driver::Result::error("unknown mode '" + mode + "'; the modes are " + kModeList);

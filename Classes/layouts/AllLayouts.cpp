@@ -18,10 +18,12 @@
 #include "layouts/DailogEditPlayerNameLayerLayout.h"
 #include "layouts/DailogGameHelpLayerLayout.h"
 #include "layouts/DailogLayerLayout.h"
+#include "layouts/DailogLevelLayerLayout.h"
 #include "layouts/DailogRoundSettingLayerLayout.h"
 #include "layouts/DailogSetNameLayerLayout.h"
 #include "layouts/EndBoxingGameSceneLayout.h"
 #include "layouts/EndGameSceneLayout.h"
+#include "layouts/EndRPGGameSceneLayout.h"
 #include "layouts/LayerHint1Layout.h"
 #include "layouts/LayerHint2Layout.h"
 #include "layouts/LayerHint3Layout.h"
@@ -39,10 +41,12 @@
 #include "layouts/OnlineAlertDailogLayerLayout.h"
 #include "layouts/OnlineMenuSceneLayout.h"
 #include "layouts/OtherInfoLayerLayout.h"
+#include "layouts/RPGGameSceneLayout.h"
 #include "layouts/SelectBoxingPlayerSceneLayout.h"
 #include "layouts/SelectGameSceneLayout.h"
 #include "layouts/SelectPlayerLayerLayout.h"
 #include "layouts/SelectPlayerSceneLayout.h"
+#include "layouts/SelectRGBPlayerSceneLayout.h"
 #include "layouts/SettingSceneLayout.h"
 #include "layouts/SingleModeLayerLayout.h"
 #include "layouts/cricket3comboLayerLayout.h"
@@ -80,6 +84,8 @@ const std::vector<LayoutContract>& allLayoutContracts()
         MatchMode::kContract,
         MatchModeLayer::kContract,
         EndGameScene::kContract,
+        RPGGameScene::kContract,
+        EndRPGGameScene::kContract,
         DailogSetNameLayer::kContract,
         MyPageScene::kContract,
         MaserInfoLayer::kContract,
@@ -100,6 +106,8 @@ const std::vector<LayoutContract>& allLayoutContracts()
         BoxingAttackAnimation::kContract,
         EndBoxingGameScene::kContract,
         BeyondTopGameScene::kContract,
+        SelectRGBPlayerScene::kContract,
+        DailogLevelLayer::kContract,
     };
     return contracts;
 }

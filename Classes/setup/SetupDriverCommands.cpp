@@ -4,6 +4,7 @@
 #include "core/SqlUtil.h"
 #include "driver/Driver.h"
 #include "engine/Director.h"
+#include "games/party/RPGDriverCommands.h"
 #include "games/party/SelectBoxingPlayerScene.h"
 #include "setup/SelectPlayerScene.h"
 
@@ -79,6 +80,9 @@ void registerSetupDriverCommands(driver::Driver& driver)
                           if (c.args.size() != 1)
                               return driver::Result::error("usage: open-players MODE (one of " + modeList() + ")");
                           const std::string& mode = c.args[0];
+                          // The RPG has a hero choice of its own.
+                          if (mode == "RPG")
+                              return rpg_driver::openPlayers();
                           if (std::find(kModes.begin(), kModes.end(), mode) == kModes.end())
                               return driver::Result::error("no mode \"" + mode + "\"; the modes are " + modeList());
                           // BOXING has a role choice of its own.

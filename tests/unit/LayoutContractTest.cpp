@@ -75,8 +75,9 @@ std::string describeChildren(const engine::Node* node)
     return names.empty() ? "none" : names;
 }
 
-// Follows a path the way the code does (one direct child per step, by name or "#tag"). Each step must
-// match exactly one child: with two, the code would get whichever comes first.
+// Follows a path the way the code does (one direct child per step, by name or "#tag"; a scroll or list
+// view's steps go into its inner container). Each step must match exactly one child: with two, the code
+// would get whichever comes first.
 engine::Node* follow(engine::Node* root, const std::string& path, std::string& problem)
 {
     engine::Node* node = root;

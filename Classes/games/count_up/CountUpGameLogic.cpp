@@ -91,17 +91,7 @@ Award turnAward(Player& player, const Score& turn)
         return Award::InTheBlack;
     if (allScoringBulls)
         return Award::HatTrick;
-    if (sum == 180)
-        return Award::Ton80;
-    const bool sameArea = darts[0].first == darts[1].first && darts[1].first == darts[2].first;
-    const bool sameNumber = darts[0].second == darts[1].second && darts[1].second == darts[2].second;
-    if (sameArea && sameNumber && (darts[0].first == 2 || darts[0].first == 3))
-        return Award::InABed;
-    if (sum >= 101 && sum <= 150)
-        return Award::LowTon;
-    if (sum >= 151 && sum <= 179)
-        return Award::HighTon;
-    return Award::None;
+    return pointsAward(sum, turn);
 }
 
 void playEffect(const char* path)

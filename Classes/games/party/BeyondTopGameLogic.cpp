@@ -22,40 +22,6 @@ constexpr float kDartScriptSeconds = 0.9f;
 constexpr float kConnectScriptSeconds = 3.0f;
 constexpr int kConnectFrameTime = 3;
 
-// The award of a complete turn: the first row of the ladder that fits. No bull rule applies here: every
-// bull is worth 50.
-Award turnAward(const Score& turn)
-{
-    const auto darts = turn.darts();
-    int sum = 0;
-    int bulls = 0;
-    int inner = 0;
-    for (const auto& [area, number] : darts)
-    {
-        if (area > 3)
-        {
-            sum += kBull;
-            ++bulls;
-            inner += area == 4 ? 1 : 0;
-        }
-        else if (area >= 0)
-            sum += area * number;
-    }
-    if (bulls == 3)
-        return inner == 3 ? Award::InTheBlack : Award::HatTrick;
-    if (sum == 180)
-        return Award::Ton80;
-    const bool sameArea = darts[0].first == darts[1].first && darts[1].first == darts[2].first;
-    const bool sameNumber = darts[0].second == darts[1].second && darts[1].second == darts[2].second;
-    if (sameArea && sameNumber && (darts[0].first == 2 || darts[0].first == 3))
-        return Award::InABed;
-    if (sum >= 101 && sum <= 150)
-        return Award::LowTon;
-    if (sum >= 151 && sum <= 179)
-        return Award::HighTon;
-    return Award::None;
-}
-
 void playEffect(const char* path)
 {
     engine::SoundEngine::getInstance()->playEffect(path);
@@ -320,7 +286,7 @@ void BeyondTopGameLogic::playAudio()
 
 void BeyondTopGameLogic::showScoreAnimation()
 {
-    if (const char* video = awardVideo(turnAward(mTurn)))
+    if (const char* video = awardVideo(faceValueAward(mTurn)))
     {
         if (mCtrlDelegate != nullptr)
             mCtrlDelegate->runScoreAnimation(video);

@@ -23,72 +23,6 @@ constexpr float kDartScriptSeconds = 0.9f;
 constexpr float kConnectScriptSeconds = 3.0f;
 constexpr int kConnectFrameTime = 3;
 
-std::array<std::pair<int, int>, 3> dartsOf(const Score& turn)
-{
-    return {{
-        {turn.first_area, turn.first_score},
-        {turn.second_area, turn.second_score},
-        {turn.third_area, turn.third_score},
-    }};
-}
-
-void setDart(Score& turn, int dart, int kind, int number)
-{
-    switch (dart)
-    {
-    case 1:
-        turn.first_area = kind;
-        turn.first_score = number;
-        break;
-    case 2:
-        turn.second_area = kind;
-        turn.second_score = number;
-        break;
-    case 3:
-        turn.third_area = kind;
-        turn.third_score = number;
-        break;
-    default:
-        break;
-    }
-}
-
-// The award of a complete turn: a bull (kind 4 or 5) counts 50, any other dart kind x number.
-Award turnAward(const Score& turn)
-{
-    const auto darts = dartsOf(turn);
-    int total = 0;
-    int outer = 0;
-    int inner = 0;
-    for (const auto& [kind, number] : darts)
-    {
-        if (kind > 3)
-        {
-            total += kBull;
-            (kind == 5 ? outer : inner) += 1;
-        }
-        else if (kind >= 0)
-        {
-            total += kind * number;
-        }
-    }
-    if (inner == 3)
-        return Award::InTheBlack;
-    if (outer + inner == 3)
-        return Award::HatTrick;
-    if (total == 180)
-        return Award::Ton80;
-    const bool sameKind = darts[0].first == darts[1].first && darts[1].first == darts[2].first;
-    const bool sameNumber = darts[0].second == darts[1].second && darts[1].second == darts[2].second;
-    if (sameKind && sameNumber && (darts[0].first == 2 || darts[0].first == 3))
-        return Award::InABed;
-    if (total >= 101 && total <= 150)
-        return Award::LowTon;
-    if (total >= 151 && total <= 179)
-        return Award::HighTon;
-    return Award::None;
-}
-
 void playEffect(const char* path)
 {
     engine::SoundEngine::getInstance()->playEffect(path);
@@ -293,7 +227,7 @@ std::string BoxingGameLogic::getNowDartInfotoString()
 {
     if (mDartCount < 1 || mDartCount > 3)
         return "---";
-    const auto [kind, number] = dartsOf(mNowScore)[static_cast<size_t>(mDartCount - 1)];
+    const auto [kind, number] = mNowScore.dart(mDartCount);
     return MyUtility::SocreChangeText(kind, number);
 }
 
@@ -312,7 +246,7 @@ void BoxingGameLogic::filterScore(int kind, int number)
     int damage = kind;
     if (number == kBull)
         damage = kind == 4 ? 2 : 1;
-    setDart(mNowScore, mDartCount, kind, number);
+    mNowScore.setDart(mDartCount, kind, number);
     roleAttack(number, damage);
 }
 
@@ -401,7 +335,7 @@ void BoxingGameLogic::playAudio(BoxingAudioType type, int damage)
 
 void BoxingGameLogic::showScoreAnimation()
 {
-    const char* video = awardVideo(turnAward(mNowScore));
+    const char* video = awardVideo(faceValueAward(mNowScore));
     if (video != nullptr && mCtrlDelegate != nullptr)
         mCtrlDelegate->runScoreAnimation(video);
 }

@@ -51,11 +51,7 @@ bool isCountedBull(int area, int number, MyUtility::Bull_Eye rule)
 // The one award of a turn: the first rung of the ladder that fits.
 Award turnAward(const Score& turn, MyUtility::Bull_Eye rule)
 {
-    const std::array<std::pair<int, int>, 3> darts{{
-        {turn.first_area, turn.first_score},
-        {turn.second_area, turn.second_score},
-        {turn.third_area, turn.third_score},
-    }};
+    const auto darts = turn.darts();
     int points = 0;
     bool allBulls = true;
     bool allInner = true;
@@ -67,17 +63,7 @@ Award turnAward(const Score& turn, MyUtility::Bull_Eye rule)
     }
     if (allBulls)
         return allInner ? Award::InTheBlack : Award::HatTrick;
-    if (points == 180)
-        return Award::Ton80;
-    const bool sameNumber = darts[0].second == darts[1].second && darts[1].second == darts[2].second;
-    const bool sameArea = darts[0].first == darts[1].first && darts[1].first == darts[2].first;
-    if (sameNumber && sameArea && (darts[0].first == 2 || darts[0].first == 3))
-        return Award::InABed;
-    if (points > 100 && points <= 150)
-        return Award::LowTon;
-    if (points > 150 && points <= 179)
-        return Award::HighTon;
-    return Award::None;
+    return pointsAward(points, turn);
 }
 
 // Whether a dart that leaves exactly 0 ends the game under the player's out and bull rules.

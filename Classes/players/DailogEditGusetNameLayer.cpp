@@ -8,12 +8,7 @@
 
 DailogEditGusetNameLayer* DailogEditGusetNameLayer::creatDailog(EditType type, std::string name)
 {
-    DailogEditGusetNameLayer* dialog = create();
-    if (!dialog)
-        return nullptr;
-    dialog->setEditType(type);
-    dialog->setName(std::move(name));
-    return dialog;
+    return makeEditor<DailogEditGusetNameLayer>(type, std::move(name));
 }
 
 DailogEditGusetNameLayer* DailogEditGusetNameLayer::create()

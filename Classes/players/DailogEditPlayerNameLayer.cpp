@@ -5,12 +5,7 @@
 
 DailogEditPlayerNameLayer* DailogEditPlayerNameLayer::creatDailog(EditType type, std::string name)
 {
-    DailogEditPlayerNameLayer* dialog = create();
-    if (!dialog)
-        return nullptr;
-    dialog->setEditType(type);
-    dialog->setName(std::move(name));
-    return dialog;
+    return makeEditor<DailogEditPlayerNameLayer>(type, std::move(name));
 }
 
 DailogEditPlayerNameLayer* DailogEditPlayerNameLayer::create()

@@ -6,6 +6,7 @@
 #include "players/PlayerDialog.h"
 
 #include <string>
+#include <utility>
 
 class PlayerEditDialog : public PlayerDialog
 {
@@ -19,6 +20,18 @@ public:
     static constexpr float kPictureDelay = 0.1f;
 
 protected:
+    // A new editor of the class for the player of `type`, not yet attached; null when it cannot be built.
+    template <class Editor>
+    static Editor* makeEditor(EditType type, std::string name)
+    {
+        Editor* editor = engine::createRef<Editor>();
+        if (!editor)
+            return nullptr;
+        editor->setEditType(type);
+        editor->setName(std::move(name));
+        return editor;
+    }
+
     explicit PlayerEditDialog(const char* tag) : PlayerDialog(tag, kPictureDelay) { logsEditedName = true; }
 
     // The owner: updateMasterName; a guest: updateGuest of playerName.

@@ -2,59 +2,24 @@
 // message to the light script sent and the screen updated (above 180, and below it where the hint table
 // is read and the route layout loaded), and a whole 4-player 1501 game of 20 rounds played from the
 // board with a frame after every message.
-#include "audio/SoundEngine.h"
-#include "board/HostNatives.h"
+#include "ScreenBenchEnvironment.h"
 #include "core/Context.h"
-#include "core/MyResources.h"
-#include "core/SqlUtil.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
-#include "engine/UserDefault.h"
 #include "games/zero_one/GameOneLogic.h"
 #include "games/zero_one/GameOneScene.h"
 #include "host/Host.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace
 {
 
-constexpr double kFrame = 1.0 / 60.0;
-
-class ScreenGame
+class ScreenGame : public ScreenBenchEnvironment
 {
 public:
-    ScreenGame()
-    {
-        engine::logging::setOutputEnabled(false);
-        auto* files = engine::FileUtils::getInstance();
-        files->setResourceRoot(DARTS_RESOURCES);
-        std::string pattern = (std::filesystem::temp_directory_path() / "darts-bench-XXXXXX").string();
-        dir_ = ::mkdtemp(pattern.data()) ? pattern : std::filesystem::temp_directory_path().string();
-        files->setWritablePath(dir_);
-        engine::UserDefault::getInstance()->reload();
-        engine::Director::reset();
-        host::Host::instance().reset();
-        board::registerHostNatives();
-        SqlUtil::init();
-        MyResources::loadBtnAnimation();
-        MyResources::loadBullAnimation();
-    }
-    ~ScreenGame()
-    {
-        GameOneLogic::removeAllData();
-        engine::Director::reset();
-        host::Host::instance().reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-        engine::logging::setOutputEnabled(true);
-    }
+    ~ScreenGame() { GameOneLogic::removeAllData(); }
 
     // The game as the player choice starts it, its screen entered and its transition over.
     GameOneLogic* start(int players, int score, int out)
@@ -69,30 +34,11 @@ public:
         GameOneLogic::removeAllData();
         GameOneLogic* logic = GameOneLogic::getInstance();
         logic->init(players, score);
-        auto* director = engine::Director::getInstance();
-        if (director->getRunningScene())
-            director->replaceScene(GameOneScene::createScene());
-        else
-            director->runWithScene(GameOneScene::createScene());
+        show(GameOneScene::createScene());
         frames(3);
         forget();
         return logic;
     }
-    static void frames(int count)
-    {
-        for (int i = 0; i < count; ++i)
-            engine::Director::getInstance()->tick(kFrame);
-    }
-    // What the host and the sound engine recorded, forgotten between measurements.
-    static void forget()
-    {
-        host::Host::instance().clearCalls();
-        host::Host::instance().clearBoardCommands();
-        engine::SoundEngine::getInstance()->takePlays();
-    }
-
-private:
-    std::string dir_;
 };
 
 // One dart at the same remaining score each time: the turn is taken back (and a frame run, which lets

@@ -1,16 +1,19 @@
-// Benchmark of one social-id request's round trip through a loopback WebSocket server.
+// One social-id request (1011) from the online client through the stand-in game server and back to its
+// receiver on this thread: the worker thread, the loopback and the server's work, with the median and the
+// 99th percentile of the round trips.
+#include "RoundTrips.h"
 #include "engine/Log.h"
 #include "net/Endpoints.h"
 #include "net/EventQueue.h"
 #include "net/WebSocket.h"
 #include "online/client/GetSNSProtocol.h"
+#include "online/client/LoginProtocol.h"
 #include "online/client/OnlineCenter.h"
 #include "online/client/ScutCallBack.h"
-#include "support/LoopbackServer.h"
+#include "support/StandinServer.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -23,28 +26,32 @@ struct Answer : ScutCallBack
     void scutCallback(int, std::string) override { ++answers; }
 };
 
-// Each iteration: the request leaves through the worker thread, the server answers, and the answer is
-// delivered on this thread. Reported: the median and 99th percentile of single round trips.
+bool deliverMessage()
+{
+    return net::EventQueue::instance().deliverUntil(
+        net::WebSocket::kChannel, [](const net::Event& e) { return e.kind == net::Event::Kind::Message; },
+        std::chrono::seconds(5));
+}
+
 void BM_OnlineRoundTrip1011(benchmark::State& state)
 {
     engine::logging::setOutputEnabled(false);
-    darts_test::LoopbackServer server;
-    server.setResponder(
-        [](const std::string& frame)
-        {
-            return std::vector<std::string>{
-                R"({"MsgId":)" + std::to_string(darts_test::LoopbackServer::msgIdOf(frame)) +
-                R"(,"ActionId":1011,"ErrorCode":0,"Fb":"f","Line":"l","Ig":"i","Whats":"w"})"};
-        });
+    darts_test::StandinServer server;
+    if (!server.ok() || server.control("account ann@x pw Ann A1 Fb=ann") != "ok 1")
+    {
+        state.SkipWithError("the stand-in server did not start");
+        return;
+    }
     net::EventQueue::instance().setHeld(true);
     net::Endpoints::setGameServer(server.url());
     OnlineCenter* client = OnlineCenter::getInstance();
-    client->connect();
-    auto wanted = [](net::Event::Kind kind) { return [kind](const net::Event& e) { return e.kind == kind; }; };
-    if (!net::EventQueue::instance().deliverUntil(net::WebSocket::kChannel, wanted(net::Event::Kind::Open),
-                                                  std::chrono::seconds(5)))
+    auto* login = new LoginProtocol();
+    login->setAccount("ann@x");
+    login->setPwd("pw");
+    client->login(login, nullptr);
+    if (!deliverMessage() || !client->IsLogin())
     {
-        state.SkipWithError("no connection");
+        state.SkipWithError("no login");
         return;
     }
     Answer answer;
@@ -53,18 +60,16 @@ void BM_OnlineRoundTrip1011(benchmark::State& state)
     {
         auto start = std::chrono::steady_clock::now();
         auto* ask = new GetSNSProtocol();
-        ask->setUserId(4);
+        ask->setUserId(1);
         client->send(ask, &answer);
-        net::EventQueue::instance().deliverUntil(net::WebSocket::kChannel, wanted(net::Event::Kind::Message),
-                                                 std::chrono::seconds(5));
+        if (!deliverMessage())
+        {
+            state.SkipWithError("no answer");
+            break;
+        }
         micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
-    std::sort(micros.begin(), micros.end());
-    if (!micros.empty())
-    {
-        state.counters["median_us"] = micros[micros.size() / 2];
-        state.counters["p99_us"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
-    }
+    reportRoundTrips(state, micros);
     state.counters["answers"] = answer.answers;
     OnlineCenter::purge();
     net::EventQueue::instance().clear();

@@ -4,6 +4,7 @@
 #include "driver/Driver.h"
 #include "driver/HostCommands.h"
 #include "driver/NetCommands.h"
+#include "driver/ServerCommands.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -176,6 +177,7 @@ int main(int argc, char** argv)
 
     driver::Driver driver;
     driver::registerHostCommands(driver);
+    driver::registerServerCommands(driver);
     registerGameDriverCommands(driver);
     registerSetupDriverCommands(driver);
     driver::registerNetCommands(driver);

@@ -47,8 +47,6 @@ ImagePicker::~ImagePicker()
     if (Director::hasInstance())
         Director::getInstance()->getEventDispatcher()->removeEventListener(listener_);
     listener_->release();
-    if (panelLayer_ && !panelLayer_->getParent())
-        panelLayer_->release();
 }
 
 void ImagePicker::openWithHost(const char* method)
@@ -82,7 +80,6 @@ void ImagePicker::init()
 {
     Size visible = Director::getInstance()->getVisibleSize();
     panelLayer_ = LayerColor::create(Color4B(0, 0, 0, 125));
-    panelLayer_->retain(); // held until it joins the scene
 
     panelBackground_ = Sprite::create("ImagePicker/bk.png");
     panelBackground_->setAnchorPoint(Vec2(0.5f, 0));
@@ -117,7 +114,8 @@ void ImagePicker::init()
     touch->setSwallowTouches(true);
     touch->onTouchBegan = [this](Touch* t, Event*)
     {
-        if (!panelBackground_->getBoundingBox().containsPoint(panelLayer_->convertToNodeSpace(t->getLocation())))
+        if (panelLayer_ &&
+            !panelBackground_->getBoundingBox().containsPoint(panelLayer_->convertToNodeSpace(t->getLocation())))
             closePanel();
         return true;
     };
@@ -132,8 +130,7 @@ void ImagePicker::init()
             Scene* scene = Director::getInstance()->getRunningScene();
             if (!scene || !panelLayer_)
                 return;
-            scene->addChild(panelLayer_, INT_MAX);
-            panelLayer_->release();
+            scene->addChild(panelLayer_.get(), INT_MAX);
             float h = panelBackground_->getContentSize().height;
             for (Node* n : {static_cast<Node*>(panelBackground_), panelMenu_})
             {
@@ -154,5 +151,5 @@ void ImagePicker::closePanel()
     panelBackground_->runAction(MoveBy::create(0.2f, Vec2(0, -h)));
     panelMenu_->runAction(MoveBy::create(0.2f, Vec2(0, -h)));
     panelLayer_->runAction(Sequence::create({FadeOut::create(0.2f), RemoveSelf::create()}));
-    panelLayer_ = nullptr;
+    panelLayer_.reset();
 }

@@ -38,7 +38,8 @@ private:
     static ImagePicker* s_instance;
     Callback callback_;
     engine::EventListenerCustom* listener_ = nullptr;
-    engine::LayerColor* panelLayer_ = nullptr;
+    // Retained while open: the panel's scene may go away with it before the panel is closed.
+    engine::RefPtr<engine::LayerColor> panelLayer_;
     engine::Sprite* panelBackground_ = nullptr;
     engine::Node* panelMenu_ = nullptr;
 };

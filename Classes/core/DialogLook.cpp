@@ -3,6 +3,7 @@
 
 #include "audio/SoundEngine.h"
 #include "engine/Action.h"
+#include "ui/Button.h"
 #include "ui/FindNode.h"
 #include "ui/LayoutLoader.h"
 #include "ui/Text.h"
@@ -30,6 +31,24 @@ void popIn(Node* root, const std::string& panelPath)
         return;
     if (Node* panel = ui::findNode<Node>(root, panelPath))
         panel->runAction(ScaleTo::create(0.2f, 1.0f));
+}
+
+void listen(Node* root, std::span<const char* const> paths, const ui::Widget::ccWidgetTouchCallback& handler)
+{
+    if (!root)
+        return;
+    for (const char* path : paths)
+        if (auto* button = ui::findNode<ui::Button>(root, path))
+            button->addTouchEventListener(handler);
+}
+
+void markChosen(Node* root, std::span<const char* const> paths, int chosen)
+{
+    if (!root)
+        return;
+    for (size_t i = 0; i < paths.size(); ++i)
+        if (auto* button = ui::findNode<ui::Button>(root, paths[i]))
+            button->setEnabled(static_cast<int>(i) != chosen);
 }
 
 void setText(Node* root, const std::string& path, const std::string& text)

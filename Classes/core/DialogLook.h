@@ -3,7 +3,9 @@
 #pragma once
 
 #include "engine/Node.h"
+#include "ui/Widget.h"
 
+#include <span>
 #include <string>
 
 namespace dialog_look
@@ -14,6 +16,11 @@ namespace dialog_look
 engine::Node* addLayout(engine::Node* box, const std::string& file, const std::string& panelPath);
 // The click sound and the panel's 0.2 s growth to full size.
 void popIn(engine::Node* root, const std::string& panelPath);
+// Gives each button at those paths below `root` the touch callback.
+void listen(engine::Node* root, std::span<const char* const> paths,
+            const engine::ui::Widget::ccWidgetTouchCallback& handler);
+// Of a row of choices, the chosen one (an index into `paths`) alone is disabled; -1 enables them all.
+void markChosen(engine::Node* root, std::span<const char* const> paths, int chosen);
 // The text of the node at `path` below `root`, if that node is a text.
 void setText(engine::Node* root, const std::string& path, const std::string& text);
 

@@ -74,7 +74,7 @@ void MainScene::onEnter()
     // an earlier entry so that they do not pile up.
     if (mNameDialog && mNameDialog->getParent())
         mNameDialog->removeFromParentAndCleanup(true);
-    mNameDialog = nullptr;
+    mNameDialog.reset();
     // A database started afresh (the old one was damaged) has no owner, whatever the settings remember.
     if (!UserDefault::getInstance()->getBoolForKey("FirstStart", false) || !SqlUtil::hasOwner())
     {

@@ -38,6 +38,8 @@ public:
 private:
     std::vector<std::string> mMenuList;
     engine::Node* mRoot = nullptr;
-    engine::Node* mMenu = nullptr;
-    engine::Node* mNameDialog = nullptr;
+    // The wheel and the first-start dialog of the latest entry, retained: the dialog removes itself once a
+    // name is saved, and a later entry (a pop back to this menu) must still be able to look at it.
+    engine::RefPtr<engine::Node> mMenu;
+    engine::RefPtr<engine::Node> mNameDialog;
 };

@@ -198,7 +198,7 @@ void SettingScene::BackMenuCallBack(Ref*, ui::Widget::TouchEventType type)
     log("< %s > BackMenuCallBack", logTag);
     if (type != ui::Widget::TouchEventType::ENDED)
         return;
-    Director::getInstance()->replaceScene(TransitionFade::create(0.4f, MainScene::createScene()));
+    Director::getInstance()->replaceAllScenes(TransitionFade::create(0.4f, MainScene::createScene()));
     SoundEngine::getInstance()->playEffect("audio/back_listdemo.mp3");
 }
 

@@ -54,3 +54,45 @@ void countAward(Glory& glory, Award award)
         break;
     }
 }
+
+Award pointsAward(int total, const Score& turn)
+{
+    if (total == 180)
+        return Award::Ton80;
+    const auto darts = turn.darts();
+    const bool sameKind = darts[0].first == darts[1].first && darts[1].first == darts[2].first;
+    const bool sameNumber = darts[0].second == darts[1].second && darts[1].second == darts[2].second;
+    if (sameKind && sameNumber && (darts[0].first == 2 || darts[0].first == 3))
+        return Award::InABed;
+    if (total >= 101 && total <= 150)
+        return Award::LowTon;
+    if (total >= 151 && total <= 179)
+        return Award::HighTon;
+    return Award::None;
+}
+
+Award faceValueAward(const Score& turn)
+{
+    constexpr int kBull = 50;
+    int total = 0;
+    int bulls = 0;
+    int inner = 0;
+    for (const auto& [kind, number] : turn.darts())
+    {
+        if (kind == 4 || kind == 5)
+        {
+            total += kBull;
+            ++bulls;
+            inner += kind == 4 ? 1 : 0;
+        }
+        else if (kind >= 0 && kind <= 3)
+        {
+            total += kind * number;
+        }
+    }
+    if (inner == 3)
+        return Award::InTheBlack;
+    if (bulls == 3)
+        return Award::HatTrick;
+    return pointsAward(total, turn);
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/Glory.h"
+#include "core/Score.h"
 
 enum class Award
 {
@@ -20,3 +21,10 @@ enum class Award
 const char* awardVideo(Award award);
 // Adds one to the award's counter; nothing for no award.
 void countAward(Glory& glory, Award award);
+
+// The awards a turn's points and darts earn once its bulls earned none: ton 80 (180), three in a bed
+// (three doubles or three triples on one number), low ton (101 to 150), high ton (151 to 179).
+Award pointsAward(int total, const Score& turn);
+// The award of a turn whose bulls count 50 whatever the rule and every other dart kind x number, as the
+// party games count it: three inner bulls, then any three bulls, then the points.
+Award faceValueAward(const Score& turn);

@@ -7,6 +7,8 @@
 #include "ui/Button.h"
 #include "ui/FindNode.h"
 
+#include <array>
+
 using namespace engine;
 namespace L = layouts::DailogRoundSettingLayer;
 
@@ -74,13 +76,8 @@ void DailogRoundSettingLayer::registerBtnListener()
     if (!root)
         return;
     auto handler = [this](Ref* sender, ui::Widget::TouchEventType type) { BtnCallback(sender, type); };
-    for (const char* path : kRoundButtons)
-    {
-        if (auto* button = ui::findNode<ui::Button>(root, path))
-            button->addTouchEventListener(handler);
-    }
-    if (auto* ok = ui::findNode<ui::Button>(root, L::kButtonOk))
-        ok->addTouchEventListener(handler);
+    dialog_look::listen(root, kRoundButtons, handler);
+    dialog_look::listen(root, std::array{L::kButtonOk}, handler);
     // A limit that no button stands for marks none.
     const int chosen = roundTypeOf(mTotalRound);
     if (chosen >= 0)
@@ -92,14 +89,7 @@ void DailogRoundSettingLayer::registerBtnListener()
 
 void DailogRoundSettingLayer::markChosen(int tag)
 {
-    Node* root = getRoot();
-    if (!root)
-        return;
-    for (int type = 0; type < kRoundButtonCount; ++type)
-    {
-        if (auto* button = ui::findNode<ui::Button>(root, kRoundButtons[type]))
-            button->setEnabled(type != tag);
-    }
+    dialog_look::markChosen(getRoot(), kRoundButtons, tag);
 }
 
 void DailogRoundSettingLayer::BtnCallback(Ref* sender, ui::Widget::TouchEventType type)

@@ -1,5 +1,6 @@
 // The driver's `start` command: the players and their rules from the command line, the rules object set
 // up for the mode, and the game's scene in place of the running one, as the player choice starts a game.
+// The 01 modes take one to four players with their rules; BEYOND TOP two to four players, without rules.
 #include "games/GameDriverCommands.h"
 
 #include "audio/SoundEngine.h"
@@ -9,6 +10,10 @@
 #include "driver/Driver.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "games/party/BeyondTopGameLogic.h"
+#include "games/party/BeyondTopScene.h"
+#include "games/party/BoxingDriverStart.h"
+#include "games/party/RPGDriverCommands.h"
 #include "games/zero_one/GameOneLogic.h"
 #include "games/zero_one/GameOneScene.h"
 
@@ -18,9 +23,12 @@
 
 namespace
 {
-constexpr const char* kUsage = "start MODE NAME[:IN,OUT,BULL] ...   start a game at once (IN 0/1, OUT 0-2, BULL 0-2)";
+constexpr const char* kUsage =
+    "start MODE NAME[:IN,OUT,BULL] ...   start a game at once (IN 0/1, OUT 0-2, BULL 0-2; "
+    "\"BEYOND TOP\" takes 2 to 4 names, no rules); start BOXING NAME[:BOXER] ... (BOXER 0-5)";
 constexpr const char* kModes[] = {"301", "501", "701", "901", "1101", "1501"};
-constexpr const char* kModeList = "301, 501, 701, 901, 1101, 1501";
+constexpr const char* kBeyondTop = "BEYOND TOP";
+constexpr const char* kModeList = "301, 501, 701, 901, 1101, 1501, \"BEYOND TOP\", BOXING";
 constexpr size_t kMaxPlayers = 4;
 constexpr float kFadeSeconds = 0.4f;
 
@@ -95,10 +103,17 @@ driver::Result start(const driver::Command& command, std::ostream&)
     if (command.args.size() < 2)
         return driver::Result::error(std::string("usage: ") + kUsage);
     const std::string& mode = command.args[0];
-    if (!isZeroOneMode(mode))
+    if (mode == "BOXING")
+        return startBoxing(std::vector<std::string>(command.args.begin() + 1, command.args.end()));
+    if (rpg_driver::isRPGMode(mode))
+        return rpg_driver::start(command.args);
+    const bool beyondTop = mode == kBeyondTop;
+    if (!beyondTop && !isZeroOneMode(mode))
         return driver::Result::error("unknown mode '" + mode + "'; the modes are " + kModeList);
-    if (command.args.size() - 1 > kMaxPlayers)
-        return driver::Result::error("a game has 1 to 4 players, not " + std::to_string(command.args.size() - 1));
+    const size_t count = command.args.size() - 1;
+    if (count > kMaxPlayers || (beyondTop && count < 2))
+        return driver::Result::error(std::string("a game of ") + mode + " has " + (beyondTop ? "2" : "1") +
+                                     " to 4 players, not " + std::to_string(count));
 
     const std::string ownerName = SqlUtil::getMyName();
     std::vector<Player> players;
@@ -106,16 +121,28 @@ driver::Result start(const driver::Command& command, std::ostream&)
     {
         Player player;
         std::string error;
+        if (beyondTop && command.args[i].find(':') != std::string::npos)
+            return driver::Result::error("bad player '" + command.args[i] + "': BEYOND TOP has no per-player rules");
         if (!parsePlayer(command.args[i], ownerName, player, error))
             return driver::Result::error(error);
         players.push_back(player);
     }
 
     Context::setPlayerOrder(players);
-    GameOneLogic::removeAllData();
-    GameOneLogic::getInstance()->init(static_cast<int>(Context::mPlayerList.size()), std::stoi(mode));
-    engine::Director::getInstance()->replaceScene(
-        engine::TransitionFade::create(kFadeSeconds, GameOneScene::createScene()));
+    engine::Scene* game = nullptr;
+    if (beyondTop)
+    {
+        BeyondTopGameLogic::removeAllData();
+        BeyondTopGameLogic::getInstance()->init();
+        game = BeyondTopScene::createScene();
+    }
+    else
+    {
+        GameOneLogic::removeAllData();
+        GameOneLogic::getInstance()->init(static_cast<int>(Context::mPlayerList.size()), std::stoi(mode));
+        game = GameOneScene::createScene();
+    }
+    engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(kFadeSeconds, game));
     engine::SoundEngine::getInstance()->playEffect("audio/game_start.mp3");
     return driver::Result::ok();
 }

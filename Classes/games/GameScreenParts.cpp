@@ -9,8 +9,11 @@
 #include "engine/Animation.h"
 #include "layouts/LayerPlayer1Layout.h"
 #include "setup/PlayerIcon.h"
+#include "ui/Helper.h"
 #include "ui/Layout.h"
+#include "ui/LayoutLoader.h"
 
+#include <climits>
 #include <cstdio>
 
 using namespace engine;
@@ -24,6 +27,29 @@ constexpr const char* kBannerPicture = "varorozer_changePlayer_bg.png";
 constexpr float kBannerFadeSeconds = 0.5f;
 // The round picture inside a card's icon.
 constexpr float kIconScale = 0.66f;
+const Vec2 kEffectPlace(1627, 841);
+const Vec2 kGameEndPlace(960, 900);
+
+struct DartEffect
+{
+    const char* text;
+    const char* firstFrame;
+    const char* animation;
+    float scale;
+};
+const DartEffect kDartEffects[] = {
+    {"S-B", "sbull0001.png", "sbull", 3.0f},  {"D-B", "dbull0001.png", "dbull", 3.0f},
+    {"T-15", "HitFire01.png", "t15", 2.0f},   {"T-16", "Magic01.png", "t16", 2.0f},
+    {"T-17", "Explosion01.png", "t17", 2.0f}, {"T-18", "Darkness01.png", "t18", 2.0f},
+    {"T-19", "Breath01.png", "t19", 2.0f},    {"T-20", "Gun01.png", "t20", 2.0f},
+};
+
+// Runs an animation of the cache once on the sprite; a missing one leaves the sprite still.
+void animateOnce(Node* sprite, const char* key)
+{
+    if (Animation* animation = AnimationCache::getInstance()->getAnimation(key))
+        sprite->runAction(Animate::create(animation));
+}
 
 void showFront(Node* card, bool front)
 {
@@ -33,6 +59,34 @@ void showFront(Node* card, bool front)
         n->setVisible(!front);
 }
 } // namespace
+
+void addPlayerCards(Node* holder, int count)
+{
+    char layout[32];
+    std::snprintf(layout, sizeof layout, "LayerPlayer%d.csb", count);
+    Node* cards = ui::LayoutLoader::load(layout);
+    if (!cards)
+        return;
+    ui::Helper::doLayout(cards);
+    if (holder)
+        holder->addChild(cards);
+}
+
+Node* playerCard(Node* holder, int index)
+{
+    Node* cards = holder ? holder->getChildByName(Card::kRoot) : nullptr;
+    return cards ? cards->getChildByTag(index) : nullptr;
+}
+
+std::string roundCount(int round, int total)
+{
+    char text[32];
+    if (total == INT_MAX)
+        std::snprintf(text, sizeof text, "%d/MAX", round);
+    else
+        std::snprintf(text, sizeof text, "%d/%d", round, total);
+    return text;
+}
 
 void showBanner(Node* panel, const char* name, Node* text)
 {
@@ -154,6 +208,24 @@ void showBoardError(Node* screen, std::string text, std::function<void()> onOk)
     box->callback = std::move(onOk);
 }
 
+void showGameEnd(Node* screen, Sprite*& sprite)
+{
+    if (!screen)
+        return;
+    removeSprite(sprite);
+    if (Sprite* end = Sprite::createWithSpriteFrameName("game_bg01.png"))
+    {
+        end->setName("GameEnd");
+        end->setAnchorPoint(Vec2(0.5f, 0.5f));
+        end->setPosition(kGameEndPlace);
+        screen->addChild(end);
+        sprite = end;
+        if (Animation* animation = AnimationCache::getInstance()->getAnimation("game_end"))
+            end->runAction(Animate::create(animation));
+    }
+    SoundEngine::getInstance()->playEffect("audio/finisheddart.mp3");
+}
+
 void removeSprite(Sprite*& sprite)
 {
     if (!sprite)
@@ -170,6 +242,46 @@ void showPlayerBackground(ui::ImageView* bg, const char* pattern, int index)
     char picture[64];
     std::snprintf(picture, sizeof picture, pattern, index);
     bg->loadTexture(picture);
+}
+
+void colourDartText(ui::Text* text, const std::string& dart)
+{
+    if (!text)
+        return;
+    auto has = [&dart](const char* part) { return dart.find(part) != std::string::npos; };
+    if (has("BULL"))
+        text->setTextColor(Color4B(255, 0, 0, 255));
+    else if (has("S-B"))
+        text->setTextColor(Color4B(255, 210, 0, 255));
+    else if (has("D-B"))
+        text->setTextColor(Color4B(255, 0, 0, 255));
+    else if (has("D-"))
+        text->setTextColor(Color4B(0, 255, 0, 255));
+    else if (has("T-"))
+        text->setTextColor(Color4B(255, 0, 0, 255));
+    else
+        text->setTextColor(Color4B(255, 255, 255, 255));
+}
+
+Sprite* showDartEffect(Node* screen, const std::string& dart)
+{
+    if (!screen)
+        return nullptr;
+    for (const DartEffect& effect : kDartEffects)
+    {
+        if (dart != effect.text)
+            continue;
+        Sprite* sprite = Sprite::createWithSpriteFrameName(effect.firstFrame);
+        if (!sprite)
+            return nullptr;
+        sprite->setName("Bull");
+        sprite->setPosition(kEffectPlace);
+        sprite->setScale(effect.scale);
+        screen->addChild(sprite);
+        animateOnce(sprite, effect.animation);
+        return sprite;
+    }
+    return nullptr;
 }
 
 } // namespace game_screen

@@ -6,6 +6,7 @@
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "ui/ImageView.h"
+#include "ui/Text.h"
 
 #include <functional>
 #include <string>
@@ -19,6 +20,12 @@ inline constexpr float kLoweredScale = 0.8f;
 inline constexpr float kFocusRise = 28;
 inline constexpr float kFocusRiseSeconds = 0.1f;
 
+// The player cards of "LayerPlayer%d.csb" for `count` players, laid out, into `holder`.
+void addPlayerCards(engine::Node* holder, int count);
+// Card `index` of the cards that addPlayerCards put into `holder`, or null.
+engine::Node* playerCard(engine::Node* holder, int index);
+// The round counter: the round and the limit ("3/10"), or "3/MAX" when the limit is the largest int.
+std::string roundCount(int round, int total);
 // A banner named `name` across the middle of `panel` (replacing one of that name): the banner picture
 // with `text` over it, both fading in over 0.5 s.
 void showBanner(engine::Node* panel, const char* name, engine::Node* text);
@@ -36,9 +43,19 @@ void shineCards(const std::vector<engine::RefPtr<engine::ui::ImageView>>& backgr
 // A board error over the screen: a message box with the error sound, unless one is shown already (the
 // first box stays, with its own OK); `onOk` runs when it is confirmed.
 void showBoardError(engine::Node* screen, std::string text, std::function<void()> onOk);
+// The end of a game over `screen`: the "GameEnd" animation (replacing one still shown, kept in `sprite`) and
+// the end sound.
+void showGameEnd(engine::Node* screen, engine::Sprite*& sprite);
 // Removes an effect sprite the screen still holds, and forgets it.
 void removeSprite(engine::Sprite*& sprite);
 // The background of the player in throwing slot `index`, by a pattern such as "game_bg%d.jpg".
 void showPlayerBackground(engine::ui::ImageView* bg, const char* pattern, int index);
+
+// Colours a dart text by what it says: a hint's "BULL", the inner bull and triples red, the outer bull
+// gold, doubles green, anything else white.
+void colourDartText(engine::ui::Text* text, const std::string& dart);
+// The effect of the dart just thrown when its text is a bull or a triple 15 to 20: a sprite named "Bull"
+// over `screen`, playing its animation once; null for any other dart. The caller removes it 2.0 s later.
+engine::Sprite* showDartEffect(engine::Node* screen, const std::string& dart);
 
 } // namespace game_screen

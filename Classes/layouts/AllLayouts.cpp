@@ -4,18 +4,26 @@
 #include "layouts/01GameControlLayerLayout.h"
 #include "layouts/01GameSceneLayout.h"
 #include "layouts/AlertDailogLayerLayout.h"
+#include "layouts/BeyondTopGameSceneLayout.h"
 #include "layouts/BleStateLayerLayout.h"
+#include "layouts/BoxingAttackAnimationLayout.h"
+#include "layouts/BoxingGameSceneLayout.h"
 #include "layouts/CountUpGameSceneLayout.h"
 #include "layouts/CricketGameSceneLayout.h"
 #include "layouts/CricketScore1LayerLayout.h"
 #include "layouts/CricketScore2LayerLayout.h"
 #include "layouts/CricketScore3LayerLayout.h"
 #include "layouts/CricketScore4LayerLayout.h"
+#include "layouts/DailogEditGuestNameLayerLayout.h"
+#include "layouts/DailogEditPlayerNameLayerLayout.h"
 #include "layouts/DailogGameHelpLayerLayout.h"
 #include "layouts/DailogLayerLayout.h"
+#include "layouts/DailogLevelLayerLayout.h"
 #include "layouts/DailogRoundSettingLayerLayout.h"
 #include "layouts/DailogSetNameLayerLayout.h"
+#include "layouts/EndBoxingGameSceneLayout.h"
 #include "layouts/EndGameSceneLayout.h"
+#include "layouts/EndRPGGameSceneLayout.h"
 #include "layouts/LayerHint1Layout.h"
 #include "layouts/LayerHint2Layout.h"
 #include "layouts/LayerHint3Layout.h"
@@ -25,15 +33,20 @@
 #include "layouts/LayerPlayer4Layout.h"
 #include "layouts/LoginRegisterSceneLayout.h"
 #include "layouts/MainSceneLayout.h"
+#include "layouts/MaserInfoLayerLayout.h"
 #include "layouts/MatchModeLayerLayout.h"
 #include "layouts/MatchModeLayout.h"
 #include "layouts/MenuLayerLayout.h"
 #include "layouts/MyPageSceneLayout.h"
 #include "layouts/OnlineAlertDailogLayerLayout.h"
 #include "layouts/OnlineMenuSceneLayout.h"
+#include "layouts/OtherInfoLayerLayout.h"
+#include "layouts/RPGGameSceneLayout.h"
+#include "layouts/SelectBoxingPlayerSceneLayout.h"
 #include "layouts/SelectGameSceneLayout.h"
 #include "layouts/SelectPlayerLayerLayout.h"
 #include "layouts/SelectPlayerSceneLayout.h"
+#include "layouts/SelectRGBPlayerSceneLayout.h"
 #include "layouts/SettingSceneLayout.h"
 #include "layouts/SingleModeLayerLayout.h"
 #include "layouts/cricket3comboLayerLayout.h"
@@ -45,25 +58,56 @@ namespace layouts
 const std::vector<LayoutContract>& allLayoutContracts()
 {
     static const std::vector<LayoutContract> contracts{
-        MainScene::kContract,           SettingScene::kContract,
-        AlertDailogLayer::kContract,    OnlineAlertDailogLayer::kContract,
-        DailogLayer::kContract,         MenuLayer::kContract,
-        BleStateLayer::kContract,       ZeroOneGameScene::kContract,
-        LayerPlayer1::kContract,        LayerPlayer2::kContract,
-        LayerPlayer3::kContract,        LayerPlayer4::kContract,
-        LayerHint1::kContract,          LayerHint2::kContract,
-        LayerHint3::kContract,          ZeroOneGameControlLayer::kContract,
-        option_Layer::kContract,        DailogRoundSettingLayer::kContract,
-        DailogGameHelpLayer::kContract, SelectGameScene::kContract,
-        SelectPlayerScene::kContract,   SelectPlayerLayer::kContract,
-        SingleModeLayer::kContract,     MatchMode::kContract,
-        MatchModeLayer::kContract,      EndGameScene::kContract,
-        DailogSetNameLayer::kContract,  MyPageScene::kContract,
-        OnlineMenuScene::kContract,     LoginRegisterScene::kContract,
-        CountUpGameScene::kContract,    CricketGameScene::kContract,
-        CricketScore1Layer::kContract,  CricketScore2Layer::kContract,
-        CricketScore3Layer::kContract,  CricketScore4Layer::kContract,
+        MainScene::kContract,
+        SettingScene::kContract,
+        AlertDailogLayer::kContract,
+        OnlineAlertDailogLayer::kContract,
+        DailogLayer::kContract,
+        MenuLayer::kContract,
+        BleStateLayer::kContract,
+        ZeroOneGameScene::kContract,
+        LayerPlayer1::kContract,
+        LayerPlayer2::kContract,
+        LayerPlayer3::kContract,
+        LayerPlayer4::kContract,
+        LayerHint1::kContract,
+        LayerHint2::kContract,
+        LayerHint3::kContract,
+        ZeroOneGameControlLayer::kContract,
+        option_Layer::kContract,
+        DailogRoundSettingLayer::kContract,
+        DailogGameHelpLayer::kContract,
+        SelectGameScene::kContract,
+        SelectPlayerScene::kContract,
+        SelectPlayerLayer::kContract,
+        SingleModeLayer::kContract,
+        MatchMode::kContract,
+        MatchModeLayer::kContract,
+        EndGameScene::kContract,
+        RPGGameScene::kContract,
+        EndRPGGameScene::kContract,
+        DailogSetNameLayer::kContract,
+        MyPageScene::kContract,
+        MaserInfoLayer::kContract,
+        OtherInfoLayer::kContract,
+        DailogEditPlayerNameLayer::kContract,
+        DailogEditGuestNameLayer::kContract,
+        OnlineMenuScene::kContract,
+        LoginRegisterScene::kContract,
+        CountUpGameScene::kContract,
+        CricketGameScene::kContract,
+        CricketScore1Layer::kContract,
+        CricketScore2Layer::kContract,
+        CricketScore3Layer::kContract,
+        CricketScore4Layer::kContract,
         cricket3comboLayer::kContract,
+        SelectBoxingPlayerScene::kContract,
+        BoxingGameScene::kContract,
+        BoxingAttackAnimation::kContract,
+        EndBoxingGameScene::kContract,
+        BeyondTopGameScene::kContract,
+        SelectRGBPlayerScene::kContract,
+        DailogLevelLayer::kContract,
     };
     return contracts;
 }

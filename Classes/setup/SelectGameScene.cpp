@@ -156,7 +156,7 @@ void SelectGameScene::newBtnCallback(Ref*, ui::Widget::TouchEventType type)
     }
     Scene* home = MainScene::createScene();
     SoundEngine::getInstance()->playEffect("audio/back_listdemo.mp3");
-    Director::getInstance()->replaceScene(TransitionFade::create(kFade, home));
+    Director::getInstance()->replaceAllScenes(TransitionFade::create(kFade, home));
 }
 
 void SelectGameScene::showButtonAnimation(float)

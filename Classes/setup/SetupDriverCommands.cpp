@@ -4,6 +4,8 @@
 #include "core/SqlUtil.h"
 #include "driver/Driver.h"
 #include "engine/Director.h"
+#include "games/party/RPGDriverCommands.h"
+#include "games/party/SelectBoxingPlayerScene.h"
 #include "setup/SelectPlayerScene.h"
 
 #include <algorithm>
@@ -15,7 +17,7 @@
 namespace
 {
 // The mode names the player choice starts a game for.
-constexpr std::array<const char*, 13> kModes = {"301",
+constexpr std::array<const char*, 14> kModes = {"301",
                                                 "501",
                                                 "701",
                                                 "901",
@@ -27,7 +29,8 @@ constexpr std::array<const char*, 13> kModes = {"301",
                                                 "CRICKET COUNT UP",
                                                 "HALF IT",
                                                 "BEYOND TOP",
-                                                "MATCH MODE"};
+                                                "MATCH MODE",
+                                                "BOXING"};
 
 std::string modeList()
 {
@@ -70,16 +73,22 @@ std::string statsLine(const std::string& name)
 
 void registerSetupDriverCommands(driver::Driver& driver)
 {
-    driver.addCommand("open-players", "open-players MODE          push the player choice for a mode name",
+    driver.addCommand("open-players",
+                      "open-players MODE          push the player choice (the role choice for BOXING) for a mode name",
                       [](const driver::Command& c, std::ostream&)
                       {
                           if (c.args.size() != 1)
                               return driver::Result::error("usage: open-players MODE (one of " + modeList() + ")");
                           const std::string& mode = c.args[0];
+                          // The RPG has a hero choice of its own.
+                          if (mode == "RPG")
+                              return rpg_driver::openPlayers();
                           if (std::find(kModes.begin(), kModes.end(), mode) == kModes.end())
                               return driver::Result::error("no mode \"" + mode + "\"; the modes are " + modeList());
-                          engine::Director::getInstance()->pushScene(
-                              engine::TransitionFade::create(0.4f, SelectPlayerScene::createScene(mode)));
+                          // BOXING has a role choice of its own.
+                          engine::Scene* choice = mode == "BOXING" ? SelectBoxingPlayerScene::createScene()
+                                                                   : SelectPlayerScene::createScene(mode);
+                          engine::Director::getInstance()->pushScene(engine::TransitionFade::create(0.4f, choice));
                           return driver::Result::ok();
                       });
     driver.addCommand("stats", "stats NAME                 what the local database keeps for a player",

@@ -55,7 +55,11 @@ void JNIEnv::SetByteArrayRegion(jbyteArray array, jsize start, jsize length, con
     {
         return;
     }
-    std::memcpy(array->bytes.data() + start, bytes, static_cast<std::size_t>(length));
+    // An empty array's storage may be null, and memcpy takes no null pointer even for no bytes.
+    if (length > 0)
+    {
+        std::memcpy(array->bytes.data() + start, bytes, static_cast<std::size_t>(length));
+    }
 }
 
 void JNIEnv::GetByteArrayRegion(jbyteArray array, jsize start, jsize length, jbyte* out)
@@ -65,7 +69,10 @@ void JNIEnv::GetByteArrayRegion(jbyteArray array, jsize start, jsize length, jby
     {
         return;
     }
-    std::memcpy(out, array->bytes.data() + start, static_cast<std::size_t>(length));
+    if (length > 0)
+    {
+        std::memcpy(out, array->bytes.data() + start, static_cast<std::size_t>(length));
+    }
 }
 
 jsize JNIEnv::GetArrayLength(jbyteArray array)

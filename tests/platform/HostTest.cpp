@@ -334,6 +334,18 @@ TEST_F(HostTest, ByteArraysHoldExactlyTheirBytesAndStringsRoundTrip)
     EXPECT_EQ(JniHelper::getEnv()->GetArrayLength(array), 3);
     host::jbyteArray empty = JniHelper::newByteArray(data, 0);
     EXPECT_EQ(JniHelper::getEnv()->GetArrayLength(empty), 0);
+    // Copies of no bytes from or into an empty array (whose storage may be null) change nothing, and a
+    // region past the end is refused.
+    host::jbyte out[2] = {7, 7};
+    JniHelper::getEnv()->GetByteArrayRegion(empty, 0, 0, out);
+    JniHelper::getEnv()->SetByteArrayRegion(empty, 0, 0, out);
+    JniHelper::getEnv()->GetByteArrayRegion(empty, 0, 1, out);
+    JniHelper::getEnv()->GetByteArrayRegion(array, 2, 2, out);
+    EXPECT_EQ(out[0], 7);
+    EXPECT_EQ(JniHelper::readBytes(empty), std::vector<unsigned char>{});
+    JniHelper::getEnv()->GetByteArrayRegion(array, 1, 2, out);
+    EXPECT_EQ(out[0], 2);
+    EXPECT_EQ(out[1], 3);
     EXPECT_EQ(JniHelper::newByteArray(data, -1), nullptr);
     host::jstring text = JniHelper::newString("k\xc3\xa4se");
     EXPECT_EQ(JniHelper::readString(text), "k\xc3\xa4se");

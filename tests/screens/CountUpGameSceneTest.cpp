@@ -132,20 +132,6 @@ protected:
             return "<no " + name + ">";
         return banner->getChildren()[1]->getDescriptionText();
     }
-    template <class T>
-    static T* findBelow(Node* node)
-    {
-        if (!node)
-            return nullptr;
-        for (Node* child : node->getChildren())
-        {
-            if (auto* found = dynamic_cast<T*>(child))
-                return found;
-            if (T* deeper = findBelow<T>(child))
-                return deeper;
-        }
-        return nullptr;
-    }
     OptionLayer* openMenu()
     {
         EXPECT_TRUE(tap("//btn_option"));

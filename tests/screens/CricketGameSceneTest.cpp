@@ -97,20 +97,6 @@ protected:
                 return found;
         return nullptr;
     }
-    template <class T>
-    static T* findBelow(Node* node)
-    {
-        if (!node)
-            return nullptr;
-        for (Node* child : node->getChildren())
-        {
-            if (auto* found = dynamic_cast<T*>(child))
-                return found;
-            if (T* deeper = findBelow<T>(child))
-                return deeper;
-        }
-        return nullptr;
-    }
     CricketGameControllLayer* bar() const { return findBelow<CricketGameControllLayer>(screen()); }
     Node* part(const std::string& path) const
     {

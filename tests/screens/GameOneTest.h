@@ -191,21 +191,6 @@ protected:
                                                            layouts::DailogLayer::kButtonOk)));
     }
     // The first node of class T below `node`, depth first.
-    template <class T>
-    static T* findBelow(engine::Node* node)
-    {
-        if (!node)
-            return nullptr;
-        for (engine::Node* child : node->getChildren())
-        {
-            if (auto* found = dynamic_cast<T*>(child))
-                return found;
-            if (T* deeper = findBelow<T>(child))
-                return deeper;
-        }
-        return nullptr;
-    }
-
     void dart(const std::string& name)
     {
         std::string error;

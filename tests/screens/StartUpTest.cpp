@@ -13,11 +13,16 @@
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
 #include "host/Host.h"
+#include "online/lobby/OnlineLoginRegisterScene.h"
+#include "online/lobby/OnlineMenuScene.h"
+#include "players/MyPageScene.h"
+#include "setup/SelectGameScene.h"
 #include "social/ShareKit.h"
 #include "support/EngineFixture.h"
 #include "support/TestEnvironment.h"
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -173,6 +178,73 @@ TEST_F(StartUp, TheNameDialogComesBackOnEveryEntryUntilANameIsSaved)
     Director::getInstance()->replaceScene(MainScene::createScene());
     frames(1);
     EXPECT_EQ(dialogs(), 0);
+}
+
+TEST_F(StartUp, APopBackToTheMainMenuAfterTheNameDialogClosedItselfBuildsTheMenuAgain)
+{
+    launch();
+    step(1.0); // the dialog has come in
+    Scene* menu = Director::getInstance()->getRunningScene();
+    std::string error;
+    Node* ok = driver::Driver::resolve("//Button_ok", error);
+    ASSERT_NE(ok, nullptr) << error;
+    auto at = centreOf(ok);
+    driver::Driver::touch(static_cast<int>(EventTouch::EventCode::BEGAN), at);
+    driver::Driver::touch(static_cast<int>(EventTouch::EventCode::ENDED), at);
+    frames(1); // the closed dialog is let go
+    ASSERT_TRUE(UserDefault::getInstance()->getBoolForKey("FirstStart", false));
+
+    // The same main-menu object is entered again, as after a screen pushed over it is popped.
+    Director::getInstance()->pushScene(SettingScene::createScene());
+    frames(1);
+    Director::getInstance()->popScene();
+    frames(1);
+    ASSERT_EQ(Director::getInstance()->getRunningScene(), menu);
+    std::function<int(const Node*, const std::string&)> count = [&](const Node* node, const std::string& type)
+    {
+        int n = node->getTypeName() == type;
+        for (const Node* child : node->getChildren())
+            n += count(child, type);
+        return n;
+    };
+    int dialogs = count(menu, "DailogSetNameLayer"), wheels = count(menu, "MenuBtnLayer");
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(wheels, 1);
+}
+
+TEST_F(StartUp, EveryWayHomeFromAScreenPushedOverTheMainMenuLeavesOneMainMenu)
+{
+    struct Case
+    {
+        const char* screen;
+        std::function<Scene*()> make;
+    };
+    const Case cases[] = {
+        {"SettingScene", [] { return SettingScene::createScene(); }},
+        {"MyPageScene", [] { return MyPageScene::createScene(); }},
+        {"SelectGameScene", [] { return SelectGameScene::createScene(); }},
+        {"OnlineMenuScene", [] { return OnlineMenuScene::createScene(); }},
+        {"OnlineLoginRegisterScene", [] { return OnlineLoginRegisterScene::createScene(1); }},
+    };
+    nameSaved();
+    launch();
+    for (const Case& c : cases)
+    {
+        Scene* menu = Director::getInstance()->getRunningScene();
+        Director::getInstance()->pushScene(c.make());
+        frames(1);
+        ASSERT_EQ(runningScreen(), c.screen);
+        std::string error;
+        Node* back = driver::Driver::resolve("//Button_back", error);
+        ASSERT_NE(back, nullptr) << c.screen << ": " << error;
+        auto at = centreOf(back);
+        driver::Driver::touch(static_cast<int>(EventTouch::EventCode::BEGAN), at);
+        driver::Driver::touch(static_cast<int>(EventTouch::EventCode::ENDED), at);
+        step(1.0);
+        EXPECT_EQ(runningScreen(), "MainScene") << c.screen;
+        EXPECT_NE(Director::getInstance()->getRunningScene(), menu) << c.screen;
+        EXPECT_EQ(Director::getInstance()->getSceneCount(), 1u) << c.screen;
+    }
 }
 
 TEST_F(StartUp, TheWheelCentresSelectGameAndATapOpensTheGameMenuWithTheDecisionSound)

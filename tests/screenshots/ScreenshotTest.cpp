@@ -155,3 +155,21 @@ TEST_F(Screenshots, TheCountUpGamesShowTheirTitles)
     CountUpGameLogic::removeAllData();
     Context::mPlayerList.clear();
 }
+
+TEST_F(Screenshots, ABeyondTopTurnShowsItsOverlayAndALostLifeEmptiesTheLivesBarFromTheRight)
+{
+    runDriver("start \"BEYOND TOP\" Anna Ben\nwait 3\ndart T10\nwait 0.3\ndart S5\nwait 0.3\ndart S1\nwait 0.5\n");
+    shoot("beyond_top_clear");
+    EXPECT_GT(coloursIn(0, 0, 1920, 1080), 20u);
+    runDriver("change\nwait 2.5\ndart S1\nwait 0.3\nchange\nwait 2.5\n");
+    shoot("beyond_top_lives");
+    std::string error;
+    Node* bar = driver::Driver::resolve("//Layer_player/#1/StarView/StarBar", error);
+    ASSERT_NE(bar, nullptr) << error;
+    const Rect box = bar->getWorldBoundingBox();
+    const float y = box.getMidY();
+    // Five of six lives: the lit stars up to five sixths of the bar, the unlit ones after.
+    const SDL_Color lit = at(box.getMinX() + box.size.width * 0.4f, y);
+    const SDL_Color unlit = at(box.getMinX() + box.size.width * 0.95f, y);
+    EXPECT_FALSE(near(lit, unlit.r, unlit.g, unlit.b)) << "the bar is not drawn by its percentage";
+}

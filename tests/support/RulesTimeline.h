@@ -5,6 +5,7 @@
 #include "audio/SoundEngine.h"
 #include "host/Host.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,38 @@ private:
     std::vector<std::string> calls_;
     size_t seenCommands_ = 0; // counts of the commands and sounds already slotted in
     size_t seenSounds_ = 0;
+};
+
+// A control bar that records each call of the five-operation control interface `Ctrl` (the change button
+// shown and reset, the award video, the link state, the light restore) into a timeline.
+template <class Ctrl>
+class RecordingCtrl : public Ctrl
+{
+public:
+    explicit RecordingCtrl(RulesTimeline& log) : log_(log) {}
+
+    void showChangePlayerBtn() override { log_.add("ctrl.showChangePlayerBtn"); }
+    void resetChangePlayerBtn() override { log_.add("ctrl.resetChangePlayerBtn"); }
+    void runScoreAnimation(std::string video) override
+    {
+        videos.push_back(video);
+        log_.add("ctrl.runScoreAnimation(" + video + ")");
+    }
+    void onConnectionState(bool connected) override
+    {
+        log_.add(std::string("ctrl.onConnectionState(") + (connected ? "1" : "0") + ")");
+    }
+    void runLedScript(float seconds) override
+    {
+        char text[48];
+        std::snprintf(text, sizeof text, "ctrl.runLedScript(%.1f)", seconds);
+        log_.add(text);
+    }
+
+    std::vector<std::string> videos;
+
+private:
+    RulesTimeline& log_;
 };
 
 } // namespace darts_test

@@ -24,6 +24,33 @@ protected:
     void TearDown() override;
 
     engine::Scene* scene() const;
+    // The running scene's first child of that class (the screen a scene holds), or null.
+    template <class T>
+    T* running() const
+    {
+        engine::Scene* s = scene();
+        if (!s)
+            return nullptr;
+        for (engine::Node* child : s->getChildren())
+            if (auto* found = dynamic_cast<T*>(child))
+                return found;
+        return nullptr;
+    }
+    // The first node of that class below `node`, depth first, or null.
+    template <class T>
+    static T* findBelow(engine::Node* node)
+    {
+        if (!node)
+            return nullptr;
+        for (engine::Node* child : node->getChildren())
+        {
+            if (auto* found = dynamic_cast<T*>(child))
+                return found;
+            if (T* deeper = findBelow<T>(child))
+                return deeper;
+        }
+        return nullptr;
+    }
     // Adds `node` to the running scene and runs one frame, so that it has entered.
     void show(engine::Node* node, int zOrder = 0);
 

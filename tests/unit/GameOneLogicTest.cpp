@@ -106,34 +106,7 @@ private:
     Timeline& log_;
 };
 
-class FakeCtrl : public GameOneCtrlDelegate
-{
-public:
-    explicit FakeCtrl(Timeline& log) : log_(log) {}
-
-    void showChangePlayerBtn() override { log_.add("ctrl.showChangePlayerBtn"); }
-    void resetChangePlayerBtn() override { log_.add("ctrl.resetChangePlayerBtn"); }
-    void runScoreAnimation(std::string video) override
-    {
-        videos.push_back(video);
-        log_.add("ctrl.runScoreAnimation(" + video + ")");
-    }
-    void onConnectionState(bool connected) override
-    {
-        log_.add(std::string("ctrl.onConnectionState(") + (connected ? "1" : "0") + ")");
-    }
-    void runLedScript(float seconds) override
-    {
-        char text[48];
-        std::snprintf(text, sizeof text, "ctrl.runLedScript(%.1f)", seconds);
-        log_.add(text);
-    }
-
-    std::vector<std::string> videos;
-
-private:
-    Timeline& log_;
-};
+using FakeCtrl = darts_test::RecordingCtrl<GameOneCtrlDelegate>;
 
 // The per-player rules of a game under test.
 struct Rules

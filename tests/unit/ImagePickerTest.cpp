@@ -87,3 +87,23 @@ TEST_F(Picker, ThePanelSlidesInOverTheSceneAndCancelOrATouchOutsideClosesIt)
     step(0.5);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
 }
+
+TEST_F(Picker, APanelWhoseSceneWentAwayIsNeverReachedAgainAndTheNextOneOpens)
+{
+    ImagePicker::getInstance()->callImagePickerWithPhotoAndCamera([](std::string) {});
+    step(0.1);
+    ASSERT_EQ(director()->getRunningScene()->getChildrenCount(), 1u);
+    director()->replaceScene(Scene::create());
+    frames(2); // the old scene and its panel are let go of by everything but the picker
+    ImagePicker::destoryInstance();
+
+    ImagePicker::getInstance()->callImagePickerWithPhotoAndCamera([](std::string) {});
+    step(0.1);
+    Scene* scene = director()->getRunningScene();
+    ASSERT_EQ(scene->getChildrenCount(), 1u);
+    auto* outside = new Touch(1, Vec2(960, 1000));
+    director()->getEventDispatcher()->dispatchTouch(EventTouch::EventCode::BEGAN, outside);
+    outside->release();
+    step(0.5);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+}

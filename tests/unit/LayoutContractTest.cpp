@@ -25,6 +25,7 @@
 #include "engine/Ref.h"
 #include "support/EngineFixture.h"
 #include "ui/LayoutLoader.h"
+#include "ui/ScrollView.h"
 #include "ui/Widget.h"
 
 #include <gtest/gtest.h>
@@ -74,14 +75,18 @@ std::string describeChildren(const engine::Node* node)
     return names.empty() ? "none" : names;
 }
 
-// Follows a path the way the code does (one direct child per step, by name or "#tag"). Each step must
-// match exactly one child: with two, the code would get whichever comes first.
+// Follows a path the way the code does (one direct child per step, by name or "#tag"; a scroll or list
+// view's steps go into its inner container). Each step must match exactly one child: with two, the code
+// would get whichever comes first.
 engine::Node* follow(engine::Node* root, const std::string& path, std::string& problem)
 {
     engine::Node* node = root;
     for (const std::string& step : split(path))
     {
         std::vector<engine::Node*> hits;
+        // A scroll view's children live in its inner container, where the code's lookups look too.
+        if (auto* scroll = dynamic_cast<engine::ui::ScrollView*>(node))
+            node = scroll->getInnerContainer();
         for (engine::Node* child : node->getChildren())
         {
             bool match =

@@ -66,15 +66,6 @@ bool halfItTarget(int round, int area, int number)
     }
 }
 
-std::array<std::pair<int, int>, 3> dartsOf(const Score& turn)
-{
-    return {{
-        {turn.first_area, turn.first_score},
-        {turn.second_area, turn.second_score},
-        {turn.third_area, turn.third_score},
-    }};
-}
-
 bool allZero(const Score& turn)
 {
     return turn.first_area == 0 && turn.first_score == 0 && turn.second_area == 0 && turn.second_score == 0 &&
@@ -85,7 +76,7 @@ bool allZero(const Score& turn)
 // black by their areas alone; any other three bulls must all score to be a hat trick.
 Award turnAward(Player& player, const Score& turn)
 {
-    const auto darts = dartsOf(turn);
+    const auto darts = turn.darts();
     int sum = 0;
     bool allInner = true;
     bool allScoringBulls = true;
@@ -100,45 +91,7 @@ Award turnAward(Player& player, const Score& turn)
         return Award::InTheBlack;
     if (allScoringBulls)
         return Award::HatTrick;
-    if (sum == 180)
-        return Award::Ton80;
-    const bool sameArea = darts[0].first == darts[1].first && darts[1].first == darts[2].first;
-    const bool sameNumber = darts[0].second == darts[1].second && darts[1].second == darts[2].second;
-    if (sameArea && sameNumber && (darts[0].first == 2 || darts[0].first == 3))
-        return Award::InABed;
-    if (sum >= 101 && sum <= 150)
-        return Award::LowTon;
-    if (sum >= 151 && sum <= 179)
-        return Award::HighTon;
-    return Award::None;
-}
-
-void setDart(Score& turn, int dart, int area, int number)
-{
-    switch (dart)
-    {
-    case 1:
-        turn.first_area = area;
-        turn.first_score = number;
-        break;
-    case 2:
-        turn.second_area = area;
-        turn.second_score = number;
-        break;
-    case 3:
-        turn.third_area = area;
-        turn.third_score = number;
-        break;
-    default:
-        break;
-    }
-}
-
-std::pair<int, int> dartAt(const Score& turn, int dart)
-{
-    if (dart < 1 || dart > 3)
-        return {-99, 0};
-    return dartsOf(turn)[static_cast<size_t>(dart - 1)];
+    return pointsAward(sum, turn);
 }
 
 void playEffect(const char* path)
@@ -360,7 +313,7 @@ void CountUpGameLogic::calculateScore(int area, int number)
     engine::log("<%s> Player Score: %d", mTag, player->total_Score);
     engine::log("<%s> dart_count:%d", mTag, dart_count);
     if (dart_count >= 1 && dart_count <= 3)
-        setDart(player->nowScore, dart_count, area, number);
+        player->nowScore.setDart(dart_count, area, number);
     calculateScore(*player);
     if (dart_count == 3)
     {
@@ -387,7 +340,7 @@ void CountUpGameLogic::calculateScore(Player& player)
     int total = halfIt ? kHalfItStart : 0;
     auto addTurn = [&](const Score& turn)
     {
-        for (const auto& [area, number] : dartsOf(turn))
+        for (const auto& [area, number] : turn.darts())
             total += player.calculate(area, number);
         if (halfIt && allZero(turn))
             total /= 2;
@@ -429,7 +382,7 @@ void CountUpGameLogic::savePlayerGloryNowRound()
         Player* player = playerAt(i);
         if (player == nullptr)
             break;
-        for (const auto& [area, number] : dartsOf(player->nowScore))
+        for (const auto& [area, number] : player->nowScore.darts())
         {
             if ((area != 4 && area != 5) || player->calculate(area, number) <= 0)
                 continue;
@@ -447,7 +400,7 @@ void CountUpGameLogic::playAudio()
     const Player* player = currentPlayer();
     if (player == nullptr)
         return;
-    const auto [area, number] = dartAt(player->nowScore, dart_count);
+    const auto [area, number] = player->nowScore.dart(dart_count);
     const bool noBull = player->bullEye == MyUtility::NO_BULL;
     switch (area)
     {
@@ -500,8 +453,8 @@ void CountUpGameLogic::changePlayer()
             Score& turn = player->nowScore;
             for (int dart = 1; dart <= 3; ++dart)
             {
-                if (dartAt(turn, dart).first == -99)
-                    setDart(turn, dart, 0, 0);
+                if (turn.dart(dart).first == -99)
+                    turn.setDart(dart, 0, 0);
             }
             calculateScore(*player);
         }

@@ -44,29 +44,9 @@ constexpr float kEffectSeconds = 2.0f;
 constexpr float kMissionSeconds = 2.0f;
 constexpr float kResultsDelay = 2.0f;
 constexpr float kRestartFadeSeconds = 0.4f;
-const Vec2 kEffectPlace(1627, 841);
-const Vec2 kGameEndPlace(960, 900);
-const Color4B kRed(255, 0, 0, 255);
-const Color4B kGold(255, 210, 0, 255);
-const Color4B kGreen(0, 255, 0, 255);
-const Color4B kWhite(255, 255, 255, 255);
 const Color4B kOutline(0, 0, 0, 255);
 
 constexpr const char* kBannerFont = "Res/fonts/Arial Black.ttf";
-
-struct DartEffect
-{
-    const char* text;
-    const char* firstFrame;
-    const char* animation;
-    float scale;
-};
-const DartEffect kDartEffects[] = {
-    {"S-B", "sbull0001.png", "sbull", 3.0f},  {"D-B", "dbull0001.png", "dbull", 3.0f},
-    {"T-15", "HitFire01.png", "t15", 2.0f},   {"T-16", "Magic01.png", "t16", 2.0f},
-    {"T-17", "Explosion01.png", "t17", 2.0f}, {"T-18", "Darkness01.png", "t18", 2.0f},
-    {"T-19", "Breath01.png", "t19", 2.0f},    {"T-20", "Gun01.png", "t20", 2.0f},
-};
 
 // The round targets as the target view names them, rounds 1 to 9.
 constexpr const char* kCricketCountUpTargets[] = {"20", "19", "18", "17", "16", "15", "50", "Cricket"};
@@ -77,13 +57,6 @@ Player* playerAt(int index)
     if (index < 0 || static_cast<size_t>(index) >= Context::mPlayerList.size())
         return nullptr;
     return &Context::mPlayerList[static_cast<size_t>(index)];
-}
-
-// Runs an animation of the cache once on the sprite; a missing one leaves the sprite still.
-void animateOnce(Node* sprite, const char* key)
-{
-    if (Animation* animation = AnimationCache::getInstance()->getAnimation(key))
-        sprite->runAction(Animate::create(animation));
 }
 
 void setText(Node* root, const char* path, const std::string& text)
@@ -185,12 +158,8 @@ bool CountUpGameScene::init()
     if (auto* total = ui::findNode<ui::Text>(root, L::kPlayerTotalScore))
         total->setFontSize(kTotalScoreFontSize);
 
-    char layout[32];
-    std::snprintf(layout, sizeof layout, "LayerPlayer%d.csb", static_cast<int>(Context::mPlayerList.size()));
-    Node* cards = ui::LayoutLoader::load(layout);
-    ui::Helper::doLayout(cards);
-    if (Node* holder = ui::findNode<Node>(root, L::kPanelPlayer))
-        holder->addChild(cards);
+    game_screen::addPlayerCards(ui::findNode<Node>(root, L::kPanelPlayer),
+                                static_cast<int>(Context::mPlayerList.size()));
 
     const int count = std::min(rules->getPlayerCount(), static_cast<int>(Context::mPlayerList.size()));
     for (int i = 0; i < count; ++i)
@@ -230,9 +199,7 @@ Node* CountUpGameScene::targetView() const
 Node* CountUpGameScene::card(int player) const
 {
     Node* root = sceneRoot();
-    Node* holder = root ? root->getChildByName(L::kPanelPlayer) : nullptr;
-    Node* cards = holder ? holder->getChildByName(Card::kRoot) : nullptr;
-    return cards ? cards->getChildByTag(player) : nullptr;
+    return game_screen::playerCard(root ? root->getChildByName(L::kPanelPlayer) : nullptr, player);
 }
 
 void CountUpGameScene::setPlayerIcon(Node* c, int index)
@@ -329,40 +296,17 @@ void CountUpGameScene::updateResultScreen(int index)
     const int last = CountUpGameLogic::getInstance()->getDartCount();
     const std::string lastText = last >= 1 && last <= 3 ? texts[last - 1] : std::string();
     game_screen::removeSprite(mDartEffectSprite);
-    for (const DartEffect& effect : kDartEffects)
+    mDartEffectSprite = game_screen::showDartEffect(this, lastText);
+    if (mDartEffectSprite)
     {
-        if (lastText != effect.text)
-            continue;
-        Sprite* sprite = Sprite::createWithSpriteFrameName(effect.firstFrame);
-        if (!sprite)
-            break;
-        sprite->setName("Bull");
-        sprite->setPosition(kEffectPlace);
-        sprite->setScale(effect.scale);
-        addChild(sprite);
-        mDartEffectSprite = sprite;
-        animateOnce(sprite, effect.animation);
         unschedule(&CountUpGameScene::BullAnimationEnd);
         scheduleOnce(&CountUpGameScene::BullAnimationEnd, kEffectSeconds);
-        break;
     }
 }
 
 void CountUpGameScene::setDartTextColor(ui::Text* text, const std::string& s)
 {
-    if (!text)
-        return;
-    auto has = [&s](const char* part) { return s.find(part) != std::string::npos; };
-    if (has("S-B"))
-        text->setTextColor(kGold);
-    else if (has("D-B"))
-        text->setTextColor(kRed);
-    else if (has("D-"))
-        text->setTextColor(kGreen);
-    else if (has("T-"))
-        text->setTextColor(kRed);
-    else
-        text->setTextColor(kWhite);
+    game_screen::colourDartText(text, s);
 }
 
 void CountUpGameScene::updatePlayerRule(int) {}
@@ -376,11 +320,7 @@ void CountUpGameScene::updateRoundScreen()
     char text[48];
     std::snprintf(text, sizeof text, "Round %d", rules->getNowRound());
     setText(root, L::kRoundTitleText, text);
-    if (rules->getTotalRound() == INT_MAX)
-        std::snprintf(text, sizeof text, "%d/MAX", rules->getNowRound());
-    else
-        std::snprintf(text, sizeof text, "%d/%d", rules->getNowRound(), rules->getTotalRound());
-    setText(root, L::kRoundCount, text);
+    setText(root, L::kRoundCount, game_screen::roundCount(rules->getNowRound(), rules->getTotalRound()));
 }
 
 void CountUpGameScene::updateTargetScreen()
@@ -522,17 +462,7 @@ void CountUpGameScene::endGame()
     // The change button has nothing left to hand on.
     if (mCtrlLayer)
         mCtrlLayer->stopChangePlayerBtn();
-    game_screen::removeSprite(mGameEndSprite);
-    if (Sprite* end = Sprite::createWithSpriteFrameName("game_bg01.png"))
-    {
-        end->setName("GameEnd");
-        end->setAnchorPoint(Vec2(0.5f, 0.5f));
-        end->setPosition(kGameEndPlace);
-        addChild(end);
-        mGameEndSprite = end;
-        animateOnce(end, "game_end");
-    }
-    SoundEngine::getInstance()->playEffect("audio/finisheddart.mp3");
+    game_screen::showGameEnd(this, mGameEndSprite);
     scheduleOnce(&CountUpGameScene::goEndGameScence, kResultsDelay);
 }
 

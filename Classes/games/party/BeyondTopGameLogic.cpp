@@ -1,59 +1,161 @@
-// The BEYOND TOP rules object: the start of a game.
+// The BEYOND TOP rules object: the start of a game, one dart, judging a turn, the change of player and
+// round, the end, re-throw and restarts, board events, the award videos, dart sounds and board lights.
 #include "games/party/BeyondTopGameLogic.h"
 
+#include "audio/SoundEngine.h"
 #include "board/LEDDelegate.h"
 #include "core/Context.h"
+#include "core/MyUtility.h"
 #include "engine/Log.h"
+#include "games/Award.h"
+#include "games/RulesInstance.h"
+
+#include <array>
+#include <cstdio>
+#include <utility>
 
 namespace
 {
-BeyondTopGameLogic* gInstance = nullptr;
+constexpr int kBull = 50;
 constexpr int kLightCommandLength = 15;
+constexpr float kDartScriptSeconds = 0.9f;
+constexpr float kConnectScriptSeconds = 3.0f;
+constexpr int kConnectFrameTime = 3;
+
+void playEffect(const char* path)
+{
+    engine::SoundEngine::getInstance()->playEffect(path);
+}
 } // namespace
+
+// --- the one object -------------------------------------------------------------------------------
 
 BeyondTopGameLogic* BeyondTopGameLogic::getInstance()
 {
-    if (!gInstance)
-        gInstance = new BeyondTopGameLogic();
-    return gInstance;
+    return RulesInstance<BeyondTopGameLogic>::get();
 }
 
 void BeyondTopGameLogic::removeAllData()
 {
-    delete gInstance;
-    gInstance = nullptr;
+    RulesInstance<BeyondTopGameLogic>::discard();
+}
+
+void BeyondTopGameLogic::detachSceneDelegate(BeyondTopGameSceneDelegate* delegate)
+{
+    RulesInstance<BeyondTopGameLogic>::detach(&BeyondTopGameLogic::mSceneDelegate, delegate);
+}
+
+void BeyondTopGameLogic::detachCtrlDelegate(BeyondTopGameCtrlDelegate* delegate)
+{
+    RulesInstance<BeyondTopGameLogic>::detach(&BeyondTopGameLogic::mCtrlDelegate, delegate);
 }
 
 BeyondTopGameLogic::BeyondTopGameLogic() = default;
 
 BeyondTopGameLogic::~BeyondTopGameLogic() = default;
 
+// --- setting up -----------------------------------------------------------------------------------
+
 void BeyondTopGameLogic::init()
 {
     engine::log("<%s> init", tag);
     roles.clear();
     for (const Player& player : Context::mPlayerList)
-        roles.push_back({player.name, player.isMaster, kLives});
+    {
+        BeyondTopRole role;
+        role.setRoleName(player.name);
+        role.setMaster(player.isMaster);
+        roles.push_back(std::move(role));
+    }
     playerCount = static_cast<int>(roles.size());
-    totalRound = 10;
+    initGameInfo();
+}
+
+void BeyondTopGameLogic::reStartInGame()
+{
+    engine::log("<%s> reStartInGame", tag);
+    resetDartCount();
     nowPlayer = 0;
     nowRound = 1;
-    dartCount = 1;
-    mTargetScore = 30;
-    LEDDelegate* lights = LEDDelegate::getInstance();
-    lights->setAllLEDColor(1, 1, 1);
-    lights->setAllLEDEnable(true);
-    bluetooth_plugin::CCBluetooth::sendCommand(lights->getLedCommand(), kLightCommandLength);
+    mErrorState = false;
+    initGameInfo();
 }
+
+void BeyondTopGameLogic::reStartInGaming()
+{
+    reStartInGame();
+    if (mSceneDelegate != nullptr)
+        mSceneDelegate->resetScreen();
+}
+
+void BeyondTopGameLogic::initGameInfo()
+{
+    totalRound = kRounds;
+    nowRound = 1;
+    nowPlayer = 0;
+    dartCount = 1;
+    mTargetScore = kFirstTarget;
+    mNowTotalScore = 0;
+    mEvaluated = false;
+    mErrorState = false;
+    mGameOver = false;
+    mBonusGiven = false;
+    mTurn = Score();
+    initRoleBloodValue();
+    mBackupRoles = roles;
+    sendLEDCommand();
+}
+
+void BeyondTopGameLogic::initRoleBloodValue()
+{
+    for (BeyondTopRole& role : roles)
+    {
+        role.setRoleTotalBlood(kLives);
+        role.resetPoint();
+        role.initRoundInfo();
+        role.rank = 0;
+    }
+}
+
+void BeyondTopGameLogic::setSceneDelegate(BeyondTopGameSceneDelegate* delegate)
+{
+    mSceneDelegate = delegate;
+}
+
+void BeyondTopGameLogic::setCtrlDelegate(BeyondTopGameCtrlDelegate* delegate)
+{
+    mCtrlDelegate = delegate;
+}
+
+void BeyondTopGameLogic::bingCCBluetooth()
+{
+    // A new screen after the results screen binds again: the earlier link is let go.
+    mBluetooth = std::make_unique<bluetooth_plugin::CCBluetooth>(this);
+    bluetooth_plugin::CCBluetooth::startLeScan();
+}
+
+bool BeyondTopGameLogic::getConnectState()
+{
+    if (!mBluetooth)
+        return false;
+    return bluetooth_plugin::CCBluetooth::getBLeConnectState();
+}
+
+void BeyondTopGameLogic::clearErrorState()
+{
+    mErrorState = false;
+}
+
+// --- reading the game -----------------------------------------------------------------------------
 
 int BeyondTopGameLogic::getPlayerCount()
 {
-    return playerCount;
+    return static_cast<int>(roles.size());
 }
 
-int BeyondTopGameLogic::getNowRound()
+BeyondTopRole& BeyondTopGameLogic::getPlayerRole(int i)
 {
-    return nowRound;
+    return roles.at(static_cast<size_t>(i));
 }
 
 int BeyondTopGameLogic::getTotalRound()
@@ -61,21 +163,388 @@ int BeyondTopGameLogic::getTotalRound()
     return totalRound;
 }
 
+int BeyondTopGameLogic::getNowRound()
+{
+    return nowRound;
+}
+
+int BeyondTopGameLogic::getNowTotalScore()
+{
+    return mNowTotalScore;
+}
+
 int BeyondTopGameLogic::getTargetScore()
 {
     return mTargetScore;
 }
 
-std::vector<std::string> BeyondTopGameLogic::getRoleNames()
+int BeyondTopGameLogic::getDartCount()
 {
-    std::vector<std::string> names;
-    for (const RoleStart& role : roles)
-        names.push_back(role.name);
-    return names;
+    return dartCount;
 }
 
-void BeyondTopGameLogic::bingCCBluetooth()
+int BeyondTopGameLogic::getNowPlayerIndex()
 {
-    bluetooth = std::make_unique<bluetooth_plugin::CCBluetooth>(this);
-    bluetooth_plugin::CCBluetooth::startLeScan();
+    return nowPlayer;
+}
+
+std::string BeyondTopGameLogic::getNowDartInfotoString(int n)
+{
+    if (n < 1 || n > 3)
+        return "---";
+    const auto [area, number] = mTurn.dart(n);
+    return MyUtility::SocreChangeText(area, number);
+}
+
+bool BeyondTopGameLogic::IsGameOver()
+{
+    return mGameOver;
+}
+
+bool BeyondTopGameLogic::addLifeBonus()
+{
+    if (mBonusGiven)
+        return false;
+    mBonusGiven = true;
+    for (BeyondTopRole& role : roles)
+        role.addPoint(kLifeBonus * role.getRoleBlood());
+    return true;
+}
+
+BeyondTopRole* BeyondTopGameLogic::currentRole()
+{
+    if (nowPlayer < 0 || static_cast<size_t>(nowPlayer) >= roles.size())
+        return nullptr;
+    return &roles[static_cast<size_t>(nowPlayer)];
+}
+
+// --- one dart -------------------------------------------------------------------------------------
+
+void BeyondTopGameLogic::filterScore(int area, int number)
+{
+    // Either bull is worth 50.
+    const int score = (area == 4 || area == 5) && number == kBull ? kBull : number * area;
+    if (dartCount >= 1 && dartCount <= 3)
+        mTurn.setDart(dartCount, area, number);
+    roleAttack(score);
+}
+
+void BeyondTopGameLogic::roleAttack(int score)
+{
+    if (dartCount > 3 || nowRound > totalRound)
+        return;
+    playAudio();
+    mNowTotalScore += score;
+    sendOneDartLedScript(mTurn.dart(dartCount).second);
+    if (dartCount == 3)
+    {
+        calculatePoint();
+        // A turn that ended the game has nothing to hand on.
+        if (!mGameOver && mCtrlDelegate != nullptr)
+            mCtrlDelegate->showChangePlayerBtn();
+        showScoreAnimation();
+    }
+    if (mSceneDelegate != nullptr)
+    {
+        mSceneDelegate->updateResultScreen(nowPlayer);
+        mSceneDelegate->updateScreen(nowPlayer);
+    }
+    ++dartCount;
+}
+
+void BeyondTopGameLogic::playAudio()
+{
+    const auto [area, number] = mTurn.dart(dartCount);
+    switch (area)
+    {
+    case 1:
+        playEffect("audio/1Dart_2_1.mp3");
+        break;
+    case 2:
+        playEffect("audio/2Dart.mp3");
+        break;
+    case 3:
+        if (number >= 15 && number <= 20)
+        {
+            char path[32];
+            std::snprintf(path, sizeof path, "audio/t%d.mp3", number);
+            playEffect(path);
+        }
+        else
+            playEffect("audio/3Dart.mp3");
+        break;
+    case 4:
+        playEffect("audio/D_BULL1_OK.mp3");
+        break;
+    case 5:
+        playEffect("audio/s_bull.mp3");
+        break;
+    default:
+        break;
+    }
+}
+
+void BeyondTopGameLogic::showScoreAnimation()
+{
+    if (const char* video = awardVideo(faceValueAward(mTurn)))
+    {
+        if (mCtrlDelegate != nullptr)
+            mCtrlDelegate->runScoreAnimation(video);
+    }
+}
+
+// --- judging a turn and the end -------------------------------------------------------------------
+
+void BeyondTopGameLogic::calculatePoint()
+{
+    BeyondTopRole* role = currentRole();
+    if (role == nullptr)
+        return;
+    const int difference = mNowTotalScore - mTargetScore;
+    engine::log("<%s> mNowTotalScore:%d  mTargetScore:%d", tag, mNowTotalScore, mTargetScore);
+    if (difference < 0)
+    {
+        role->setRoleBlood(1);
+        role->setRoundInfo("Miss");
+        if (mSceneDelegate != nullptr)
+            mSceneDelegate->runShowClearorMissAnimation(1);
+    }
+    else
+    {
+        role->addPoint(difference / 10);
+        role->setRoundInfo("Clear");
+        if (mSceneDelegate != nullptr)
+            mSceneDelegate->runShowClearorMissAnimation(0);
+    }
+    if (mSceneDelegate != nullptr)
+        mSceneDelegate->updateScreen(nowPlayer);
+    mEvaluated = true;
+    hasWiner();
+}
+
+void BeyondTopGameLogic::hasWiner()
+{
+    int alive = 0;
+    for (const BeyondTopRole& role : roles)
+        alive += role.isDeath() ? 0 : 1;
+    // Nobody alive cannot follow from one player losing a life with two alive; ending there too keeps the
+    // search for the next thrower from running on an empty field.
+    if (alive <= 1)
+        endGame();
+}
+
+void BeyondTopGameLogic::endGame()
+{
+    if (mGameOver)
+        return;
+    engine::log("<%s> endGame", tag);
+    mGameOver = true;
+    if (mSceneDelegate != nullptr)
+        mSceneDelegate->endGame();
+}
+
+// --- the change of player -------------------------------------------------------------------------
+
+void BeyondTopGameLogic::resetDartCount()
+{
+    dartCount = 1;
+    mTurn = Score();
+}
+
+void BeyondTopGameLogic::changePlayer()
+{
+    // Once the game is over no button, timer or menu may start another turn: the results read the roles
+    // as the end left them.
+    if (mGameOver)
+    {
+        engine::log("<%s> changePlayer: the game is over", tag);
+        return;
+    }
+    engine::log("<%s> Change player", tag);
+    if (!mEvaluated)
+    {
+        calculatePoint();
+        if (mGameOver)
+            return;
+    }
+    mEvaluated = false;
+    resetDartCount();
+
+    bool newRound = false;
+    // One pass over the field at most: a player who is alive is always found while the game runs.
+    const int count = static_cast<int>(roles.size());
+    for (int step = 0; step < count; ++step)
+    {
+        ++nowPlayer;
+        if (nowPlayer >= count)
+        {
+            nowPlayer = 0;
+            newRound = true;
+        }
+        if (!roles[static_cast<size_t>(nowPlayer)].isDeath())
+            break;
+    }
+
+    mTargetScore = mNowTotalScore;
+    mNowTotalScore = 0;
+    mBackupRoles = roles;
+
+    if (newRound)
+    {
+        changeRound();
+        if (nowRound > totalRound)
+            endGame();
+        else
+        {
+            if (nowRound == totalRound)
+                playEffect("audio/finalround.mp3");
+            if (mSceneDelegate != nullptr)
+            {
+                mSceneDelegate->updateRoundScreen();
+                char text[32];
+                std::snprintf(text, sizeof text, "Round %d", nowRound);
+                mSceneDelegate->runChangeRoundAnimation(text);
+            }
+        }
+    }
+    else if (mSceneDelegate != nullptr)
+        mSceneDelegate->runChangePlayerAnimation(nowPlayer);
+
+    if (mSceneDelegate != nullptr)
+    {
+        mSceneDelegate->changePlayer(nowPlayer);
+        mSceneDelegate->updateScreen(nowPlayer);
+        mSceneDelegate->updateResultScreen(nowPlayer);
+    }
+    if (mCtrlDelegate != nullptr)
+        mCtrlDelegate->resetChangePlayerBtn();
+    if (nowRound <= totalRound)
+        playEffect("audio/changeplayer.mp3");
+    sendLEDCommand();
+}
+
+void BeyondTopGameLogic::changeRound()
+{
+    ++nowRound;
+    engine::log("<%s> changeRound nowRound:%d", tag, nowRound);
+}
+
+void BeyondTopGameLogic::reThrowDart()
+{
+    if (mGameOver)
+    {
+        engine::log("<%s> reThrowDart: the game is over", tag);
+        return;
+    }
+    engine::log("<%s> reThrowDart", tag);
+    resetDartCount();
+    mEvaluated = false;
+    mNowTotalScore = 0;
+    roles = mBackupRoles;
+    if (mSceneDelegate != nullptr)
+    {
+        mSceneDelegate->reInitRole();
+        mSceneDelegate->updateScreen(nowPlayer);
+        mSceneDelegate->updateResultScreen(nowPlayer);
+    }
+    if (mCtrlDelegate != nullptr)
+        mCtrlDelegate->resetChangePlayerBtn();
+}
+
+// --- board events ---------------------------------------------------------------------------------
+
+void BeyondTopGameLogic::onTest(const char* text)
+{
+    if (text == nullptr)
+        return;
+    engine::log("<%s> ======>%s", tag, text);
+    // The decoder writes into the text it splits.
+    std::string copy(text);
+    const std::vector<int> numbers = MyUtility::decodeScore_test(copy.data());
+    if (numbers.size() < 2 || numbers[0] <= 0 || mGameOver)
+        return;
+    if (!MyUtility::isBoardDart(numbers[0], numbers[1]))
+    {
+        engine::log("<%s> onTest: not a dart of the board: %d %d", tag, numbers[0], numbers[1]);
+        return;
+    }
+    filterScore(numbers[0], numbers[1]);
+}
+
+void BeyondTopGameLogic::onDataResult(unsigned char* data, int length)
+{
+    const std::vector<int> result = MyUtility::decodeScore(data, length);
+    if (result.size() < 2 || mGameOver)
+        return;
+    const int area = result[0];
+    const int number = result[1];
+    if (area == 99)
+        changePlayer();
+    else if (area >= 1 && area <= 5)
+    {
+        if (!mErrorState)
+            filterScore(area, number);
+    }
+    else if (area == -999)
+    {
+        if (dartCount <= 3)
+        {
+            mErrorState = true;
+            if (mSceneDelegate != nullptr)
+                mSceneDelegate->showErrorMsg(MyUtility::getErrorMsg(number));
+        }
+    }
+}
+
+void BeyondTopGameLogic::onConnectionStateResult(bool connected)
+{
+    if (mCtrlDelegate != nullptr)
+        mCtrlDelegate->onConnectionState(connected);
+    if (!connected)
+        return;
+    LEDDelegate* led = LEDDelegate::getInstance();
+    led->clearScriptList();
+    led->setAllLEDColor(1, 1, 1);
+    led->setPairSweepScript(kConnectFrameTime);
+    sendScript();
+    if (mCtrlDelegate != nullptr)
+        mCtrlDelegate->runLedScript(kConnectScriptSeconds);
+}
+
+// --- lights ---------------------------------------------------------------------------------------
+
+void BeyondTopGameLogic::sendScript()
+{
+    LEDDelegate* led = LEDDelegate::getInstance();
+    // The length is known once the command is built.
+    unsigned char* script = led->getScriptCommand();
+    bluetooth_plugin::CCBluetooth::sendCommand(script, led->getScriptCommandlen());
+}
+
+void BeyondTopGameLogic::sendLEDCommand()
+{
+    LEDDelegate* led = LEDDelegate::getInstance();
+    if (nowPlayer >= 0 && nowPlayer < 4)
+    {
+        const LEDColor color = LEDDelegate::getPlayerColor(nowPlayer);
+        led->setAllLEDColor(color.r, color.g, color.b);
+    }
+    led->setAllLEDEnable(true);
+    // The light command needs no link of this object's own: it is sent at the start of a game too, before
+    // the screen binds.
+    bluetooth_plugin::CCBluetooth::sendCommand(led->getLedCommand(), kLightCommandLength);
+}
+
+void BeyondTopGameLogic::sendOneDartLedScript(int number)
+{
+    LEDDelegate* led = LEDDelegate::getInstance();
+    if (number >= 1 && number <= 20)
+        led->setOneLEDLightScript(number);
+    else if (number >= 25 && number <= kBull)
+        led->setBullLightScript();
+    else
+        return;
+    sendScript();
+    if (mCtrlDelegate != nullptr)
+        mCtrlDelegate->runLedScript(kDartScriptSeconds);
 }

@@ -1,55 +1,130 @@
-// The BEYOND TOP rules object as the game setup uses it: starting a game for the chosen players.
+// The BEYOND TOP rules: each turn must reach the total of the turn before (30 for the first); a clear earns
+// a point per full ten above the target, a miss costs one of six lives; the out are skipped; the game ends
+// with one player alive or after ten rounds. It speaks to the screen and the control bar only through
+// their delegate interfaces.
 #pragma once
 
 #include "board/CCBluetooth.h"
 #include "board/CCBluetoothDelegate.h"
+#include "core/Score.h"
+#include "games/party/BeyondTopGameCtrlDelegate.h"
+#include "games/party/BeyondTopGameSceneDelegate.h"
+#include "games/party/BeyondTopRole.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
+template <class Rules>
+class RulesInstance;
+
 // Exists once, from the first getInstance to removeAllData; while its game runs it is the board receiver.
+// A finished game stays in it for the results screen.
 class BeyondTopGameLogic : public bluetooth_plugin::CCBluetoothDelegate
 {
 public:
     static BeyondTopGameLogic* getInstance();
-    // Destroys the rules object; it stops being the board receiver. The next getInstance makes a fresh one.
+    // Discards the rules object; it stops being the board receiver first. The next getInstance makes a
+    // fresh one.
     static void removeAllData();
+    // The screen and the control bar call these when they leave, so that the rules object never calls
+    // into one that has gone. Only the delegate that is set is cleared; no rules object is made.
+    static void detachSceneDelegate(BeyondTopGameSceneDelegate* delegate);
+    static void detachCtrlDelegate(BeyondTopGameCtrlDelegate* delegate);
 
     BeyondTopGameLogic(const BeyondTopGameLogic&) = delete;
     BeyondTopGameLogic& operator=(const BeyondTopGameLogic&) = delete;
 
+    // --- setting up ---
     // A new game for the players of the player list, in list order.
     void init();
-    int getPlayerCount();
-    int getNowRound();
-    int getTotalRound();
-    int getTargetScore();
-    // The names of the players' roles, in throwing order.
-    std::vector<std::string> getRoleNames();
+    // The same players from the start again; no screen call.
+    void reStartInGame();
+    // reStartInGame, then the screen makes way for a new one.
+    void reStartInGaming();
+    void setSceneDelegate(BeyondTopGameSceneDelegate* delegate);
+    void setCtrlDelegate(BeyondTopGameCtrlDelegate* delegate);
     // Makes this object the board receiver and asks the host to scan for the board.
     void bingCCBluetooth();
+    bool getConnectState();
+    void clearErrorState();
+
+    // --- playing ---
+    // Takes back the darts of the current turn and what judging it did; ignored once the game is over.
+    void reThrowDart();
+    // Ends the current turn (judging it first if its third dart has not); ignored once the game is over.
+    void changePlayer();
+
+    // --- reading the game ---
+    int getPlayerCount();
+    // The role at index 0 to count - 1; any other index throws std::out_of_range.
+    BeyondTopRole& getPlayerRole(int i);
+    int getTotalRound();
+    int getNowRound();
+    int getNowTotalScore();
+    int getTargetScore();
+    int getDartCount();
+    int getNowPlayerIndex();
+    // "S-20", "D-B", "---" for dart 1 to 3 of the current turn.
+    std::string getNowDartInfotoString(int n);
+    // True from the evaluation that leaves one player alive, or the change past the last round, until a
+    // restart.
+    bool IsGameOver();
+    // Gives every role its bonus of 3 points per life left, once per game: a second results screen for
+    // the same game adds nothing. False when the bonus was already given.
+    bool addLifeBonus();
+
+    // --- board events ---
+    void onTest(const char* text) override;
+    void onDataResult(unsigned char* data, int length) override;
+    void onConnectionStateResult(bool connected) override;
+
+    // --- lights ---
+    // The whole board in the thrower's colour.
+    void sendLEDCommand();
+
+    static constexpr int kLifeBonus = 3;
 
 private:
+    friend class RulesInstance<BeyondTopGameLogic>;
     BeyondTopGameLogic();
     ~BeyondTopGameLogic() override;
 
-    static constexpr int kLives = 6;
+    void initGameInfo();
+    void initRoleBloodValue();
+    void filterScore(int area, int number);
+    void roleAttack(int score);
+    void calculatePoint();
+    void hasWiner();
+    void changeRound();
+    void endGame();
+    void resetDartCount();
+    void playAudio();
+    void sendOneDartLedScript(int number);
+    void sendScript();
+    void showScoreAnimation();
+    BeyondTopRole* currentRole();
 
-    struct RoleStart
-    {
-        std::string name;
-        bool master;
-        int blood;
-    };
-
+    const char* const tag = "BeyondTopGameLogic";
     int totalRound = 10;
     int playerCount = 0;
     int nowPlayer = 0;
     int nowRound = 1;
     int dartCount = 1;
     int mTargetScore = 30;
-    std::vector<RoleStart> roles;
-    std::unique_ptr<bluetooth_plugin::CCBluetooth> bluetooth;
-    const char* tag = "BeyondTopGameLogic";
+    int mNowTotalScore = 0;
+    Score mTurn;
+    bool mEvaluated = false;
+    bool mErrorState = false;
+    bool mGameOver = false;
+    bool mBonusGiven = false;
+    std::vector<BeyondTopRole> roles;
+    std::vector<BeyondTopRole> mBackupRoles;
+    BeyondTopGameSceneDelegate* mSceneDelegate = nullptr;
+    BeyondTopGameCtrlDelegate* mCtrlDelegate = nullptr;
+    std::unique_ptr<bluetooth_plugin::CCBluetooth> mBluetooth;
+
+    static constexpr int kLives = 6;
+    static constexpr int kRounds = 10;
+    static constexpr int kFirstTarget = 30;
 };

@@ -1,16 +1,45 @@
-// The BOXING role choice in its least form.
+// The BOXING role choice: cards, name lists, assignment into the rules object's role list, start and back.
 #include "games/party/SelectBoxingPlayerScene.h"
 
 #include "audio/SoundEngine.h"
+#include "board/BleCtrlLayer.h"
 #include "engine/Director.h"
-#include "ui/Button.h"
-#include "ui/Text.h"
+#include "engine/Log.h"
+#include "games/party/BoxingGameLogic.h"
+#include "games/party/BoxingGameScene.h"
+#include "games/party/RoleChoiceParts.h"
+#include "layouts/SelectBoxingPlayerSceneLayout.h"
+#include "ui/FindNode.h"
+#include "ui/LayoutLoader.h"
+
+#include <cstdio>
 
 using namespace engine;
+namespace L = layouts::SelectBoxingPlayerScene;
+
+namespace
+{
+constexpr int kPlayersNeeded = 2;
+constexpr float kFade = 0.4f;
+constexpr float kListRemoveDelay = 0.01f;
+constexpr float kBackEffectInterval = 5.0f;
+constexpr const char* kSounds[] = {"audio/boxing_punch1.mp3", "audio/boxing_punch2.mp3", "audio/boxing_punch3.mp3",
+                                   "audio/healthing.mp3"};
+
+std::string cardPicture(int role, bool assigned)
+{
+    char picture[64];
+    std::snprintf(picture, sizeof picture,
+                  assigned ? "Res/rpg/varorozer_rpg_role_%d.png" : "Res/rpg/varorozer_rpg_role_%d_mask.png", role + 1);
+    return picture;
+}
+} // namespace
 
 Scene* SelectBoxingPlayerScene::createScene()
 {
+    BoxingGameLogic::removeAllData();
     Scene* scene = Scene::create();
+    scene->setName("Scene");
     if (auto* layer = create())
         scene->addChild(layer);
     return scene;
@@ -21,32 +50,169 @@ SelectBoxingPlayerScene* SelectBoxingPlayerScene::create()
     return createRef<SelectBoxingPlayerScene>();
 }
 
+SelectBoxingPlayerScene::~SelectBoxingPlayerScene() = default;
+
 bool SelectBoxingPlayerScene::init()
 {
     if (!Layer::init())
         return false;
-    const Size visible = Director::getInstance()->getVisibleSize();
-    auto* title = ui::Text::create("BOXING", "", 72);
-    title->setName("Text_title");
-    title->setPosition(Vec2(visible.width / 2, visible.height - 120));
-    addChild(title);
-
-    auto* back = ui::Button::create("Res/ui/button.png", "Res/ui/button_pressed.png");
-    back->setName("Button_back");
-    back->setTitleText("Back");
-    back->setTitleFontSize(48);
-    back->setContentSize(Size(220, 100));
-    back->setPosition(Vec2(150, 990));
-    back->addTouchEventListener([this](Ref* sender, ui::Widget::TouchEventType event)
-                                { backBtnCallback(sender, event); });
-    addChild(back);
+    initObject();
+    setName(mClassTag);
+    Node* root = ui::LayoutLoader::loadSized(L::kFile);
+    if (!root)
+        return false;
+    addChild(root);
+    if (BleCtrlLayer* ble = BleCtrlLayer::create())
+    {
+        ble->setName("BleCtrlLayer");
+        addChild(ble);
+    }
+    mScrollView = ui::findNode<ui::ScrollView>(root, L::kScrollView);
+    if (mScrollView)
+    {
+        for (int k = 0; k < L::kCardCount; ++k)
+        {
+            if (auto* c = dynamic_cast<ui::Widget*>(mScrollView->getChildByTag(k)))
+            {
+                c->setTouchEnabled(true);
+                c->addTouchEventListener([this](Ref* sender, ui::Widget::TouchEventType type)
+                                         { roleCallback(sender, type); });
+            }
+        }
+    }
+    auto buttons = [this](Ref* sender, ui::Widget::TouchEventType type) { clickBtnCallback(sender, type); };
+    if (auto* start = ui::findNode<ui::Button>(root, L::kButtonStart))
+        start->addTouchEventListener(buttons);
+    mBackBtn = ui::findNode<ui::Button>(root, L::kButtonBack);
+    if (mBackBtn)
+        mBackBtn->addTouchEventListener(buttons);
     return true;
 }
 
-void SelectBoxingPlayerScene::backBtnCallback(Ref*, ui::Widget::TouchEventType type)
+void SelectBoxingPlayerScene::onEnter()
+{
+    Layer::onEnter();
+    for (const char* sound : kSounds)
+        SoundEngine::getInstance()->preloadEffect(sound);
+    schedule(&SelectBoxingPlayerScene::showButtonAnimation, kBackEffectInterval);
+}
+
+void SelectBoxingPlayerScene::onExit()
+{
+    log("<%s> onExit", mClassTag);
+    Layer::onExit();
+    SoundEngine::getInstance()->unloadEffect("audio/selectplayerokdemo.mp3");
+}
+
+Node* SelectBoxingPlayerScene::card(int role) const
+{
+    return mScrollView ? mScrollView->getChildByTag(role) : nullptr;
+}
+
+void SelectBoxingPlayerScene::initObject()
+{
+    BoxingGameLogic* rules = BoxingGameLogic::getInstance();
+    mCandidateList = role_choice::candidates(mClassTag, [rules](int userId) { return rules->UserIdIsSelect(userId); });
+}
+
+void SelectBoxingPlayerScene::roleCallback(Ref* sender, ui::Widget::TouchEventType type)
 {
     if (type != ui::Widget::TouchEventType::ENDED)
         return;
-    SoundEngine::getInstance()->playEffect("audio/back_listdemo.mp3");
-    Director::getInstance()->popScene();
+    log("<%s> ruleCallback", mClassTag);
+    if (mIsListShow)
+        return;
+    auto* tapped = dynamic_cast<Node*>(sender);
+    if (!tapped)
+        return;
+    const int k = tapped->getTag();
+    if (k < 0 || k >= L::kCardCount)
+        return;
+    const auto role = static_cast<BoxingRoleType>(k);
+    if (role_choice::tapOpensList(mCardSelected[static_cast<size_t>(k)],
+                                  BoxingGameLogic::getInstance()->getPlayerCount()))
+    {
+        mCardSelected[static_cast<size_t>(k)] = true;
+        showPlayerNamelist(role, tapped->getPosition());
+        mNowRole = k;
+        return;
+    }
+    mCardSelected[static_cast<size_t>(k)] = false;
+    resetRoleCard(role);
+}
+
+void SelectBoxingPlayerScene::showPlayerNamelist(BoxingRoleType, const Vec2& position)
+{
+    initObject();
+    log("<%s> showPlayerNamelist: %f,%f", mClassTag, static_cast<double>(position.x), static_cast<double>(position.y));
+    role_choice::showNameList(mScrollView, mCandidateList, position, [this](int index) { clickItemCallback(index); });
+    mIsListShow = true;
+}
+
+void SelectBoxingPlayerScene::clickItemCallback(int index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= mCandidateList.size())
+        return;
+    scheduleOnce(&SelectBoxingPlayerScene::delectListView, kListRemoveDelay);
+    const Player chosen = mCandidateList[static_cast<size_t>(index)];
+    showRoleCard(chosen.userId, chosen.name);
+}
+
+void SelectBoxingPlayerScene::delectListView(float)
+{
+    role_choice::removeNameList(mScrollView);
+    mIsListShow = false;
+}
+
+void SelectBoxingPlayerScene::showRoleCard(int userId, const std::string& name)
+{
+    role_choice::showAssignedCard(card(mNowRole), cardPicture(mNowRole, true), name);
+    BoxingGameLogic::getInstance()->addRule(static_cast<BoxingRoleType>(mNowRole), userId, name);
+    updateStartButton();
+}
+
+void SelectBoxingPlayerScene::resetRoleCard(BoxingRoleType role)
+{
+    role_choice::showEmptyCard(card(role), cardPicture(role, false));
+    BoxingGameLogic::getInstance()->delectRule(role);
+    updateStartButton();
+}
+
+void SelectBoxingPlayerScene::updateStartButton()
+{
+    role_choice::updateStartButton(getChildByName(L::kRoot), L::kButtonStart,
+                                   BoxingGameLogic::getInstance()->getPlayerCount(), kPlayersNeeded);
+}
+
+void SelectBoxingPlayerScene::clickBtnCallback(Ref* sender, ui::Widget::TouchEventType type)
+{
+    if (type != ui::Widget::TouchEventType::ENDED)
+        return;
+    auto* button = dynamic_cast<Node*>(sender);
+    if (!button)
+        return;
+    if (button->getName() == L::kButtonStart)
+    {
+        BoxingGameLogic* rules = BoxingGameLogic::getInstance();
+        // A game needs two boxers, whatever state the button is in.
+        if (rules->getPlayerCount() < kPlayersNeeded)
+        {
+            log("<%s> start: %d boxers are too few", mClassTag, rules->getPlayerCount());
+            return;
+        }
+        rules->init();
+        Director::getInstance()->replaceScene(TransitionFade::create(kFade, BoxingGameScene::createScene()));
+        SoundEngine::getInstance()->playEffect("audio/game_start.mp3");
+    }
+    else if (button->getName() == L::kButtonBack)
+    {
+        SoundEngine::getInstance()->playEffect("audio/back_listdemo.mp3");
+        BoxingGameLogic::removeAllData();
+        Director::getInstance()->popScene();
+    }
+}
+
+void SelectBoxingPlayerScene::showButtonAnimation(float)
+{
+    role_choice::showBackEffect(mBackBtn, mBackEffect);
 }

@@ -51,11 +51,7 @@ bool isCountedBull(int area, int number, MyUtility::Bull_Eye rule)
 // The one award of a turn: the first rung of the ladder that fits.
 Award turnAward(const Score& turn, MyUtility::Bull_Eye rule)
 {
-    const std::array<std::pair<int, int>, 3> darts{{
-        {turn.first_area, turn.first_score},
-        {turn.second_area, turn.second_score},
-        {turn.third_area, turn.third_score},
-    }};
+    const auto darts = turn.darts();
     int points = 0;
     bool allBulls = true;
     bool allInner = true;
@@ -67,17 +63,7 @@ Award turnAward(const Score& turn, MyUtility::Bull_Eye rule)
     }
     if (allBulls)
         return allInner ? Award::InTheBlack : Award::HatTrick;
-    if (points == 180)
-        return Award::Ton80;
-    const bool sameNumber = darts[0].second == darts[1].second && darts[1].second == darts[2].second;
-    const bool sameArea = darts[0].first == darts[1].first && darts[1].first == darts[2].first;
-    if (sameNumber && sameArea && (darts[0].first == 2 || darts[0].first == 3))
-        return Award::InABed;
-    if (points > 100 && points <= 150)
-        return Award::LowTon;
-    if (points > 150 && points <= 179)
-        return Award::HighTon;
-    return Award::None;
+    return pointsAward(points, turn);
 }
 
 // Whether a dart that leaves exactly 0 ends the game under the player's out and bull rules.
@@ -129,27 +115,6 @@ bool isRouteDart(int area, int value)
     if (area == 4 || area == 5)
         return value == 25 || value == 50;
     return false;
-}
-
-void setDart(Score& turn, int dart, int area, int number)
-{
-    switch (dart)
-    {
-    case 1:
-        turn.first_area = area;
-        turn.first_score = number;
-        break;
-    case 2:
-        turn.second_area = area;
-        turn.second_score = number;
-        break;
-    case 3:
-        turn.third_area = area;
-        turn.third_score = number;
-        break;
-    default:
-        break;
-    }
 }
 
 int dartArea(const Score& turn, int dart)
@@ -372,7 +337,7 @@ void GameOneLogic::calculateScore(int area, int number)
         return;
     const int p = nowPlayer;
 
-    setDart(player->nowScore, dart_count, area, number);
+    player->nowScore.setDart(dart_count, area, number);
 
     if (player->inOption == MyUtility::DOUBLE_IN && !player->doubleInDone)
     {
@@ -383,7 +348,7 @@ void GameOneLogic::calculateScore(int area, int number)
         else
         {
             // Until the player opens, a dart is kept as one that did not count.
-            setDart(player->nowScore, dart_count, 0, 0);
+            player->nowScore.setDart(dart_count, 0, 0);
             if (dart_count == 1 || dart_count == 3)
                 engine::log("<%s> not DOUBLE_IN", tag);
         }

@@ -41,30 +41,10 @@ constexpr float kBannerSeconds = 1.0f;
 constexpr float kEffectSeconds = 2.0f;
 constexpr float kResultsDelay = 2.0f;
 constexpr float kRestartFadeSeconds = 0.4f;
-const Vec2 kEffectPlace(1627, 841);
-const Vec2 kGameEndPlace(960, 900);
 const Vec2 kHintPlace(0, 880);
-const Color4B kRed(255, 0, 0, 255);
-const Color4B kGold(255, 210, 0, 255);
-const Color4B kGreen(0, 255, 0, 255);
-const Color4B kWhite(255, 255, 255, 255);
 const Color4B kOutline(0, 0, 0, 255);
 
 constexpr const char* kBannerFont = "Res/fonts/Arial Black.ttf";
-
-struct DartEffect
-{
-    const char* text;
-    const char* firstFrame;
-    const char* animation;
-    float scale;
-};
-const DartEffect kDartEffects[] = {
-    {"S-B", "sbull0001.png", "sbull", 3.0f},  {"D-B", "dbull0001.png", "dbull", 3.0f},
-    {"T-15", "HitFire01.png", "t15", 2.0f},   {"T-16", "Magic01.png", "t16", 2.0f},
-    {"T-17", "Explosion01.png", "t17", 2.0f}, {"T-18", "Darkness01.png", "t18", 2.0f},
-    {"T-19", "Breath01.png", "t19", 2.0f},    {"T-20", "Gun01.png", "t20", 2.0f},
-};
 
 // Where a finished game goes: the one place to switch once the results screen exists.
 Scene* createResultsScene()
@@ -153,12 +133,8 @@ bool GameOneScene::init()
     if (auto* total = ui::findNode<ui::Text>(root, L::kPlayerTotalScore))
         total->setFontSize(kTotalScoreFontSize);
 
-    char layout[32];
-    std::snprintf(layout, sizeof layout, "LayerPlayer%d.csb", static_cast<int>(Context::mPlayerList.size()));
-    Node* cards = ui::LayoutLoader::load(layout);
-    ui::Helper::doLayout(cards);
-    if (Node* holder = ui::findNode<Node>(root, L::kPanelPlayer))
-        holder->addChild(cards);
+    game_screen::addPlayerCards(ui::findNode<Node>(root, L::kPanelPlayer),
+                                static_cast<int>(Context::mPlayerList.size()));
 
     const int count = std::min(rules->getPlayerCount(), static_cast<int>(Context::mPlayerList.size()));
     for (int i = 0; i < count; ++i)
@@ -189,9 +165,7 @@ Node* GameOneScene::panel3() const
 Node* GameOneScene::card(int player) const
 {
     Node* root = sceneRoot();
-    Node* holder = root ? root->getChildByName(L::kPanelPlayer) : nullptr;
-    Node* cards = holder ? holder->getChildByName(Card::kRoot) : nullptr;
-    return cards ? cards->getChildByTag(player) : nullptr;
+    return game_screen::playerCard(root ? root->getChildByName(L::kPanelPlayer) : nullptr, player);
 }
 
 void GameOneScene::setPlayerIcon(Node* c, int index)
@@ -325,42 +299,17 @@ void GameOneScene::updateResultScreen(int index)
     const std::string lastText = last >= 1 && last <= 3 ? texts[last - 1] : std::string();
 
     game_screen::removeSprite(mEffectSprite);
-    for (const DartEffect& effect : kDartEffects)
+    mEffectSprite = game_screen::showDartEffect(this, lastText);
+    if (mEffectSprite)
     {
-        if (lastText != effect.text)
-            continue;
-        Sprite* sprite = Sprite::createWithSpriteFrameName(effect.firstFrame);
-        if (!sprite)
-            break;
-        sprite->setName("Bull");
-        sprite->setPosition(kEffectPlace);
-        sprite->setScale(effect.scale);
-        addChild(sprite);
-        mEffectSprite = sprite;
-        animateOnce(sprite, effect.animation);
         unschedule(&GameOneScene::BullAnimationEnd);
         scheduleOnce(&GameOneScene::BullAnimationEnd, kEffectSeconds);
-        break;
     }
 }
 
 void GameOneScene::setDartTextColor(ui::Text* text, std::string s)
 {
-    if (!text)
-        return;
-    auto has = [&s](const char* part) { return s.find(part) != std::string::npos; };
-    if (has("BULL"))
-        text->setTextColor(kRed);
-    else if (has("S-B"))
-        text->setTextColor(kGold);
-    else if (has("D-B"))
-        text->setTextColor(kRed);
-    else if (has("D-"))
-        text->setTextColor(kGreen);
-    else if (has("T-"))
-        text->setTextColor(kRed);
-    else
-        text->setTextColor(kWhite);
+    game_screen::colourDartText(text, s);
 }
 
 void GameOneScene::updatePlayerRule(int index)
@@ -429,11 +378,7 @@ void GameOneScene::updateRoundScreen()
     char text[48];
     std::snprintf(text, sizeof text, "回合 %d", rules->getNowRound());
     setText(root, L::kRoundTitleText, text);
-    if (rules->getTotalRound() == INT_MAX)
-        std::snprintf(text, sizeof text, "%d/MAX", rules->getNowRound());
-    else
-        std::snprintf(text, sizeof text, "%d/%d", rules->getNowRound(), rules->getTotalRound());
-    setText(root, L::kRoundCount, text);
+    setText(root, L::kRoundCount, game_screen::roundCount(rules->getNowRound(), rules->getTotalRound()));
 }
 
 // --- the player in turn ---------------------------------------------------------------------------
@@ -614,18 +559,8 @@ void GameOneScene::endGameDelay(float)
     // The change button has nothing left to hand on.
     if (mCtrlLayer)
         mCtrlLayer->stopChangePlayerBtn();
-    game_screen::removeSprite(mGameEndSprite);
-    if (Sprite* end = Sprite::createWithSpriteFrameName("game_bg01.png"))
-    {
-        end->setName("GameEnd");
-        end->setAnchorPoint(Vec2(0.5f, 0.5f));
-        end->setPosition(kGameEndPlace);
-        addChild(end);
-        mGameEndSprite = end;
-        animateOnce(end, "game_end");
-    }
+    game_screen::showGameEnd(this, mGameEndSprite);
     scheduleOnce(&GameOneScene::goEndGameScence, kResultsDelay);
-    SoundEngine::getInstance()->playEffect("audio/finisheddart.mp3");
 }
 
 void GameOneScene::goEndGameScence(float)

@@ -59,6 +59,6 @@ void OnlineMenuScene::newBtnCallback(Ref* sender, ui::Widget::TouchEventType typ
     auto* node = dynamic_cast<Node*>(sender);
     if (!node || node->getTag() != L::kTagBack)
         return;
-    Director::getInstance()->replaceScene(TransitionFade::create(0.4f, MainScene::createScene()));
+    Director::getInstance()->replaceAllScenes(TransitionFade::create(0.4f, MainScene::createScene()));
     SoundEngine::getInstance()->playEffect("audio/back_listdemo.mp3");
 }

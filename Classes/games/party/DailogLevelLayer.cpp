@@ -1,0 +1,91 @@
+// The RPG level dialog: layout, pop-in, the mark of the level in force and the choices.
+#include "games/party/DailogLevelLayer.h"
+
+#include "core/DialogLook.h"
+#include "engine/Log.h"
+#include "games/party/RPGGameLogic.h"
+#include "layouts/DailogLevelLayerLayout.h"
+#include "ui/Button.h"
+#include "ui/FindNode.h"
+
+#include <array>
+
+using namespace engine;
+namespace L = layouts::DailogLevelLayer;
+
+namespace
+{
+// The level buttons in level order; each one's tag is its level + 1.
+const char* const kLevelButtons[] = {L::kButtonBeginner, L::kButtonHard, L::kButtonLegend};
+constexpr int kLevels = 3;
+} // namespace
+
+DailogLevelLayer* DailogLevelLayer::create()
+{
+    return createRef<DailogLevelLayer>();
+}
+
+DailogLevelLayer* DailogLevelLayer::creatDailog()
+{
+    return create();
+}
+
+bool DailogLevelLayer::init()
+{
+    if (!Layer::init())
+        return false;
+    return dialog_look::addLayout(this, L::kFile, L::kDailog) != nullptr;
+}
+
+Node* DailogLevelLayer::getRoot() const
+{
+    return getChildByName(L::kRoot);
+}
+
+void DailogLevelLayer::onEnter()
+{
+    Layer::onEnter();
+    registerBtnListener();
+    dialog_look::popIn(getRoot(), L::kDailog);
+}
+
+void DailogLevelLayer::registerBtnListener()
+{
+    Node* root = getRoot();
+    if (!root)
+        return;
+    auto handler = [this](Ref* sender, ui::Widget::TouchEventType type) { BtnCallback(sender, type); };
+    dialog_look::listen(root, kLevelButtons, handler);
+    dialog_look::listen(root, std::array{L::kButtonOk}, handler);
+    // The other two keep the layout's state.
+    const int level = static_cast<int>(RPGGameLogic::getInstance()->getGameLevel());
+    if (level >= 0 && level < kLevels)
+        if (auto* chosen = ui::findNode<ui::Button>(root, kLevelButtons[level]))
+            chosen->setEnabled(false);
+}
+
+void DailogLevelLayer::markChosen(int tag)
+{
+    dialog_look::markChosen(getRoot(), kLevelButtons, tag - 1);
+}
+
+void DailogLevelLayer::BtnCallback(Ref* sender, ui::Widget::TouchEventType type)
+{
+    if (type != ui::Widget::TouchEventType::ENDED)
+        return;
+    log("<%s> BtnCallback", mTag);
+    auto* widget = dynamic_cast<Node*>(sender);
+    if (!widget)
+        return;
+    if (widget->getName() == L::kButtonOkName)
+    {
+        RefPtr<DailogLevelLayer> keep(this);
+        removeFromParentAndCleanup(true);
+        return;
+    }
+    const int tag = widget->getTag();
+    if (tag < 1 || tag > kLevels)
+        return;
+    RPGGameLogic::getInstance()->setGameLevel(static_cast<GameLevel>(tag - 1));
+    markChosen(tag);
+}

@@ -1,0 +1,25 @@
+// The BOXING results screen: the boxers ranked by the blood they have left, each with its picture, name,
+// blood and hit count; home, again (also the board's change button) and share.
+#pragma once
+
+#include "games/party/PartyResultsLayer.h"
+
+class EndBoxingGameScene : public PartyResultsLayer
+{
+public:
+    // A new scene whose ranking is built from the finished game the BOXING rules object still holds.
+    static engine::Scene* createScene();
+    static EndBoxingGameScene* create();
+
+    EndBoxingGameScene();
+    bool init() override;
+
+    void initRankView();
+    // Writes each boxer's rank: by blood left, highest first, equal blood sharing a place.
+    void rankToHigh();
+
+protected:
+    void discardGame() override;
+    void restartGame() override;
+    engine::Scene* createGameScene() override;
+};

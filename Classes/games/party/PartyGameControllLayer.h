@@ -1,0 +1,78 @@
+// The control bar of a party game: the shared bar wired to the game's rules object. The party games never
+// offer the round limit, and their award video starts on the next frame. `Rules` is the game's rules
+// object (reached through getInstance), `Delegate` its control interface.
+#pragma once
+
+#include "engine/Log.h"
+#include "games/GameControllLayerBase.h"
+
+#include <string>
+
+template <class Rules, class Delegate>
+class PartyGameControllLayer : public GameControllLayerBase, public Delegate
+{
+public:
+    ~PartyGameControllLayer() override { Rules::detachCtrlDelegate(this); }
+
+    // The rules object outlives the screen (the results screen reads it): it must not call a bar that
+    // has gone.
+    void onExit() override
+    {
+        GameControllLayerBase::onExit();
+        Rules::detachCtrlDelegate(this);
+    }
+
+    void showChangePlayerBtn() override
+    {
+        engine::log("changePlayer_callback");
+        showChangeButton();
+    }
+    void resetChangePlayerBtn() override
+    {
+        engine::log("<%s> resetChangePlayerBtn", mTag);
+        resetChangeButton();
+    }
+    void runScoreAnimation(std::string path) override
+    {
+        engine::log("<%s> runScoreAnimation: %s", mTag, path.c_str());
+        playScoreVideo(path, 0);
+    }
+    void onConnectionState(bool connected) override { showConnectionState(connected); }
+    void runLedScript(float seconds) override { restoreLightsAfter(seconds); }
+
+    // The round dialog is never offered; a round-setting answer that still arrives changes nothing.
+    void optionCallback(OptionLayerCallback::Type type) override
+    {
+        if (type == OptionLayerCallback::ROUND_SETTING)
+        {
+            engine::log("<%s> optionCallback", mTag);
+            engine::log("<%s> Click: %s", mTag, OptionLayerCallback::typeName(type));
+            return;
+        }
+        GameControllLayerBase::optionCallback(type);
+    }
+
+protected:
+    PartyGameControllLayer(const char* tag, const char* helpKey, float effectInterval, BarLogLines logLines)
+        : GameControllLayerBase(tag, effectInterval, logLines), mHelpKey(helpKey)
+    {
+    }
+
+    void rulesChangePlayer() override { Rules::getInstance()->changePlayer(); }
+    void rulesReThrowDart() override { Rules::getInstance()->reThrowDart(); }
+    void rulesReStartInGaming() override { Rules::getInstance()->reStartInGaming(); }
+    void rulesRemoveAllData() override { Rules::removeAllData(); }
+    int rulesNowRound() override { return Rules::getInstance()->getNowRound(); }
+    int rulesTotalRound() override { return Rules::getInstance()->getTotalRound(); }
+    // The party games keep their round limits.
+    void rulesSetTotalRound(int) override {}
+    bool roundSettingOffered() override { return false; }
+    void rulesSendLEDCommand() override { Rules::getInstance()->sendLEDCommand(); }
+    bool rulesConnectState() override { return Rules::getInstance()->getConnectState(); }
+    void rulesOnTest(const char* text) override { Rules::getInstance()->onTest(text); }
+    bool rulesGameOver() override { return Rules::getInstance()->IsGameOver(); }
+    const char* helpKey() override { return mHelpKey; }
+
+private:
+    const char* const mHelpKey;
+};

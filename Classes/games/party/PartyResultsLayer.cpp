@@ -1,0 +1,181 @@
+// The shared part of the party results screens: entry, buttons, board messages, ranking and line style.
+#include "games/party/PartyResultsLayer.h"
+
+#include "audio/SoundEngine.h"
+#include "board/LEDDelegate.h"
+#include "core/MainScene.h"
+#include "core/MyUtility.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/ScreenCapture.h"
+#include "social/ShareKit.h"
+#include "ui/Button.h"
+#include "ui/FindNode.h"
+#include "ui/LayoutLoader.h"
+
+#include <algorithm>
+#include <functional>
+
+using namespace engine;
+
+namespace
+{
+constexpr float kFadeSeconds = 0.4f;
+constexpr int kLightCommandLength = 15;
+constexpr float kLineSize = 35;
+constexpr const char* kLineFont = "Res/fonts/Arial Bold.ttf";
+const Color4B kYellow(255, 255, 0, 255);
+// Every party results layout holds its buttons here.
+constexpr const char* kRoot = "Scene";
+constexpr const char* kButtonHome = "Panel/Button_home";
+constexpr const char* kButtonAgain = "Panel/Button_again";
+constexpr const char* kButtonFacebook = "Panel/Button_facebook";
+} // namespace
+
+PartyResultsLayer::PartyResultsLayer(const char* tag, HomeLogLines homeLines, bool clearsCaptureOnEntry,
+                                     bool logsTouchBegan)
+    : mTag(tag), mHomeLines(homeLines), mClearsCaptureOnEntry(clearsCaptureOnEntry), mLogsTouchBegan(logsTouchBegan)
+{
+}
+
+Node* PartyResultsLayer::loadView(const char* file)
+{
+    Node* root = ui::LayoutLoader::loadSized(file);
+    if (root)
+        addChild(root);
+    mBleCtrlLayer = BleCtrlLayer::create();
+    if (mBleCtrlLayer)
+        addChild(mBleCtrlLayer);
+    return root;
+}
+
+void PartyResultsLayer::onEnter()
+{
+    // The overlay enters first and registers itself; this screen takes the board after it.
+    Layer::onEnter();
+    mBluetooth = std::make_unique<bluetooth_plugin::CCBluetooth>(this);
+    bluetooth_plugin::CCBluetooth::startLeScan();
+    SoundEngine::getInstance()->playEffect("audio/wingamedemo.mp3");
+    registerBtnListener();
+    LEDDelegate* lights = LEDDelegate::getInstance();
+    lights->setAllLEDColor(1, 1, 1);
+    lights->setAllLEDEnable(true);
+    BleCtrlLayer::sendCommand(lights->getLedCommand(), kLightCommandLength);
+    if (mClearsCaptureOnEntry)
+        mIsCapturing = false;
+}
+
+void PartyResultsLayer::registerBtnListener()
+{
+    Node* root = getChildByName(kRoot);
+    if (!root)
+        return;
+    using Handler = void (PartyResultsLayer::*)(Ref*, ui::Widget::TouchEventType);
+    const std::pair<const char*, Handler> buttons[] = {
+        {kButtonHome, &PartyResultsLayer::homeBtnCallback},
+        {kButtonAgain, &PartyResultsLayer::restartGameBtnCallback},
+        {kButtonFacebook, &PartyResultsLayer::facebookBtnCallback},
+    };
+    for (const auto& [path, handler] : buttons)
+    {
+        if (auto* button = ui::findNode<ui::Button>(root, path))
+            button->addTouchEventListener([this, handler = handler](Ref* sender, ui::Widget::TouchEventType type)
+                                          { (this->*handler)(sender, type); });
+    }
+}
+
+void PartyResultsLayer::onTest(const char*) {}
+
+void PartyResultsLayer::onConnectionStateResult(bool) {}
+
+void PartyResultsLayer::onDataResult(unsigned char* data, int length)
+{
+    const std::vector<int> message = MyUtility::decodeScore(data, length);
+    if (message.size() >= 2 && message[0] == 99)
+        restartGameBtnCallback(nullptr, ui::Widget::TouchEventType::ENDED);
+}
+
+void PartyResultsLayer::homeBtnCallback(Ref*, ui::Widget::TouchEventType type)
+{
+    log("%s", mHomeLines.touch);
+    if (type != ui::Widget::TouchEventType::ENDED || mLeaving)
+        return;
+    log("%s", mHomeLines.ended);
+    mLeaving = true;
+    discardGame();
+    // Home starts a fresh stack: the screens beneath the game would pile up game after game.
+    Director::getInstance()->replaceAllScenes(TransitionFade::create(kFadeSeconds, MainScene::createScene()));
+}
+
+void PartyResultsLayer::restartGameBtnCallback(Ref*, ui::Widget::TouchEventType type)
+{
+    log("TouchEventType::restartGameBtnCallback");
+    if (mLogsTouchBegan && type == ui::Widget::TouchEventType::BEGAN)
+        log("TouchEventType::BEGAN");
+    if (type != ui::Widget::TouchEventType::ENDED || mLeaving)
+        return;
+    log("TouchEventType::ENDED");
+    // One press, or one change button during the fade, starts one new game.
+    mLeaving = true;
+    restartGame();
+    Director::getInstance()->replaceScene(TransitionFade::create(kFadeSeconds, createGameScene()));
+}
+
+void PartyResultsLayer::facebookBtnCallback(Ref*, ui::Widget::TouchEventType type)
+{
+    log("TouchEventType::facebookBtnCallback");
+    if (mLogsTouchBegan && type == ui::Widget::TouchEventType::BEGAN)
+        log("TouchEventType::BEGAN");
+    if (type != ui::Widget::TouchEventType::ENDED)
+        return;
+    log("TouchEventType::ENDED");
+    if (mIsCapturing)
+        return;
+    mIsCapturing = true;
+    // The capture reports after the next frame; the screen may have been left by then.
+    RefPtr<PartyResultsLayer> keep(this);
+    ScreenCapture::captureScreen(
+        [keep](bool succeeded, const std::string& path) { keep->afterCaptureScreen(succeeded, path); }, "screen.png");
+}
+
+void PartyResultsLayer::afterCaptureScreen(bool succeeded, const std::string& path)
+{
+    log("capture ::%s", path.c_str());
+    if (!succeeded)
+        log("<%s> the screen capture failed: %s", mTag, path.c_str());
+    social::ShareRecord record;
+    record.kind = social::ShareRecord::Kind::Photo;
+    record.title = "Solvanix";
+    record.imagePath = path;
+    social::FacebookPlugin::getInstance()->shareOpenDialog(record);
+    mIsCapturing = false;
+}
+
+std::vector<int> PartyResultsLayer::rankToHigh(const std::vector<int>& values)
+{
+    log("rankToHigh");
+    std::vector<int> sorted = values;
+    std::sort(sorted.begin(), sorted.end(), std::greater<int>());
+    log("----->size:%d", static_cast<int>(values.size()));
+    std::vector<int> ranks(values.size(), 0);
+    int rank = 0;
+    for (size_t p = 0; p < sorted.size(); ++p)
+    {
+        log("score::%d", sorted[p]);
+        if (p == 0 || sorted[p] != sorted[p - 1])
+            rank = static_cast<int>(p) + 1;
+        for (size_t i = 0; i < values.size(); ++i)
+        {
+            if (values[i] == sorted[p])
+                ranks[i] = rank;
+        }
+    }
+    return ranks;
+}
+
+ui::Text* PartyResultsLayer::resultLine(const std::string& text)
+{
+    auto* line = ui::Text::create(text, kLineFont, kLineSize);
+    line->setTextColor(kYellow);
+    return line;
+}

@@ -1,0 +1,76 @@
+// What the party games' results screens share: the layout with the connection overlay, becoming the board
+// receiver on entry with white lights and the win sound, the home, again and share buttons, the board's
+// change button as again, the competition ranking and the style of the result lines. A game's results
+// screen derives from it, builds its own ranking view and names its rules object's calls.
+#pragma once
+
+#include "board/BleCtrlLayer.h"
+#include "board/CCBluetooth.h"
+#include "board/CCBluetoothDelegate.h"
+#include "engine/Scene.h"
+#include "ui/Text.h"
+#include "ui/Widget.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class PartyResultsLayer : public engine::Layer, public bluetooth_plugin::CCBluetoothDelegate
+{
+public:
+    void onEnter() override;
+
+    void onTest(const char* text) override;
+    // The board's change button means again; every other message is ignored.
+    void onDataResult(unsigned char* data, int length) override;
+    void onConnectionStateResult(bool connected) override;
+
+    // Wires home, again and share under "Scene"/"Panel".
+    void registerBtnListener();
+    void homeBtnCallback(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    void restartGameBtnCallback(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    void facebookBtnCallback(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    void afterCaptureScreen(bool succeeded, const std::string& path);
+
+    bool isCapturing() const { return mIsCapturing; }
+
+    // Competition ranking, highest value first: equal values share a place and the next value takes its
+    // position (30, 30, 12 give 1, 1, 3). The ranks come back in the order of `values`.
+    static std::vector<int> rankToHigh(const std::vector<int>& values);
+    // One line of a player's result list: yellow, size 35, "Res/fonts/Arial Bold.ttf".
+    static engine::ui::Text* resultLine(const std::string& text);
+
+protected:
+    // The two lines home writes: at every touch event, and when the touch ends.
+    struct HomeLogLines
+    {
+        const char* touch;
+        const char* ended;
+    };
+    // `logsTouchBegan`: again and share also log "TouchEventType::BEGAN" when a touch on them begins.
+    PartyResultsLayer(const char* tag, HomeLogLines homeLines, bool clearsCaptureOnEntry, bool logsTouchBegan);
+
+    // Loads the results layout at the visible size and adds it, then the connection overlay; the root, or
+    // null when the layout cannot be loaded.
+    engine::Node* loadView(const char* file);
+
+    // --- the game's own ---
+    // Home: discards the game's rules object and releases what the game loaded.
+    virtual void discardGame() = 0;
+    // Again: the same players start a new game on the rules object.
+    virtual void restartGame() = 0;
+    // Again: the game's screen.
+    virtual engine::Scene* createGameScene() = 0;
+
+    const char* const mTag;
+    BleCtrlLayer* mBleCtrlLayer = nullptr;
+    std::unique_ptr<bluetooth_plugin::CCBluetooth> mBluetooth;
+    bool mIsCapturing = false;
+
+private:
+    const HomeLogLines mHomeLines;
+    const bool mClearsCaptureOnEntry;
+    const bool mLogsTouchBegan;
+    // Home or again has been chosen: the screen is on its way out and takes no second choice.
+    bool mLeaving = false;
+};

@@ -1,0 +1,27 @@
+// What the RPG rules object asks of the RPG control bar; every operation does nothing unless the bar
+// overrides it.
+#pragma once
+
+#include <string>
+
+class RPGGameCtrlDelegate
+{
+public:
+    RPGGameCtrlDelegate() = default;
+    RPGGameCtrlDelegate(const RPGGameCtrlDelegate&) = default;
+    RPGGameCtrlDelegate& operator=(const RPGGameCtrlDelegate&) = default;
+
+    // The turn is complete: show the change-player button (and start the automatic change when set).
+    virtual void showChangePlayerBtn() {}
+    // The turn has changed or was taken back: hide the button, stop the automatic change and a video.
+    virtual void resetChangePlayerBtn() {}
+    // Play the award video at that path.
+    virtual void runScoreAnimation(std::string video) {}
+    virtual void onConnectionState(bool connected) {}
+    // After that many seconds send the steady board lights again (RPGGameLogic::sendLEDCommand).
+    virtual void runLedScript(float seconds) {}
+
+protected:
+    // Never deleted through this interface: the bar belongs to the engine's scene graph.
+    virtual ~RPGGameCtrlDelegate() = default;
+};

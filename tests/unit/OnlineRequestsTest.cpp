@@ -1,4 +1,5 @@
 // The requests' exact parameter texts, with hostile values arriving intact, and the log's blanking of secrets.
+#include "Envelope.h"
 #include "core/Language.h"
 #include "engine/Clock.h"
 #include "online/client/AddFriendProtocol.h"
@@ -27,7 +28,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,33 +50,10 @@ std::unique_ptr<BaseProtocol> made(std::function<void(T&)> fill = {})
     return r;
 }
 
-// Splits a parameter text into its pairs and decodes each value, as the server does.
-std::map<std::string, std::string> decode(const std::string& text)
+// The request as the stand-in server reads it: every pair decoded, a repeated name a fault.
+standin::Request asServerReadsIt(const std::string& params)
 {
-    std::map<std::string, std::string> pairs;
-    size_t start = 0;
-    while (start <= text.size())
-    {
-        size_t end = text.find('&', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string pair = text.substr(start, end - start);
-        size_t eq = pair.find('=');
-        std::string value, raw = pair.substr(eq + 1);
-        for (size_t i = 0; i < raw.size(); ++i)
-        {
-            if (raw[i] == '%' && i + 2 < raw.size())
-            {
-                value += static_cast<char>(std::stoi(raw.substr(i + 1, 2), nullptr, 16));
-                i += 2;
-            }
-            else
-                value += raw[i];
-        }
-        pairs[pair.substr(0, eq)] = value;
-        start = end + 1;
-    }
-    return pairs;
+    return standin::parseRequest("?d=MsgId=0&sign=&uid=0&st=st&sid=&" + params);
 }
 } // namespace
 
@@ -323,11 +300,12 @@ TEST(OnlineRequests, HostileTextValuesCannotAddOrSplitPairsAndArriveIntact)
         edit.setNickName(value);
         edit.setSign(value + "&HeadIcon=evil.jpg");
         const std::string text = edit.toParamString();
-        auto pairs = decode(text);
-        EXPECT_EQ(pairs.size(), 3u) << text;
-        EXPECT_EQ(pairs["nickName"], value);
-        EXPECT_EQ(pairs["signature"], value + "&HeadIcon=evil.jpg");
-        EXPECT_EQ(pairs.count("HeadIcon"), 0u);
+        standin::Request read = asServerReadsIt(text);
+        EXPECT_EQ(read.fault, "") << text;
+        EXPECT_EQ(read.values.size(), 8u) << "the envelope's five, ActionId, nickName, signature: " << text;
+        EXPECT_EQ(read.values["nickName"], value);
+        EXPECT_EQ(read.values["signature"], value + "&HeadIcon=evil.jpg");
+        EXPECT_EQ(read.values.count("HeadIcon"), 0u);
         EXPECT_EQ(text.find_first_of(" #+"), std::string::npos) << text;
     }
     EXPECT_EQ(ParamText::escape("Az09-._~ /&=%+#"), "Az09-._~%20%2F%26%3D%25%2B%23");

@@ -1,6 +1,8 @@
 // Blanking secrets in the logged traffic.
 #include "online/client/LogRedaction.h"
 
+#include "net/PairText.h"
+
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -61,26 +63,7 @@ std::string redactText(const std::string& text, int depth)
 
 std::string LogRedaction::frame(const std::string& text)
 {
-    std::string out;
-    out.reserve(text.size());
-    size_t start = 0;
-    while (start <= text.size())
-    {
-        size_t end = text.find('&', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string pair = text.substr(start, end - start);
-        size_t eq = pair.find('=');
-        std::string name = eq == std::string::npos ? pair : pair.substr(0, eq);
-        if (start > 0)
-            out += '&';
-        if (eq != std::string::npos && (name == "sid" || name == "pwd" || name == "password"))
-            out += name + "=";
-        else
-            out += pair;
-        start = end + 1;
-    }
-    return out;
+    return net::blankValues(text, {"sid", "pwd", "password"});
 }
 
 std::string LogRedaction::received(const std::string& text)

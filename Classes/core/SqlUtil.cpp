@@ -1,6 +1,7 @@
 // The local database: schema, players, counters, rating histories and rankings, all through bound statements.
 #include "core/SqlUtil.h"
 
+#include "core/UserPictures.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "online/client/OnlineUserProfile.h"
@@ -249,27 +250,14 @@ bool ownerHasName(const std::string& name)
     return countNamed(name, 0) > 0;
 }
 
-// A picture name from the game server becomes part of a local path only when it is a plain file name.
-bool isPlainFileName(const std::string& name)
-{
-    if (name.empty() || name.size() > 255 || name[0] == '.')
-        return false;
-    return std::all_of(name.begin(), name.end(),
-                       [](char c)
-                       {
-                           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                                  c == '.' || c == '_' || c == '-';
-                       });
-}
-
+// A picture name from the game server becomes part of a local path only when it is a plain file name, and
+// then only inside the pictures folder, where the downloads are written.
 std::string onlineIconPath(const std::string& onlinePath)
 {
-    if (!isPlainFileName(onlinePath))
-    {
+    std::string path = UserPictures::pathOf(onlinePath);
+    if (path.empty())
         engine::log("SqlUtil: the online picture name is not a plain file name; no local picture path");
-        return "";
-    }
-    return engine::FileUtils::getInstance()->getWritablePath() + onlinePath;
+    return path;
 }
 
 // --- the rating histories ---------------------------------------------------------------------------

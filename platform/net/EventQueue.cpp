@@ -125,6 +125,28 @@ bool EventQueue::deliverUntil(const std::string& channel, const std::function<bo
     }
 }
 
+bool EventQueue::deliverFirst(const std::string& channel, const std::function<bool(const Event&)>& wanted,
+                              std::chrono::milliseconds timeout)
+{
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;)
+    {
+        for (auto it = queue_.begin(); it != queue_.end(); ++it)
+        {
+            if (it->channel != channel || !wanted(*it))
+                continue;
+            Event event = std::move(*it);
+            queue_.erase(it);
+            lock.unlock();
+            deliver(event);
+            return true;
+        }
+        if (arrived_.wait_until(lock, deadline) == std::cv_status::timeout)
+            return false;
+    }
+}
+
 bool EventQueue::waitForEvent(const std::string& channel, std::chrono::milliseconds timeout)
 {
     std::unique_lock<std::mutex> lock(mutex_);

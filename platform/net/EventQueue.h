@@ -62,6 +62,10 @@ public:
     // delivered, waiting up to `timeout` of real time for more to arrive. False after the time-out.
     bool deliverUntil(const std::string& channel, const std::function<bool(const Event&)>& wanted,
                       std::chrono::milliseconds timeout);
+    // Delivers only the first event of `channel` for which `wanted` holds, waiting up to `timeout` of real
+    // time for it to arrive; the others stay queued. False after the time-out.
+    bool deliverFirst(const std::string& channel, const std::function<bool(const Event&)>& wanted,
+                      std::chrono::milliseconds timeout);
     // Waits up to `timeout` for an event of `channel` to be queued (nothing is delivered).
     bool waitForEvent(const std::string& channel, std::chrono::milliseconds timeout);
     size_t queued(const std::string& channel) const;

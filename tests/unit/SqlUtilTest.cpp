@@ -397,7 +397,7 @@ TEST_F(SqlUtilTest, OnlineGuests)
     EXPECT_EQ(raw("SELECT UserId, Name, Type, OnlinePath, IconPath, Lang, PPR, PPD, MPR, MPD, HighTon, CountUp "
                   "FROM GameData WHERE UserId=1001"),
               std::vector<std::string>{"1001|Nick|1|1001_head.jpg|" + dir_.path() +
-                                       "1001_head.jpg|JP|55.5|30.25|2.5|1.75|0|0"});
+                                       "pictures/1001_head.jpg|JP|55.5|30.25|2.5|1.75|0|0"});
     // Online guests get no histories when stored.
     EXPECT_EQ(count("PPR"), 1);
     EXPECT_EQ(SqlUtil::getNameList(), (std::vector<std::string>{"Local", "Nick", "Mika"}));
@@ -426,7 +426,7 @@ TEST_F(SqlUtilTest, OnlineGuests)
     EXPECT_TRUE(log.contains("SqlUtil::updateGuest"));
     EXPECT_TRUE(log.containsSubstring("updateGuest sql :UPDATE GameData SET Name=?"));
     EXPECT_EQ(raw("SELECT Name, OnlinePath, IconPath, Lang, PPR, PPD, MPR, MPD FROM GameData WHERE UserId=1001"),
-              std::vector<std::string>{"Nicky|1001_v2.jpg|" + dir_.path() + "1001_v2.jpg|US|1.0|2.0|3.0|4.0"});
+              std::vector<std::string>{"Nicky|1001_v2.jpg|" + dir_.path() + "pictures/1001_v2.jpg|US|1.0|2.0|3.0|4.0"});
 
     // A user id of 0 is not an online guest.
     raw("INSERT INTO GameData(UserId, Name, Type) VALUES(0, 'Zero', 1)");

@@ -4,6 +4,7 @@
 #include "driver/Driver.h"
 #include "net/BlockingSocket.h"
 #include "net/Endpoints.h"
+#include "net/HttpControl.h"
 
 #include <ostream>
 #include <string>
@@ -30,6 +31,20 @@ void registerServerCommands(Driver& driver)
                           {
                               return Result::failed("the server answered: " + answer);
                           }
+                          return Result::ok();
+                      });
+    driver.addCommand("picture-server",
+                      "picture-server LINE        a control line to the stand-in picture server (--pictures)",
+                      [](const Command& c, std::ostream& out)
+                      {
+                          if (c.rest.empty())
+                              return Result::error("usage: picture-server LINE");
+                          std::string answer, error;
+                          if (!net::sendPictureControlLine(net::Endpoints::pictureServer(), c.rest, answer, error))
+                              return Result::failed(error);
+                          out << answer << '\n';
+                          if (answer.rfind("ok", 0) != 0)
+                              return Result::failed("the picture server answered: " + answer);
                           return Result::ok();
                       });
 }

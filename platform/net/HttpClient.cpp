@@ -118,9 +118,31 @@ private:
                           {
                               if (e)
                                   return self->finish(false);
-                              http::async_read(self->stream_, self->buffer_, self->parser_,
-                                               [self](beast::error_code r, size_t) { self->finish(!r); });
+                              self->readSome();
                           });
+    }
+
+    // Piece by piece, so that a body over the limit is refused as soon as it shows (the parser's own
+    // body limit is not applied by every Beast release).
+    void readSome()
+    {
+        auto self = shared_from_this();
+        http::async_read_some(stream_, buffer_, parser_,
+                              [self](beast::error_code ec, size_t)
+                              {
+                                  if (ec)
+                                      return self->finish(false);
+                                  auto declared = self->parser_.content_length();
+                                  if ((declared && *declared > HttpClient::kMaxBody) ||
+                                      self->parser_.get().body().size() > HttpClient::kMaxBody)
+                                  {
+                                      self->refused_ = true;
+                                      return self->finish(false);
+                                  }
+                                  if (self->parser_.is_done())
+                                      return self->finish(true);
+                                  self->readSome();
+                              });
     }
 
     void finish(bool complete)
@@ -133,7 +155,7 @@ private:
         stream_.socket().shutdown(tcp::socket::shutdown_both, ignored);
         stream_.socket().close(ignored);
         int status = -1;
-        if (!timedOut_ && parser_.is_header_done())
+        if (!timedOut_ && !refused_ && parser_.is_header_done())
             status = static_cast<int>(parser_.get().result_int());
         complete = complete && !timedOut_;
         postAnswer(id_, status, complete, complete ? std::move(parser_.get().body()) : std::string());
@@ -149,6 +171,7 @@ private:
     beast::flat_buffer buffer_;
     http::response_parser<http::string_body> parser_;
     bool timedOut_ = false;
+    bool refused_ = false;
     bool finished_ = false;
 };
 } // namespace

@@ -57,6 +57,8 @@ public:
     void cancel(uint64_t id);
     // The tag of a request whose answer has not been handled yet; null when none.
     const std::string* pendingTag(uint64_t id) const;
+    // Requests whose answers have not been handled yet.
+    size_t pendingCount() const { return pending_.size(); }
 
     // How long a request may take as a whole; tests shorten it.
     void setTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }

@@ -38,7 +38,7 @@ bool reap(pid_t pid, double seconds)
 
 } // namespace
 
-StandinServer::StandinServer()
+ServerProcess::ServerProcess(const char* program)
 {
     int out[2];
     if (::pipe(out) != 0)
@@ -68,7 +68,7 @@ StandinServer::StandinServer()
             if (devNull >= 0)
                 ::dup2(devNull, STDERR_FILENO);
         }
-        ::execl(DARTS_GAME_SERVER, DARTS_GAME_SERVER, "--port", "0", static_cast<char*>(nullptr));
+        ::execl(program, program, "--port", "0", static_cast<char*>(nullptr));
         ::_exit(127);
     }
     ::close(out[1]);
@@ -89,12 +89,12 @@ StandinServer::StandinServer()
     ::close(out[0]);
     unsigned long port = std::strtoul(line.c_str(), nullptr, 10);
     if (line.find('\n') == std::string::npos || port == 0 || port > 65535)
-        error_ = "the server printed no port (" + std::string(DARTS_GAME_SERVER) + ")";
+        error_ = "the server printed no port (" + std::string(program) + ")";
     else
         port_ = static_cast<unsigned short>(port);
 }
 
-StandinServer::~StandinServer()
+ServerProcess::~ServerProcess()
 {
     if (pid_ <= 0)
         return;

@@ -8,27 +8,41 @@
 namespace darts_test
 {
 
-class StandinServer
+// A stand-in server program as a child process on a free port, stopped when the object goes.
+class ServerProcess
 {
 public:
-    // Starts the built server on port 0 and reads the port it prints; `ok()` says whether that worked.
-    StandinServer();
-    ~StandinServer();
-    StandinServer(const StandinServer&) = delete;
-    StandinServer& operator=(const StandinServer&) = delete;
+    // Starts `program` with "--port 0" and reads the port it prints; `port()` is 0 when that failed.
+    explicit ServerProcess(const char* program);
+    ~ServerProcess();
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
 
-    bool ok() const { return port_ != 0; }
-    const std::string& startError() const { return error_; }
     unsigned short port() const { return port_; }
-    std::string url() const { return "ws://127.0.0.1:" + std::to_string(port_); }
-
-    // One control line; the server's answer, or "error " and why the line did not get through.
-    std::string control(const std::string& line) const;
+    const std::string& startError() const { return error_; }
 
 private:
     pid_t pid_ = -1;
     unsigned short port_ = 0;
     std::string error_;
+};
+
+class StandinServer
+{
+public:
+    // Starts the built server on port 0 and reads the port it prints; `ok()` says whether that worked.
+    StandinServer() : process_(DARTS_GAME_SERVER) {}
+
+    bool ok() const { return process_.port() != 0; }
+    const std::string& startError() const { return process_.startError(); }
+    unsigned short port() const { return process_.port(); }
+    std::string url() const { return "ws://127.0.0.1:" + std::to_string(port()); }
+
+    // One control line; the server's answer, or "error " and why the line did not get through.
+    std::string control(const std::string& line) const;
+
+private:
+    ServerProcess process_;
 };
 
 } // namespace darts_test

@@ -248,45 +248,27 @@ void Hub::drop(int conn)
 
 struct Network::Impl
 {
-    asio::io_context io{1};
-    tcp::acceptor acceptor{io};
-    Hub hub{io};
-
-    void accept()
+    explicit Impl(unsigned short port)
+        : listener(io, port, [this](tcp::socket socket) { std::make_shared<Session>(std::move(socket), hub)->start(); })
     {
-        acceptor.async_accept(
-            [this](beast::error_code ec, tcp::socket socket)
-            {
-                if (!ec)
-                    std::make_shared<Session>(std::move(socket), hub)->start();
-                if (acceptor.is_open())
-                    accept();
-            });
     }
+    asio::io_context io{1};
+    Hub hub{io};
+    Listener listener;
 };
 
-Network::Network(unsigned short port) : impl_(std::make_unique<Impl>())
-{
-    tcp::endpoint at(asio::ip::make_address("127.0.0.1"), port);
-    impl_->acceptor.open(at.protocol());
-    impl_->acceptor.set_option(asio::socket_base::reuse_address(true));
-    impl_->acceptor.bind(at);
-    impl_->acceptor.listen();
-}
+Network::Network(unsigned short port) : impl_(std::make_unique<Impl>(port)) {}
 
 Network::~Network() = default;
 
 unsigned short Network::port() const
 {
-    return impl_->acceptor.local_endpoint().port();
+    return impl_->listener.port();
 }
 
 void Network::run()
 {
-    asio::signal_set signals(impl_->io, SIGINT, SIGTERM);
-    signals.async_wait([this](const beast::error_code&, int) { impl_->io.stop(); });
-    impl_->accept();
-    impl_->io.run();
+    impl_->listener.run();
 }
 
 } // namespace standin

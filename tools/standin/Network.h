@@ -2,23 +2,25 @@
 // connections on any path and control connections on "/control".
 #pragma once
 
+#include "Listener.h"
+
 #include <memory>
 
 namespace standin
 {
 
-class Network
+class Network final : public Service
 {
 public:
     // Binds 127.0.0.1:port (0 for an ephemeral port); throws when it cannot.
     explicit Network(unsigned short port);
-    ~Network();
+    ~Network() override;
     Network(const Network&) = delete;
     Network& operator=(const Network&) = delete;
 
-    unsigned short port() const;
+    unsigned short port() const override;
     // Serves until SIGINT or SIGTERM.
-    void run();
+    void run() override;
 
 private:
     struct Impl;

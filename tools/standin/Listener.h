@@ -1,0 +1,47 @@
+// What the stand-in servers share on the network side: a TCP listener on 127.0.0.1 only, and the program
+// around a server (its --port option, the port on the first line of standard output, serving until a
+// signal).
+#pragma once
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+
+#include <functional>
+#include <memory>
+
+namespace standin
+{
+
+class Listener
+{
+public:
+    using Accept = std::function<void(boost::asio::ip::tcp::socket)>;
+
+    // Binds 127.0.0.1:port (0 for an ephemeral port); throws when it cannot.
+    Listener(boost::asio::io_context& io, unsigned short port, Accept accept);
+    unsigned short port() const;
+    // Accepts and serves until SIGINT or SIGTERM.
+    void run();
+
+private:
+    void acceptNext();
+
+    boost::asio::io_context& io_;
+    boost::asio::ip::tcp::acceptor acceptor_;
+    Accept accept_;
+};
+
+// A server the program runs.
+class Service
+{
+public:
+    virtual ~Service() = default;
+    virtual unsigned short port() const = 0;
+    virtual void run() = 0;
+};
+
+// The body of a server program's main: "--port N" (default `defaultPort`; 0 takes a free port).
+int serveMain(int argc, char** argv, const char* program, const char* scheme, long defaultPort,
+              const std::function<std::unique_ptr<Service>(unsigned short port)>& make);
+
+} // namespace standin

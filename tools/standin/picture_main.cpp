@@ -1,0 +1,9 @@
+// darts-picture-server: the stand-in picture server for tests and for playing two windows on one machine.
+#include "Listener.h"
+#include "PictureNetwork.h"
+
+int main(int argc, char** argv)
+{
+    return standin::serveMain(argc, argv, "darts-picture-server", "http://", 15001,
+                              [](unsigned short port) { return std::make_unique<standin::PictureNetwork>(port); });
+}

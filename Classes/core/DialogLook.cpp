@@ -51,6 +51,18 @@ void markChosen(Node* root, std::span<const char* const> paths, int chosen)
             button->setEnabled(static_cast<int>(i) != chosen);
 }
 
+void listenChoices(Node* root, std::span<const char* const> choices, const char* ok,
+                   const ui::Widget::ccWidgetTouchCallback& handler, int inForce)
+{
+    if (!root)
+        return;
+    listen(root, choices, handler);
+    listen(root, std::span<const char* const>(&ok, 1), handler);
+    if (inForce >= 0 && static_cast<size_t>(inForce) < choices.size())
+        if (auto* chosen = ui::findNode<ui::Button>(root, choices[static_cast<size_t>(inForce)]))
+            chosen->setEnabled(false);
+}
+
 void setText(Node* root, const std::string& path, const std::string& text)
 {
     if (!root)

@@ -4,10 +4,6 @@
 #include "core/DialogLook.h"
 #include "engine/Log.h"
 #include "layouts/DailogRoundSettingLayerLayout.h"
-#include "ui/Button.h"
-#include "ui/FindNode.h"
-
-#include <array>
 
 using namespace engine;
 namespace L = layouts::DailogRoundSettingLayer;
@@ -72,19 +68,10 @@ void DailogRoundSettingLayer::onEnter()
 
 void DailogRoundSettingLayer::registerBtnListener()
 {
-    Node* root = getRoot();
-    if (!root)
-        return;
-    auto handler = [this](Ref* sender, ui::Widget::TouchEventType type) { BtnCallback(sender, type); };
-    dialog_look::listen(root, kRoundButtons, handler);
-    dialog_look::listen(root, std::array{L::kButtonOk}, handler);
     // A limit that no button stands for marks none.
-    const int chosen = roundTypeOf(mTotalRound);
-    if (chosen >= 0)
-    {
-        if (auto* button = ui::findNode<ui::Button>(root, kRoundButtons[chosen]))
-            button->setEnabled(false);
-    }
+    dialog_look::listenChoices(
+        getRoot(), kRoundButtons, L::kButtonOk,
+        [this](Ref* sender, ui::Widget::TouchEventType type) { BtnCallback(sender, type); }, roundTypeOf(mTotalRound));
 }
 
 void DailogRoundSettingLayer::markChosen(int tag)

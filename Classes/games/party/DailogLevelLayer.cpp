@@ -5,10 +5,6 @@
 #include "engine/Log.h"
 #include "games/party/RPGGameLogic.h"
 #include "layouts/DailogLevelLayerLayout.h"
-#include "ui/Button.h"
-#include "ui/FindNode.h"
-
-#include <array>
 
 using namespace engine;
 namespace L = layouts::DailogLevelLayer;
@@ -51,17 +47,10 @@ void DailogLevelLayer::onEnter()
 
 void DailogLevelLayer::registerBtnListener()
 {
-    Node* root = getRoot();
-    if (!root)
-        return;
-    auto handler = [this](Ref* sender, ui::Widget::TouchEventType type) { BtnCallback(sender, type); };
-    dialog_look::listen(root, kLevelButtons, handler);
-    dialog_look::listen(root, std::array{L::kButtonOk}, handler);
-    // The other two keep the layout's state.
-    const int level = static_cast<int>(RPGGameLogic::getInstance()->getGameLevel());
-    if (level >= 0 && level < kLevels)
-        if (auto* chosen = ui::findNode<ui::Button>(root, kLevelButtons[level]))
-            chosen->setEnabled(false);
+    dialog_look::listenChoices(
+        getRoot(), kLevelButtons, L::kButtonOk,
+        [this](Ref* sender, ui::Widget::TouchEventType type) { BtnCallback(sender, type); },
+        static_cast<int>(RPGGameLogic::getInstance()->getGameLevel()));
 }
 
 void DailogLevelLayer::markChosen(int tag)

@@ -93,33 +93,6 @@ protected:
             rules()->getPlayerRole(i)->setHitValue(BoxingHitValue{5, i == 1 ? 6 : 9, 7 + i * 3, 8});
     }
 
-    template <class T>
-    T* running() const
-    {
-        Scene* s = scene();
-        if (!s)
-            return nullptr;
-        for (Node* child : s->getChildren())
-        {
-            if (auto* found = dynamic_cast<T*>(child))
-                return found;
-        }
-        return nullptr;
-    }
-    template <class T>
-    static T* findBelow(Node* node)
-    {
-        if (!node)
-            return nullptr;
-        for (Node* child : node->getChildren())
-        {
-            if (auto* found = dynamic_cast<T*>(child))
-                return found;
-            if (T* deeper = findBelow<T>(child))
-                return deeper;
-        }
-        return nullptr;
-    }
     BoxingGameScene* screen() const { return running<BoxingGameScene>(); }
     BoxingRoleSprite* card(int i) const
     {

@@ -88,19 +88,6 @@ protected:
     }
     static CountUpGameLogic* rules() { return CountUpGameLogic::getInstance(); }
 
-    template <class T>
-    T* running() const
-    {
-        Scene* s = scene();
-        if (!s)
-            return nullptr;
-        for (Node* child : s->getChildren())
-        {
-            if (auto* found = dynamic_cast<T*>(child))
-                return found;
-        }
-        return nullptr;
-    }
     CountUpGameScene* screen() const { return running<CountUpGameScene>(); }
     CountUpGameControllLayer* bar() const { return findBelow<CountUpGameControllLayer>(screen()); }
     Node* part(const std::string& path) const

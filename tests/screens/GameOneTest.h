@@ -78,39 +78,13 @@ protected:
     static void setAutoChange(bool on) { engine::UserDefault::getInstance()->setBoolForKey("AutoChange", on); }
 
     // The running scene's 01 screen, or null.
-    GameOneScene* screen() const
-    {
-        engine::Scene* running = scene();
-        if (!running)
-            return nullptr;
-        for (engine::Node* child : running->getChildren())
-        {
-            if (auto* found = dynamic_cast<GameOneScene*>(child))
-                return found;
-        }
-        return nullptr;
-    }
+    GameOneScene* screen() const { return running<GameOneScene>(); }
     template <class T>
     bool runningIs() const
     {
-        engine::Scene* running = scene();
-        if (!running)
-            return false;
-        return std::any_of(running->getChildren().begin(), running->getChildren().end(),
-                           [](engine::Node* child) { return dynamic_cast<T*>(child) != nullptr; });
+        return running<T>() != nullptr;
     }
-    GameOneControllLayer* bar() const
-    {
-        GameOneScene* s = screen();
-        if (!s)
-            return nullptr;
-        for (engine::Node* child : s->getChildren())
-        {
-            if (auto* found = dynamic_cast<GameOneControllLayer*>(child))
-                return found;
-        }
-        return nullptr;
-    }
+    GameOneControllLayer* bar() const { return findBelow<GameOneControllLayer>(screen()); }
     // A node of the screen's layout by a path below its root "Scene".
     engine::Node* part(const std::string& path) const
     {

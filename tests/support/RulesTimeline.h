@@ -60,15 +60,14 @@ private:
     size_t seenSounds_ = 0;
 };
 
-// A control bar that records each call of the five-operation control interface `Ctrl` (the change button
-// shown and reset, the award video, the link state, the light restore) into a timeline.
+// A control bar that records into a timeline each call of the four operations every game's control
+// interface `Ctrl` has (the change button's reset, the award video, the link state, the light restore).
 template <class Ctrl>
-class RecordingCtrl : public Ctrl
+class RecordingCtrlBase : public Ctrl
 {
 public:
-    explicit RecordingCtrl(RulesTimeline& log) : log_(log) {}
+    explicit RecordingCtrlBase(RulesTimeline& log) : log_(log) {}
 
-    void showChangePlayerBtn() override { log_.add("ctrl.showChangePlayerBtn"); }
     void resetChangePlayerBtn() override { log_.add("ctrl.resetChangePlayerBtn"); }
     void runScoreAnimation(std::string video) override
     {
@@ -82,14 +81,27 @@ public:
     void runLedScript(float seconds) override
     {
         char text[48];
-        std::snprintf(text, sizeof text, "ctrl.runLedScript(%.1f)", seconds);
+        std::snprintf(text, sizeof text, "ctrl.runLedScript(%.1f)", static_cast<double>(seconds));
         log_.add(text);
     }
 
     std::vector<std::string> videos;
 
+protected:
+    RulesTimeline& timeline() { return log_; }
+
 private:
     RulesTimeline& log_;
+};
+
+// The same for the five-operation interfaces, whose change button is also shown by a call.
+template <class Ctrl>
+class RecordingCtrl : public RecordingCtrlBase<Ctrl>
+{
+public:
+    using RecordingCtrlBase<Ctrl>::RecordingCtrlBase;
+
+    void showChangePlayerBtn() override { this->timeline().add("ctrl.showChangePlayerBtn"); }
 };
 
 } // namespace darts_test

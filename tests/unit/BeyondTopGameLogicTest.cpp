@@ -11,12 +11,12 @@
 #include "core/Context.h"
 #include "engine/Director.h"
 #include "host/Host.h"
+#include "support/RulesFixture.h"
 #include "support/RulesTimeline.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -51,30 +51,22 @@ private:
 
 using FakeCtrl = darts_test::RecordingCtrl<BeyondTopGameCtrlDelegate>;
 
-class BeyondTopTest : public testing::Test
+class BeyondTopTest : public darts_test::RulesTest
 {
 protected:
     void SetUp() override
     {
-        engine::Director::reset();
-        host().reset();
-        board::registerHostNatives();
-        setDelegateJni(nullptr);
-        engine::SoundEngine::getInstance()->reset();
-        LEDDelegate::getInstance()->initLED();
+        RulesTest::SetUp();
         BeyondTopGameLogic::removeAllData();
     }
     void TearDown() override
     {
         BeyondTopGameLogic::removeAllData();
         Context::mPlayerList.clear();
-        host().reset();
-        engine::Director::reset();
+        RulesTest::TearDown();
     }
 
 public:
-    static Host& host() { return Host::instance(); }
-
     // Fills the player list, starts the game as the player choice and the screen do, and forgets what
     // the set-up itself sent.
     void start(int players = 2)

@@ -11,12 +11,12 @@
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "host/Host.h"
+#include "support/RulesFixture.h"
 #include "support/RulesTimeline.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -60,40 +60,14 @@ private:
     Timeline& log_;
 };
 
-class FakeCtrl : public BoxingGameCtrlDelegate
-{
-public:
-    explicit FakeCtrl(Timeline& log) : log_(log) {}
+using FakeCtrl = darts_test::RecordingCtrl<BoxingGameCtrlDelegate>;
 
-    void showChangePlayerBtn() override { log_.add("ctrl.showChangePlayerBtn"); }
-    void resetChangePlayerBtn() override { log_.add("ctrl.resetChangePlayerBtn"); }
-    void runScoreAnimation(std::string path) override { log_.add("ctrl.runScoreAnimation(" + path + ")"); }
-    void onConnectionState(bool connected) override
-    {
-        log_.add(std::string("ctrl.onConnectionState(") + (connected ? "1" : "0") + ")");
-    }
-    void runLedScript(float delay) override
-    {
-        char text[48];
-        std::snprintf(text, sizeof text, "ctrl.runLedScript(%.1f)", static_cast<double>(delay));
-        log_.add(text);
-    }
-
-private:
-    Timeline& log_;
-};
-
-class BoxingRulesTest : public testing::Test
+class BoxingRulesTest : public darts_test::RulesTest
 {
 protected:
     void SetUp() override
     {
-        engine::Director::reset();
-        host().reset();
-        board::registerHostNatives();
-        setDelegateJni(nullptr);
-        engine::SoundEngine::getInstance()->reset();
-        LEDDelegate::getInstance()->initLED();
+        RulesTest::SetUp();
         engine::Clock::setNowSource([] { return kNow; });
         BoxingGameLogic::removeAllData();
     }
@@ -101,11 +75,8 @@ protected:
     {
         BoxingGameLogic::removeAllData();
         engine::Clock::setNowSource({});
-        host().reset();
-        engine::Director::reset();
+        RulesTest::TearDown();
     }
-
-    static Host& host() { return Host::instance(); }
 
     // Puts `count` boxers on the role list (boxer i for player i), starts and binds as the role choice
     // and the screen do, and forgets what the set-up sent.

@@ -13,6 +13,7 @@
 #include "core/MyUtility.h"
 #include "engine/Director.h"
 #include "host/Host.h"
+#include "support/RulesFixture.h"
 #include "support/RulesTimeline.h"
 #include "support/TestEnvironment.h"
 
@@ -20,7 +21,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -61,30 +61,22 @@ private:
 
 using FakeCtrl = darts_test::RecordingCtrl<CountUpCtrlDelegate>;
 
-class CountUpTest : public testing::Test
+class CountUpTest : public darts_test::RulesTest
 {
 protected:
     void SetUp() override
     {
-        engine::Director::reset();
-        host().reset();
-        board::registerHostNatives();
-        setDelegateJni(nullptr);
-        engine::SoundEngine::getInstance()->reset();
-        LEDDelegate::getInstance()->initLED();
+        RulesTest::SetUp();
         CountUpGameLogic::removeAllData();
     }
     void TearDown() override
     {
         CountUpGameLogic::removeAllData();
         Context::mPlayerList.clear();
-        host().reset();
-        engine::Director::reset();
+        RulesTest::TearDown();
     }
 
 public:
-    static Host& host() { return Host::instance(); }
-
     // Fills the player list, starts the game as the player choice and the screen do, and forgets what
     // the set-up itself sent.
     void start(CountUpType type, int players = 1, int bull = MyUtility::BULL_50_50)

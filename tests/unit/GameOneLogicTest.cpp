@@ -12,6 +12,7 @@
 #include "core/MyUtility.h"
 #include "engine/Director.h"
 #include "host/Host.h"
+#include "support/RulesFixture.h"
 #include "support/RulesTimeline.h"
 #include "support/TestEnvironment.h"
 
@@ -116,30 +117,22 @@ struct Rules
     int bull = MyUtility::BULL_50_50;
 };
 
-class GameOneTest : public testing::Test
+class GameOneTest : public darts_test::RulesTest
 {
 protected:
     void SetUp() override
     {
-        engine::Director::reset();
-        host().reset();
-        board::registerHostNatives();
-        setDelegateJni(nullptr);
-        engine::SoundEngine::getInstance()->reset();
-        LEDDelegate::getInstance()->initLED();
+        RulesTest::SetUp();
         GameOneLogic::removeAllData();
     }
     void TearDown() override
     {
         GameOneLogic::removeAllData();
         Context::mPlayerList.clear();
-        host().reset();
-        engine::Director::reset();
+        RulesTest::TearDown();
     }
 
 public:
-    static Host& host() { return Host::instance(); }
-
     // Fills the player list, starts the game as the setup screens and the 01 screen do, and forgets
     // what the set-up itself sent.
     void start(int score, std::vector<Rules> rules = {Rules{}})

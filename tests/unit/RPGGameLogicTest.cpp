@@ -11,12 +11,12 @@
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "host/Host.h"
+#include "support/RulesFixture.h"
 #include "support/RulesTimeline.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -58,28 +58,7 @@ private:
     Timeline& log_;
 };
 
-class FakeCtrl : public RPGGameCtrlDelegate
-{
-public:
-    explicit FakeCtrl(Timeline& log) : log_(log) {}
-
-    void showChangePlayerBtn() override { log_.add("ctrl.showChangePlayerBtn"); }
-    void resetChangePlayerBtn() override { log_.add("ctrl.resetChangePlayerBtn"); }
-    void runScoreAnimation(std::string video) override { log_.add("ctrl.runScoreAnimation(" + video + ")"); }
-    void onConnectionState(bool connected) override
-    {
-        log_.add(std::string("ctrl.onConnectionState(") + (connected ? "1" : "0") + ")");
-    }
-    void runLedScript(float seconds) override
-    {
-        char text[48];
-        std::snprintf(text, sizeof text, "ctrl.runLedScript(%.1f)", seconds);
-        log_.add(text);
-    }
-
-private:
-    Timeline& log_;
-};
+using FakeCtrl = darts_test::RecordingCtrl<RPGGameCtrlDelegate>;
 
 // What the C library draws after seeding with that second: the game's draws must be exactly these.
 long cDraw(std::time_t second)
@@ -102,17 +81,12 @@ std::time_t secondWithHeal(int heal)
             return t;
 }
 
-class RPGTest : public testing::Test
+class RPGTest : public darts_test::RulesTest
 {
 protected:
     void SetUp() override
     {
-        engine::Director::reset();
-        host().reset();
-        board::registerHostNatives();
-        setDelegateJni(nullptr);
-        engine::SoundEngine::getInstance()->reset();
-        LEDDelegate::getInstance()->initLED();
+        RulesTest::SetUp();
         RPGGameLogic::removeAllData();
         setTime(kSomeDay);
     }
@@ -120,8 +94,7 @@ protected:
     {
         RPGGameLogic::removeAllData();
         engine::Clock::setNowSource({});
-        host().reset();
-        engine::Director::reset();
+        RulesTest::TearDown();
     }
 
     void setTime(std::time_t second)
@@ -182,7 +155,6 @@ protected:
     {
         return static_cast<int>(std::count(calls.begin(), calls.end(), call));
     }
-    static Host& host() { return Host::instance(); }
 
     std::time_t now_ = kSomeDay;
     Timeline log_;

@@ -1,0 +1,38 @@
+// Rules tests: each starts and ends with a fresh Director and host, the board's natives registered, no
+// app bridge, a silent sound engine and the lights at rest.
+#pragma once
+
+#include "audio/SoundEngine.h"
+#include "board/BluetoothJni.h"
+#include "board/HostNatives.h"
+#include "board/LEDDelegate.h"
+#include "engine/Director.h"
+#include "host/Host.h"
+
+#include <gtest/gtest.h>
+
+namespace darts_test
+{
+
+class RulesTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        engine::Director::reset();
+        host().reset();
+        board::registerHostNatives();
+        setDelegateJni(nullptr);
+        engine::SoundEngine::getInstance()->reset();
+        LEDDelegate::getInstance()->initLED();
+    }
+    void TearDown() override
+    {
+        host().reset();
+        engine::Director::reset();
+    }
+
+    static host::Host& host() { return host::Host::instance(); }
+};
+
+} // namespace darts_test

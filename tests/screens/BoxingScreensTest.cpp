@@ -25,6 +25,7 @@
 #include "layouts/EndBoxingGameSceneLayout.h"
 #include "layouts/option_LayerLayout.h"
 #include "setup/SetupDriverCommands.h"
+#include "support/GameScreenFixture.h"
 #include "support/ScreenFixture.h"
 #include "support/TestEnvironment.h"
 #include "ui/Button.h"
@@ -48,28 +49,20 @@ namespace
 
 constexpr std::time_t kNow = 1798000000;
 
-class BoxingScreens : public darts_test::ScreenTest
+class BoxingScreens : public darts_test::GameScreenTest
 {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
-        data_ = std::make_unique<darts_test::TempWritableDir>();
-        host::Host::instance().reset();
-        board::registerHostNatives();
-        SqlUtil::init();
-        MyResources::loadBtnAnimation();
-        MyResources::loadBullAnimation();
+        GameScreenTest::SetUp();
         Clock::setNowSource([] { return kNow; });
         BoxingGameLogic::removeAllData();
     }
     void TearDown() override
     {
         BoxingGameLogic::removeAllData();
-        ScreenTest::TearDown();
+        GameScreenTest::TearDown();
         Clock::setNowSource({});
-        host::Host::instance().reset();
-        data_.reset();
     }
 
     static BoxingGameLogic* rules() { return BoxingGameLogic::getInstance(); }
@@ -129,8 +122,6 @@ protected:
         auto* button = dynamic_cast<ui::Button*>(find("//btn_change"));
         return button && button->isVisible();
     }
-
-    std::unique_ptr<darts_test::TempWritableDir> data_;
 };
 
 // --- the play screen --------------------------------------------------------------------------------

@@ -21,6 +21,7 @@
 #include "layouts/DailogRoundSettingLayerLayout.h"
 #include "layouts/option_LayerLayout.h"
 #include "setup/EndGameScene.h"
+#include "support/GameScreenFixture.h"
 #include "support/ScreenFixture.h"
 #include "support/TestEnvironment.h"
 #include "ui/Button.h"
@@ -47,26 +48,15 @@ const Color4B kGold(255, 210, 0, 255);
 const Color4B kGreen(0, 255, 0, 255);
 const Color4B kWhite(255, 255, 255, 255);
 
-class CountUpScreen : public darts_test::ScreenTest
+class CountUpScreen : public darts_test::GameScreenTest
 {
 protected:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        data_ = std::make_unique<darts_test::TempWritableDir>();
-        host::Host::instance().reset();
-        board::registerHostNatives();
-        SqlUtil::init();
-        MyResources::loadBtnAnimation();
-        MyResources::loadBullAnimation();
-    }
+    void SetUp() override { GameScreenTest::SetUp(); }
     void TearDown() override
     {
         CountUpGameLogic::removeAllData();
-        ScreenTest::TearDown();
-        host::Host::instance().reset();
+        GameScreenTest::TearDown();
         Context::mPlayerList.clear();
-        data_.reset();
     }
 
     // Starts the game as the player choice does and lets the screen enter and its (instant) transition end.
@@ -154,9 +144,6 @@ protected:
             dart(name);
     }
     void boardChange() { ASSERT_TRUE(host::Host::instance().sendChangeButton()); }
-
-private:
-    std::unique_ptr<darts_test::TempWritableDir> data_;
 };
 
 // --- entry and the round target -------------------------------------------------------------------

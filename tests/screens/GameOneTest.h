@@ -16,6 +16,7 @@
 #include "layouts/01GameControlLayerLayout.h"
 #include "layouts/01GameSceneLayout.h"
 #include "layouts/DailogLayerLayout.h"
+#include "support/GameScreenFixture.h"
 #include "support/ScreenFixture.h"
 #include "support/TestEnvironment.h"
 #include "ui/Button.h"
@@ -30,27 +31,15 @@
 namespace darts_test
 {
 
-class GameOneScreen : public ScreenTest
+class GameOneScreen : public GameScreenTest
 {
 protected:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        data_ = std::make_unique<TempWritableDir>();
-        host::Host::instance().reset();
-        board::registerHostNatives();
-        SqlUtil::init();
-        // What the start-up loads for every screen.
-        MyResources::loadBtnAnimation();
-        MyResources::loadBullAnimation();
-    }
+    void SetUp() override { GameScreenTest::SetUp(); }
     void TearDown() override
     {
         GameOneLogic::removeAllData();
-        ScreenTest::TearDown();
-        host::Host::instance().reset();
+        GameScreenTest::TearDown();
         Context::mPlayerList.clear();
-        data_.reset();
     }
 
     static Player player(const std::string& name, int in = 0, int out = 0, int bull = 0)
@@ -204,7 +193,6 @@ protected:
     }
 
 private:
-    std::unique_ptr<TempWritableDir> data_;
     size_t seen_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/Node.h"
 #include "ui/Widget.h"
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -26,6 +27,11 @@ void markChosen(engine::Node* root, std::span<const char* const> paths, int chos
 // others keep the layout's state.
 void listenChoices(engine::Node* root, std::span<const char* const> choices, const char* ok,
                    const engine::ui::Widget::ccWidgetTouchCallback& handler, int inForce);
+// A touch on a button of a choice dialog `box` (logged under `tag`): when it ends on the button named
+// `okName` the box closes; when it ends on any other button, that button's tag. Nothing else (a touch
+// that has not ended, a sender that is no node, OK) gives a tag.
+std::optional<int> choiceTouched(engine::Node* box, engine::Ref* sender, engine::ui::Widget::TouchEventType type,
+                                 const char* okName, const char* tag);
 // The text of the node at `path` below `root`, if that node is a text.
 void setText(engine::Node* root, const std::string& path, const std::string& text);
 

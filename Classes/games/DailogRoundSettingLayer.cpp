@@ -2,7 +2,6 @@
 #include "games/DailogRoundSettingLayer.h"
 
 #include "core/DialogLook.h"
-#include "engine/Log.h"
 #include "layouts/DailogRoundSettingLayerLayout.h"
 
 using namespace engine;
@@ -81,19 +80,10 @@ void DailogRoundSettingLayer::markChosen(int tag)
 
 void DailogRoundSettingLayer::BtnCallback(Ref* sender, ui::Widget::TouchEventType type)
 {
-    if (type != ui::Widget::TouchEventType::ENDED)
+    const std::optional<int> touched = dialog_look::choiceTouched(this, sender, type, L::kButtonOkName, mTag);
+    if (!touched)
         return;
-    log("<%s> BtnCallback", mTag);
-    auto* widget = dynamic_cast<Node*>(sender);
-    if (!widget)
-        return;
-    if (widget->getName() == L::kButtonOkName)
-    {
-        RefPtr<DailogRoundSettingLayer> keep(this);
-        removeFromParentAndCleanup(true);
-        return;
-    }
-    const int tag = widget->getTag();
+    const int tag = *touched;
     if (tag < 0 || tag >= kRoundButtonCount)
         return;
     // The receiver may close the dialog: keep it alive and run a copy of the function for the call.

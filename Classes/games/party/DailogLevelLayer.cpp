@@ -2,7 +2,6 @@
 #include "games/party/DailogLevelLayer.h"
 
 #include "core/DialogLook.h"
-#include "engine/Log.h"
 #include "games/party/RPGGameLogic.h"
 #include "layouts/DailogLevelLayerLayout.h"
 
@@ -60,19 +59,10 @@ void DailogLevelLayer::markChosen(int tag)
 
 void DailogLevelLayer::BtnCallback(Ref* sender, ui::Widget::TouchEventType type)
 {
-    if (type != ui::Widget::TouchEventType::ENDED)
+    const std::optional<int> touched = dialog_look::choiceTouched(this, sender, type, L::kButtonOkName, mTag);
+    if (!touched)
         return;
-    log("<%s> BtnCallback", mTag);
-    auto* widget = dynamic_cast<Node*>(sender);
-    if (!widget)
-        return;
-    if (widget->getName() == L::kButtonOkName)
-    {
-        RefPtr<DailogLevelLayer> keep(this);
-        removeFromParentAndCleanup(true);
-        return;
-    }
-    const int tag = widget->getTag();
+    const int tag = *touched;
     if (tag < 1 || tag > kLevels)
         return;
     RPGGameLogic::getInstance()->setGameLevel(static_cast<GameLevel>(tag - 1));

@@ -25,6 +25,7 @@
 #include "layouts/EndBoxingGameSceneLayout.h"
 #include "layouts/option_LayerLayout.h"
 #include "setup/SetupDriverCommands.h"
+#include "support/DriverFixture.h"
 #include "support/GameScreenFixture.h"
 #include "support/ScreenFixture.h"
 #include "support/TestEnvironment.h"
@@ -515,22 +516,7 @@ TEST_F(BoxingScreens, HomeFromTheResultsReplacesTheWholeStackAndDiscardsTheGame)
 
 // --- the driver -------------------------------------------------------------------------------------
 
-class BoxingDriver : public BoxingScreens
-{
-protected:
-    void SetUp() override
-    {
-        BoxingScreens::SetUp();
-        registerGameDriverCommands(driver);
-        registerSetupDriverCommands(driver);
-    }
-    driver::Result run(const std::string& line)
-    {
-        std::ostringstream out;
-        return driver.runLine(line, out);
-    }
-    driver::Driver driver;
-};
+using BoxingDriver = darts_test::WithDriver<BoxingScreens>;
 
 TEST_F(BoxingDriver, OpenPlayersPushesTheRoleChoiceWithAnEmptyRoleList)
 {

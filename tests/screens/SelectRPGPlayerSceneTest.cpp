@@ -17,6 +17,7 @@
 #include "layouts/DailogLevelLayerLayout.h"
 #include "layouts/SelectRGBPlayerSceneLayout.h"
 #include "setup/SetupDriverCommands.h"
+#include "support/DriverFixture.h"
 #include "support/ScreenFixture.h"
 #include "support/TestEnvironment.h"
 #include "ui/Button.h"
@@ -320,22 +321,7 @@ TEST_F(HeroChoice, TheLevelDialogMarksTheLevelInForceAndSetsItAtOnce)
 
 // --- the driver ------------------------------------------------------------------------------------
 
-class RPGDriver : public HeroChoice
-{
-protected:
-    void SetUp() override
-    {
-        HeroChoice::SetUp();
-        registerGameDriverCommands(driver_);
-        registerSetupDriverCommands(driver_);
-    }
-    driver::Result run(const std::string& line)
-    {
-        std::ostringstream out;
-        return driver_.runLine(line, out);
-    }
-    driver::Driver driver_;
-};
+using RPGDriver = darts_test::WithDriver<HeroChoice>;
 
 TEST_F(RPGDriver, OpenPlayersPushesTheHeroChoice)
 {

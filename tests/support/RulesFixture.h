@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace darts_test
 {
 
@@ -33,6 +36,21 @@ protected:
     }
 
     static host::Host& host() { return host::Host::instance(); }
+
+public:
+    // A dart, darts and the change button as the board sends them; public, so that tables of cases can
+    // take the fixture.
+    void dart(const std::string& name)
+    {
+        std::string error;
+        ASSERT_TRUE(host().sendDart(name, error)) << error;
+    }
+    void darts(const std::vector<std::string>& names)
+    {
+        for (const std::string& name : names)
+            dart(name);
+    }
+    void change() { ASSERT_TRUE(host().sendChangeButton()); }
 };
 
 } // namespace darts_test

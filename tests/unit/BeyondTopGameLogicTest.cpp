@@ -88,17 +88,6 @@ public:
         log_.reset();
     }
 
-    void dart(const std::string& name)
-    {
-        std::string error;
-        ASSERT_TRUE(host().sendDart(name, error)) << error;
-    }
-    void darts(const V& names)
-    {
-        for (const std::string& name : names)
-            dart(name);
-    }
-    void change() { ASSERT_TRUE(host().sendChangeButton()); }
     BeyondTopRole& role(int i) { return logic_->getPlayerRole(i); }
     static int count(const V& calls, const std::string& call)
     {

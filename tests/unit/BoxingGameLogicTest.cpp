@@ -110,12 +110,6 @@ protected:
         return all;
     }
 
-    void dart(const std::string& name)
-    {
-        std::string error;
-        ASSERT_TRUE(host().sendDart(name, error)) << error;
-    }
-    void change() { ASSERT_TRUE(host().sendChangeButton()); }
     static int count(const V& calls, const std::string& call)
     {
         return static_cast<int>(std::count(calls.begin(), calls.end(), call));

@@ -157,18 +157,6 @@ public:
         log_.reset();
     }
 
-    void dart(const std::string& name)
-    {
-        std::string error;
-        ASSERT_TRUE(host().sendDart(name, error)) << error;
-    }
-    void darts(const std::vector<std::string>& names)
-    {
-        for (const std::string& name : names)
-            dart(name);
-    }
-    void change() { ASSERT_TRUE(host().sendChangeButton()); }
-
     static Player& player(int i) { return Context::mPlayerList[static_cast<size_t>(i)]; }
     static std::vector<int> turn(const Score& s)
     {

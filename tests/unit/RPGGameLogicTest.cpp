@@ -128,17 +128,6 @@ protected:
         ASSERT_EQ(logic_->getEnrichValue(), heal);
     }
 
-    void dart(const std::string& name)
-    {
-        std::string error;
-        ASSERT_TRUE(host().sendDart(name, error)) << error;
-    }
-    void darts(const V& names)
-    {
-        for (const std::string& name : names)
-            dart(name);
-    }
-    void change() { ASSERT_TRUE(host().sendChangeButton()); }
     // Every hero ends the turn without a dart, then the strike is shown: the next round begins.
     void passRound()
     {

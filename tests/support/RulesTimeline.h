@@ -60,6 +60,20 @@ private:
     size_t seenSounds_ = 0;
 };
 
+// The base of a screen that records each call of the rules' screen interface `Scene` into a timeline, as
+// "scene.op" or, through add(), "scene.op(arg)".
+template <class Scene>
+class RecordingScene : public Scene
+{
+public:
+    explicit RecordingScene(RulesTimeline& log) : log_(log) {}
+
+protected:
+    void add(const char* op, int arg) { log_.add(std::string("scene.") + op + "(" + std::to_string(arg) + ")"); }
+
+    RulesTimeline& log_;
+};
+
 // A control bar that records into a timeline each call of the four operations every game's control
 // interface `Ctrl` has (the change button's reset, the award video, the link state, the light restore).
 template <class Ctrl>

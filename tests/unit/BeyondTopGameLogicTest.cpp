@@ -27,10 +27,10 @@ using host::Host;
 using V = std::vector<std::string>;
 using Timeline = darts_test::RulesTimeline;
 
-class FakeScene : public BeyondTopGameSceneDelegate
+class FakeScene : public darts_test::RecordingScene<BeyondTopGameSceneDelegate>
 {
 public:
-    explicit FakeScene(Timeline& log) : log_(log) {}
+    using RecordingScene::RecordingScene;
 
     void updateScreen(int player) override { add("updateScreen", player); }
     void updateResultScreen(int player) override { add("updateResultScreen", player); }
@@ -43,10 +43,6 @@ public:
     void runShowClearorMissAnimation(int result) override { add("runShowClearorMissAnimation", result); }
     void endGame() override { log_.add("scene.endGame"); }
     void showErrorMsg(std::string text) override { log_.add("scene.showErrorMsg(" + text + ")"); }
-
-private:
-    void add(const char* op, int arg) { log_.add(std::string("scene.") + op + "(" + std::to_string(arg) + ")"); }
-    Timeline& log_;
 };
 
 using FakeCtrl = darts_test::RecordingCtrl<BeyondTopGameCtrlDelegate>;

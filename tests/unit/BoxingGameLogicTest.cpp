@@ -31,10 +31,10 @@ using Timeline = darts_test::RulesTimeline;
 
 constexpr std::time_t kNow = 1798000000;
 
-class FakeScene : public BoxingGameSceneDelegate
+class FakeScene : public darts_test::RecordingScene<BoxingGameSceneDelegate>
 {
 public:
-    explicit FakeScene(Timeline& log) : log_(log) {}
+    using RecordingScene::RecordingScene;
 
     void callRoleAttack(int index) override { add("callRoleAttack", index); }
     void callRoleTake(int index, int damage) override
@@ -54,10 +54,6 @@ public:
     void resetScreen() override { log_.add("scene.resetScreen"); }
     void endGame() override { log_.add("scene.endGame"); }
     void showErrorMsg(std::string text) override { log_.add("scene.showErrorMsg(" + text + ")"); }
-
-private:
-    void add(const char* op, int arg) { log_.add(std::string("scene.") + op + "(" + std::to_string(arg) + ")"); }
-    Timeline& log_;
 };
 
 using FakeCtrl = darts_test::RecordingCtrl<BoxingGameCtrlDelegate>;

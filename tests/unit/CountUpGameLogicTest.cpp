@@ -33,10 +33,10 @@ using V = std::vector<std::string>;
 
 using Timeline = darts_test::RulesTimeline;
 
-class FakeScene : public CountUpSceneDelegate
+class FakeScene : public darts_test::RecordingScene<CountUpSceneDelegate>
 {
 public:
-    explicit FakeScene(Timeline& log) : log_(log) {}
+    using RecordingScene::RecordingScene;
 
     void updateScreen(int player) override { add("updateScreen", player); }
     void updateResultScreen(int player) override { add("updateResultScreen", player); }
@@ -53,10 +53,6 @@ public:
     void endGame() override { log_.add("scene.endGame"); }
     void showErrorMsg(std::string text) override { log_.add("scene.showErrorMsg(" + text + ")"); }
     void showMissionView() override { log_.add("scene.showMissionView"); }
-
-private:
-    void add(const char* op, int arg) { log_.add(std::string("scene.") + op + "(" + std::to_string(arg) + ")"); }
-    Timeline& log_;
 };
 
 using FakeCtrl = darts_test::RecordingCtrl<CountUpCtrlDelegate>;

@@ -28,10 +28,10 @@ using V = std::vector<std::string>;
 
 using Timeline = darts_test::RulesTimeline;
 
-class FakeScene : public CricketGameSceneDelegate
+class FakeScene : public darts_test::RecordingScene<CricketGameSceneDelegate>
 {
 public:
-    explicit FakeScene(Timeline& log) : log_(log) {}
+    using RecordingScene::RecordingScene;
 
     void updateRoundListScreen(int player) override { add("updateRoundListScreen", player); }
     void updateResultScreen(int player) override { add("updateResultScreen", player); }
@@ -58,10 +58,6 @@ public:
 
     int ends = 0;
     V errors;
-
-private:
-    void add(const char* op, int arg) { log_.add(std::string("scene.") + op + "(" + std::to_string(arg) + ")"); }
-    Timeline& log_;
 };
 
 class FakeCtrl : public darts_test::RecordingCtrlBase<CricketGameCtrlDelegate>

@@ -63,10 +63,10 @@ std::string routeText(const std::vector<Hint>& route)
     return text;
 }
 
-class FakeScene : public GameOneSceneDelegate
+class FakeScene : public darts_test::RecordingScene<GameOneSceneDelegate>
 {
 public:
-    explicit FakeScene(Timeline& log) : log_(log) {}
+    using RecordingScene::RecordingScene;
 
     void updateScreen(int player) override { add("updateScreen", player); }
     void updateResultScreen(int player) override { add("updateResultScreen", player); }
@@ -101,10 +101,6 @@ public:
 
     std::vector<std::string> errors;
     std::string lastHint;
-
-private:
-    void add(const char* op, int arg) { log_.add(std::string("scene.") + op + "(" + std::to_string(arg) + ")"); }
-    Timeline& log_;
 };
 
 using FakeCtrl = darts_test::RecordingCtrl<GameOneCtrlDelegate>;

@@ -31,10 +31,10 @@ using Timeline = darts_test::RulesTimeline;
 
 constexpr std::time_t kSomeDay = 1798000000;
 
-class FakeScene : public RPGGameSceneDelegate
+class FakeScene : public darts_test::RecordingScene<RPGGameSceneDelegate>
 {
 public:
-    explicit FakeScene(Timeline& log) : log_(log) {}
+    using RecordingScene::RecordingScene;
 
     void callRoleAttack(int hero) override { add("callRoleAttack", hero); }
     void callBossAttack(int hero) override { add("callBossAttack", hero); }
@@ -52,10 +52,6 @@ public:
     void resetScreen() override { log_.add("scene.resetScreen"); }
     void endGame() override { log_.add("scene.endGame"); }
     void showErrorMsg(std::string text) override { log_.add("scene.showErrorMsg(" + text + ")"); }
-
-private:
-    void add(const char* op, int arg) { log_.add(std::string("scene.") + op + "(" + std::to_string(arg) + ")"); }
-    Timeline& log_;
 };
 
 using FakeCtrl = darts_test::RecordingCtrl<RPGGameCtrlDelegate>;

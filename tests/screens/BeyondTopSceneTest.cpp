@@ -66,17 +66,8 @@ protected:
     static BeyondTopGameLogic* rules() { return BeyondTopGameLogic::getInstance(); }
     BeyondTopScene* screen() const { return running<BeyondTopScene>(); }
     BeyondTopGameControllLayer* bar() const { return findBelow<BeyondTopGameControllLayer>(screen()); }
-    Node* part(const std::string& path) const
-    {
-        BeyondTopScene* s = screen();
-        Node* root = s ? s->getChildByName(L::kRoot) : nullptr;
-        return root ? ui::lookupNode(root, path) : nullptr;
-    }
-    std::string text(const std::string& path) const
-    {
-        Node* node = part(path);
-        return node ? node->getDescriptionText() : "<missing " + path + ">";
-    }
+    Node* part(const std::string& path) const { return layoutPart(screen(), L::kRoot, path); }
+    std::string text(const std::string& path) const { return textOf(part(path), path); }
     std::string bannerText(const std::string& name) const
     {
         Node* panel = part(L::kPanel3);

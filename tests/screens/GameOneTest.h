@@ -77,20 +77,10 @@ protected:
     // A node of the screen's layout by a path below its root "Scene".
     engine::Node* part(const std::string& path) const
     {
-        GameOneScene* s = screen();
-        engine::Node* root = s ? s->getChildByName(layouts::ZeroOneGameScene::kRoot) : nullptr;
-        return root ? engine::ui::lookupNode(root, path) : nullptr;
+        return layoutPart(screen(), layouts::ZeroOneGameScene::kRoot, path);
     }
-    std::string text(const std::string& path) const
-    {
-        engine::Node* node = part(path);
-        return node ? node->getDescriptionText() : "<missing " + path + ">";
-    }
-    engine::Color4B colour(const std::string& path) const
-    {
-        auto* t = dynamic_cast<engine::ui::Text*>(part(path));
-        return t ? t->getTextColor() : engine::Color4B(1, 2, 3, 4);
-    }
+    std::string text(const std::string& path) const { return textOf(part(path), path); }
+    engine::Color4B colour(const std::string& path) const { return colourOf(part(path)); }
     // Card i of the player layout.
     engine::Node* card(int i) const { return part("Panel_player/Layer_player/#" + std::to_string(i)); }
     engine::ui::Button* changeButton() const

@@ -115,22 +115,9 @@ protected:
 
     RPGGameScene* screen() const { return running<RPGGameScene>(); }
     RPGGameControllLayer* bar() const { return findBelow<RPGGameControllLayer>(screen()); }
-    Node* part(const std::string& path) const
-    {
-        RPGGameScene* s = screen();
-        Node* root = s ? s->getChildByName(L::kRoot) : nullptr;
-        return root ? ui::lookupNode(root, path) : nullptr;
-    }
-    std::string text(const std::string& path) const
-    {
-        Node* node = part(path);
-        return node ? node->getDescriptionText() : "<missing " + path + ">";
-    }
-    Color4B colour(const std::string& path) const
-    {
-        auto* t = dynamic_cast<ui::Text*>(part(path));
-        return t ? t->getTextColor() : Color4B(1, 2, 3, 4);
-    }
+    Node* part(const std::string& path) const { return layoutPart(screen(), L::kRoot, path); }
+    std::string text(const std::string& path) const { return textOf(part(path), path); }
+    Color4B colour(const std::string& path) const { return colourOf(part(path)); }
     Node* screenChild(const std::string& name) const { return screen() ? screen()->getChildByName(name) : nullptr; }
     Node* panelChild(const std::string& name) const
     {

@@ -68,11 +68,7 @@ protected:
     }
     static RPGGameLogic* rules() { return RPGGameLogic::getInstance(); }
     SelectRPGPlayerScene* screen() const { return running<SelectRPGPlayerScene>(); }
-    Node* part(const std::string& path) const
-    {
-        Node* root = screen() ? screen()->getChildByName(L::kRoot) : nullptr;
-        return root ? ui::lookupNode(root, path) : nullptr;
-    }
+    Node* part(const std::string& path) const { return layoutPart(screen(), L::kRoot, path); }
     ui::Layout* card(int tag) const
     {
         return dynamic_cast<ui::Layout*>(part(std::string(L::kScrollView) + "/#" + std::to_string(tag)));

@@ -3,11 +3,13 @@
 #include "board/HostNatives.h"
 #include "driver/Driver.h"
 #include "driver/HostCommands.h"
+#include "driver/ServerCommands.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "games/GameDriverCommands.h"
+#include "net/ServerAddress.h"
 #include "render/Capture.h"
 #include "render/SdlLibraries.h"
 #include "render/Window.h"
@@ -157,6 +159,8 @@ int main(int argc, char** argv)
     files->setWritablePath(options.data.empty() ? engine::FileUtils::defaultWritablePath() : options.data);
     if (terminal)
         sendLogToFile();
+    if (!options.server.empty())
+        net::setGameServerUrl(options.server);
 
     if (!boot())
     {
@@ -166,6 +170,7 @@ int main(int argc, char** argv)
 
     driver::Driver driver;
     driver::registerHostCommands(driver);
+    driver::registerServerCommands(driver);
     registerGameDriverCommands(driver);
     registerSetupDriverCommands(driver);
     // Both the window and the headless program capture the screen off-screen.

@@ -890,8 +890,9 @@ bool SqlUtil::updateGuest(const std::string& oldName, const std::string& newName
 {
     if (refusedAsReserved(newName))
         return false;
-    // The guest being renamed counts too: a rename onto a name already borne is refused.
-    if (isNameRepeat(newName) || ownerHasName(newName))
+    // Another guest or the owner with the new name refuses it; the guest being changed does not, so that
+    // its photo can change without a rename.
+    if ((newName != oldName && isNameRepeat(newName)) || ownerHasName(newName))
     {
         engine::log("SqlUtil:: have name exit");
         return false;

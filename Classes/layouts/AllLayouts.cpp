@@ -14,6 +14,8 @@
 #include "layouts/CricketScore2LayerLayout.h"
 #include "layouts/CricketScore3LayerLayout.h"
 #include "layouts/CricketScore4LayerLayout.h"
+#include "layouts/DailogEditGuestNameLayerLayout.h"
+#include "layouts/DailogEditPlayerNameLayerLayout.h"
 #include "layouts/DailogGameHelpLayerLayout.h"
 #include "layouts/DailogLayerLayout.h"
 #include "layouts/DailogLevelLayerLayout.h"
@@ -31,12 +33,14 @@
 #include "layouts/LayerPlayer4Layout.h"
 #include "layouts/LoginRegisterSceneLayout.h"
 #include "layouts/MainSceneLayout.h"
+#include "layouts/MaserInfoLayerLayout.h"
 #include "layouts/MatchModeLayerLayout.h"
 #include "layouts/MatchModeLayout.h"
 #include "layouts/MenuLayerLayout.h"
 #include "layouts/MyPageSceneLayout.h"
 #include "layouts/OnlineAlertDailogLayerLayout.h"
 #include "layouts/OnlineMenuSceneLayout.h"
+#include "layouts/OtherInfoLayerLayout.h"
 #include "layouts/RPGGameSceneLayout.h"
 #include "layouts/SelectBoxingPlayerSceneLayout.h"
 #include "layouts/SelectGameSceneLayout.h"
@@ -84,6 +88,10 @@ const std::vector<LayoutContract>& allLayoutContracts()
         EndRPGGameScene::kContract,
         DailogSetNameLayer::kContract,
         MyPageScene::kContract,
+        MaserInfoLayer::kContract,
+        OtherInfoLayer::kContract,
+        DailogEditPlayerNameLayer::kContract,
+        DailogEditGuestNameLayer::kContract,
         OnlineMenuScene::kContract,
         LoginRegisterScene::kContract,
         CountUpGameScene::kContract,

@@ -4,6 +4,7 @@
 #include "audio/SoundEngine.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
+#include "engine/DrawNode.h"
 #include "engine/Event.h"
 #include "engine/Log.h"
 #include "engine/TextMetrics.h"
@@ -291,6 +292,8 @@ void Driver::dump(Node* node, std::ostream& out, int depth)
     std::string texture = node->getDescriptionTexture();
     if (!texture.empty())
         out << " texture=" << quoted(texture);
+    if (auto* shape = dynamic_cast<const engine::DrawNode*>(node); shape && !shape->getPolygons().empty())
+        out << " shape=" << quoted(shape->getDescriptionShape());
     out << '\n';
     for (Node* child : node->getSortedChildren())
         dump(child, out, depth + 1);

@@ -122,7 +122,7 @@ void DrawList::drawOne(SDL_Renderer* renderer, const DrawCommand& c)
     const SDL_FPoint& p3 = c.corners[3];
     float ux = p1.x - p0.x, uy = p1.y - p0.y, vx = p3.x - p0.x, vy = p3.y - p0.y;
     bool axisAligned = nearly(uy, 0) && nearly(vx, 0);
-    bool blend = !(c.color.a == 255 && (c.kind == DrawCommand::Kind::Fill || c.opaque));
+    bool blend = !(c.color.a == 255 && (c.kind != DrawCommand::Kind::Texture || c.opaque));
     if (c.kind == DrawCommand::Kind::Texture)
     {
         if (!c.texture)
@@ -165,6 +165,13 @@ void DrawList::drawOne(SDL_Renderer* renderer, const DrawCommand& c)
         return;
     }
     SDL_SetRenderDrawBlendMode(renderer, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    if (c.kind == DrawCommand::Kind::Triangle)
+    {
+        SDL_Vertex t[3] = {
+            {c.corners[0], c.color, {0, 0}}, {c.corners[1], c.color, {0, 0}}, {c.corners[2], c.color, {0, 0}}};
+        SDL_RenderGeometry(renderer, nullptr, t, 3, nullptr, 0);
+        return;
+    }
     if (axisAligned)
     {
         SDL_FRect dst{std::fmin(p0.x, p1.x), std::fmin(p0.y, p3.y), std::fabs(ux), std::fabs(vy)};

@@ -16,8 +16,9 @@ struct DrawCommand
 {
     enum class Kind : uint8_t
     {
-        Texture, // a rectangle of a texture mapped onto the quad
-        Fill,    // the quad filled with the colour
+        Texture,  // a rectangle of a texture mapped onto the quad
+        Fill,     // the quad filled with the colour
+        Triangle, // the triangle of the first three corners filled with the colour
     };
     Kind kind = Kind::Fill;
     bool opaque = false; // the texture has no transparent pixel

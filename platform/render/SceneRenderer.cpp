@@ -3,6 +3,7 @@
 
 #include "engine/ClippingNode.h"
 #include "engine/Director.h"
+#include "engine/DrawNode.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/Label.h"
@@ -271,6 +272,11 @@ void SceneRenderer::drawSelf(Node* node, const AffineTransform& m, int clip)
     if (dynamic_cast<engine::LayerColor*>(node))
     {
         addFill(m, content, tinted(tint, opacity), clip);
+        return;
+    }
+    if (auto* shapes = dynamic_cast<engine::DrawNode*>(node))
+    {
+        addShapes(shapes, m, tint, opacity, clip);
         return;
     }
     drawWidget(node, m, clip);
@@ -624,6 +630,55 @@ void SceneRenderer::addFill(const AffineTransform& m, const Rect& local, const S
     c.color = color;
     c.clip = clip;
     list_.add(c);
+}
+
+// Each polygon as a fan of triangles from its first vertex (the shapes drawn are convex or star-shaped
+// around it), then its outline as one thin quad per edge, centred on the edge.
+void SceneRenderer::addShapes(const engine::DrawNode* shapes, const AffineTransform& m, const Color3B& tint,
+                              uint8_t opacity, int clip)
+{
+    for (const engine::DrawNode::Polygon& polygon : shapes->getPolygons())
+    {
+        const std::vector<Vec2>& v = polygon.vertices;
+        const SDL_Color fill = tinted(tint, opacity, polygon.fill.toColor4B());
+        const SDL_FPoint first = toPixels(m, v[0].x, v[0].y);
+        for (size_t i = 1; i + 1 < v.size(); ++i)
+            addTriangle(first, toPixels(m, v[i].x, v[i].y), toPixels(m, v[i + 1].x, v[i + 1].y), fill, clip);
+        if (polygon.borderWidth <= 0)
+            continue;
+        const SDL_Color border = tinted(tint, opacity, polygon.border.toColor4B());
+        const float half = polygon.borderWidth / 2;
+        for (size_t i = 0; i < v.size(); ++i)
+        {
+            const Vec2& a = v[i];
+            const Vec2& b = v[(i + 1) % v.size()];
+            const float dx = b.x - a.x, dy = b.y - a.y;
+            const float length = std::sqrt(dx * dx + dy * dy);
+            if (length <= 0)
+                continue;
+            const float nx = -dy / length * half, ny = dx / length * half;
+            const SDL_FPoint p0 = toPixels(m, a.x + nx, a.y + ny), p1 = toPixels(m, b.x + nx, b.y + ny);
+            const SDL_FPoint p2 = toPixels(m, b.x - nx, b.y - ny), p3 = toPixels(m, a.x - nx, a.y - ny);
+            addTriangle(p0, p1, p2, border, clip);
+            addTriangle(p0, p2, p3, border, clip);
+        }
+    }
+}
+
+void SceneRenderer::addTriangle(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c, const SDL_Color& color,
+                                int clip)
+{
+    if (color.a == 0)
+        return;
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::Triangle;
+    command.corners[0] = a;
+    command.corners[1] = b;
+    command.corners[2] = c;
+    command.corners[3] = c;
+    command.color = color;
+    command.clip = clip;
+    list_.add(command);
 }
 
 void SceneRenderer::addText(const std::string& text, const TextStyle& style, const AffineTransform& m, const Rect& box,

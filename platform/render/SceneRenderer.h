@@ -16,6 +16,7 @@
 
 namespace engine
 {
+class DrawNode;
 class GLView;
 class Node;
 class Texture2D;
@@ -118,6 +119,9 @@ private:
     void addPlaceholder(const std::string& name, const engine::AffineTransform& m, const engine::Rect& local,
                         uint8_t opacity, int clip);
     void addFill(const engine::AffineTransform& m, const engine::Rect& local, const SDL_Color& color, int clip);
+    void addShapes(const engine::DrawNode* shapes, const engine::AffineTransform& m, const engine::Color3B& tint,
+                   uint8_t opacity, int clip);
+    void addTriangle(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c, const SDL_Color& color, int clip);
     void addText(const std::string& text, const TextStyle& style, const engine::AffineTransform& m,
                  const engine::Rect& box, const engine::Color3B& tint, uint8_t opacity, int clip);
 

@@ -161,6 +161,8 @@ void SoftwareCanvas::set(const SDL_Rect& rect, const SDL_Color& c)
 
 bool SoftwareCanvas::draw(const DrawCommand& c, const SDL_Rect& clip)
 {
+    if (c.kind == DrawCommand::Kind::Triangle)
+        return false;
     const SDL_FPoint& p0 = c.corners[0];
     const SDL_FPoint& p1 = c.corners[1];
     const SDL_FPoint& p3 = c.corners[3];

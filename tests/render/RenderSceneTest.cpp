@@ -3,6 +3,7 @@
 #include "RenderTestSupport.h"
 
 #include "engine/ClippingNode.h"
+#include "engine/DrawNode.h"
 #include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -390,4 +391,22 @@ TEST_F(RenderSceneTest, ManyFontSizesInOneFrameKeepTheTextsAlreadyCollected)
     draw(960, 540);
     Size box = first->getContentSize();
     EXPECT_GT(litPixels(300 - box.width / 2, 900 - box.height / 2, box.width, box.height), 40);
+}
+
+// A draw node's polygon is filled in its colour inside its edges (also where they slant) and leaves the rest.
+TEST_F(RenderSceneTest, ADrawNodeFillsItsPolygons)
+{
+    DrawNode* shape = DrawNode::create();
+    const Vec2 triangle[] = {{0, 0}, {800, 0}, {0, 800}};
+    shape->drawPolygon(triangle, 3, Color4F{1, 0.5f, 0, 1}, 4, Color4F{0, 0, 1, 1});
+    const Vec2 square[] = {{1000, 0}, {1400, 0}, {1400, 400}, {1000, 400}};
+    shape->drawPolygon(square, 4, Color4F{0, 1, 0, 1}, 0, Color4F{});
+    shape->setPosition(200, 100);
+    scene->addChild(shape);
+    draw(960, 540);
+    EXPECT_TRUE(sameColour(at(400, 300), 255, 128, 0)) << describe(at(400, 300));
+    EXPECT_TRUE(sameColour(at(800, 700), 0, 0, 0)) << "beyond the slanted edge: " << describe(at(800, 700));
+    EXPECT_TRUE(sameColour(at(1400, 300), 0, 255, 0)) << describe(at(1400, 300));
+    EXPECT_TRUE(sameColour(at(600, 500), 0, 0, 255, 60)) << "the outline: " << describe(at(600, 500));
+    EXPECT_TRUE(sameColour(at(100, 50), 0, 0, 0)) << describe(at(100, 50));
 }

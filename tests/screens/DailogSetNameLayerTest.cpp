@@ -12,8 +12,8 @@
 #include "host/Host.h"
 #include "layouts/DailogSetNameLayerLayout.h"
 #include "players/PlayerPicture.h"
+#include "support/DatabaseScreenTest.h"
 #include "support/PictureFiles.h"
-#include "support/ScreenFixture.h"
 #include "support/TestEnvironment.h"
 #include "ui/EditBox.h"
 #include "ui/FindNode.h"
@@ -35,25 +35,9 @@ namespace
 
 using OwnerRow = std::pair<std::string, std::string>; // Name, IconPath
 
-class NameDialog : public darts_test::ScreenTest
+class NameDialog : public darts_test::DatabaseScreenTest
 {
 protected:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        dir_ = std::make_unique<darts_test::TempWritableDir>();
-        host::Host::instance().reset();
-        board::registerHostNatives();
-        SqlUtil::init();
-    }
-    void TearDown() override
-    {
-        ImagePicker::destoryInstance();
-        ScreenTest::TearDown();
-        dir_.reset();
-        host::Host::instance().reset();
-    }
-
     DailogSetNameLayer* open()
     {
         DailogSetNameLayer* dialog = DailogSetNameLayer::creatDailog();
@@ -110,8 +94,6 @@ protected:
         std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing);
         return target;
     }
-
-    std::unique_ptr<darts_test::TempWritableDir> dir_;
 };
 
 TEST_F(NameDialog, OnAFirstStartTheBoxOffersTheDefaultNameAndOkStoresIt)

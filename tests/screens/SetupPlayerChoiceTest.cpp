@@ -6,6 +6,7 @@
 #include "games/cricket/CricketGameScene.h"
 #include "games/party/BeyondTopScene.h"
 #include "games/zero_one/GameOneScene.h"
+#include "players/MyPageScene.h"
 #include "setup/MatchModeGameScene.h"
 #include "setup/MatchModeLayer.h"
 #include "setup/SelectGameScene.h"
@@ -13,6 +14,7 @@
 #include "setup/SingleModeLayer.h"
 #include "ui/Button.h"
 #include "ui/ListView.h"
+#include "ui/TextField.h"
 
 #include <string>
 #include <vector>
@@ -423,6 +425,48 @@ TEST_F(MatchStart, AMatchWithA501GameAsksForTheOptionsAndStartsGameOneAsAMatchGa
     settle();
     EXPECT_NE(running<CricketGameScene>(), nullptr);
     EXPECT_TRUE(CricketGameLogic::getInstance()->IsMatch());
+}
+
+// A match takes stored players only: with the owner alone a new user could fill one slot. A guest made on
+// the my page is offered to the match and plays it.
+TEST_F(MatchStart, AGuestMadeOnTheMyPagePlaysAMatch)
+{
+    SqlUtil::deleteGuest(kStoredGuest);
+    open("MATCH MODE");
+    EXPECT_EQ(offered(0), (Names{"cancel", kOwner}));
+
+    runAlone(MyPageScene::createScene());
+    ASSERT_TRUE(tap("//Button_OtherInfo"));
+    step(0.55);
+    ASSERT_TRUE(tap("//Button_addNew"));
+    step(0.6);
+    auto* name = dynamic_cast<ui::TextField*>(find("//DailogCreatGuestPlayerLayer/Layer/dailog/editText"));
+    ASSERT_NE(name, nullptr);
+    name->setString("Zed");
+    ASSERT_TRUE(tap("//DailogCreatGuestPlayerLayer/Layer/dailog/Button_ok"));
+
+    open("MATCH MODE");
+    for (int i = 0; i < 3; ++i)
+        MatchGameLogic::getInstance()->getGameRound(i)->setGameMode("501");
+    ASSERT_TRUE(choose(0, kOwner));
+    ASSERT_TRUE(choose(1, "Zed"));
+    ASSERT_TRUE(tap("//Button_match"));
+    step(0.6);
+    ASSERT_TRUE(tap("//Button_cork"));
+    step(2.5);
+    ASSERT_TRUE(tap("//Player0"));
+    ASSERT_TRUE(tap("//Button_start"));
+    step(0.6);
+    ASSERT_TRUE(tap("//Button_ok"));
+    settle();
+    EXPECT_NE(top<GameOneScene>(), nullptr);
+    EXPECT_TRUE(GameOneLogic::getInstance()->IsMatch());
+    for (int i = 0; i < 3; ++i)
+    {
+        const std::vector<Player> players = MatchGameLogic::getInstance()->getGameRound(i)->getPlayerList();
+        ASSERT_EQ(players.size(), 2u);
+        EXPECT_EQ(players[1].name, "Zed");
+    }
 }
 
 TEST_F(MatchStart, AMatchWhoseFirstGameIs501StartsTheO1Game)

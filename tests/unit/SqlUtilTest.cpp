@@ -320,10 +320,13 @@ TEST_F(SqlUtilTest, LocalGuests)
     EXPECT_EQ(count("PPR"), 3);
     EXPECT_EQ(count("MPR"), 3);
 
-    // Anna to Anna is refused: she herself bears the name.
-    EXPECT_FALSE(SqlUtil::updateGuest("Anna", "Anna", "/pics/new.png"));
-    EXPECT_EQ(SqlUtil::getIconPathByName("Anna"), "/pics/anna.png");
+    // Anna keeping her name takes a new photo: she herself does not count against the name; another guest
+    // with the name still refuses it.
+    EXPECT_TRUE(SqlUtil::updateGuest("Anna", "Anna", "/pics/new.png"));
+    EXPECT_EQ(SqlUtil::getIconPathByName("Anna"), "/pics/new.png");
+    EXPECT_TRUE(SqlUtil::updateGuest("Anna", "Anna", "/pics/anna.png"));
     EXPECT_FALSE(SqlUtil::updateGuest("Anna", "Ben", "/pics/new.png"));
+    EXPECT_EQ(SqlUtil::getIconPathByName("Anna"), "/pics/anna.png");
 
     EXPECT_EQ(SqlUtil::getNameList(), (std::vector<std::string>{"Anna", "Ben", "anna"}));
     EXPECT_EQ(SqlUtil::getAllPlayerIconPath(),

@@ -1,0 +1,139 @@
+// Reading a game request frame.
+#include "Envelope.h"
+
+#include <charconv>
+
+namespace standin
+{
+
+namespace
+{
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+bool percentDecode(std::string_view in, std::string& out)
+{
+    out.clear();
+    out.reserve(in.size());
+    for (size_t i = 0; i < in.size(); ++i)
+    {
+        if (in[i] != '%')
+        {
+            out += in[i];
+            continue;
+        }
+        int hi = i + 1 < in.size() ? hexDigit(in[i + 1]) : -1;
+        int lo = i + 2 < in.size() ? hexDigit(in[i + 2]) : -1;
+        if (hi < 0 || lo < 0)
+            return false;
+        out += static_cast<char>(hi * 16 + lo);
+        i += 2;
+    }
+    return true;
+}
+
+std::optional<int> parseInt(std::string_view text)
+{
+    int value = 0;
+    if (text.empty() || text.front() == '+')
+        return std::nullopt;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+const std::string* Request::find(const std::string& name) const
+{
+    auto it = values.find(name);
+    return it == values.end() ? nullptr : &it->second;
+}
+
+Request parseRequest(std::string_view frame)
+{
+    Request r;
+    constexpr std::string_view kPrefix = "?d=";
+    if (frame.substr(0, kPrefix.size()) != kPrefix)
+    {
+        r.fault = "not a request envelope";
+        return r;
+    }
+    std::string_view rest = frame.substr(kPrefix.size());
+    while (true)
+    {
+        size_t amp = rest.find('&');
+        std::string_view pair = rest.substr(0, amp);
+        size_t eq = pair.find('=');
+        std::string name, value;
+        if (eq == std::string_view::npos)
+        {
+            if (r.fault.empty())
+                r.fault = "a pair without \"=\"";
+        }
+        else if (!percentDecode(pair.substr(0, eq), name) || !percentDecode(pair.substr(eq + 1), value))
+        {
+            if (r.fault.empty())
+                r.fault = "a bad escape in " + std::string(pair.substr(0, eq));
+        }
+        else if (r.values.count(name) != 0)
+        {
+            // A second pair of the same name would let one value overrule another.
+            if (r.fault.empty())
+                r.fault = "\"" + name + "\" given twice";
+        }
+        else
+            r.values.emplace(std::move(name), std::move(value));
+        if (amp == std::string_view::npos)
+            break;
+        rest = rest.substr(amp + 1);
+    }
+    if (const auto* v = r.find("MsgId"))
+        r.msgId = parseInt(*v);
+    if (const auto* v = r.find("ActionId"))
+        r.actionId = parseInt(*v);
+    if (const auto* v = r.find("uid"))
+        r.uid = parseInt(*v).value_or(0);
+    if (const auto* v = r.find("sid"))
+        r.sid = *v;
+    if (r.fault.empty() && !r.msgId)
+        r.fault = "no MsgId";
+    if (r.fault.empty() && !r.actionId)
+        r.fault = "no ActionId";
+    return r;
+}
+
+std::string redactFrame(std::string_view frame)
+{
+    std::string out;
+    size_t start = 0;
+    while (start <= frame.size())
+    {
+        size_t amp = frame.find('&', start);
+        std::string_view pair =
+            frame.substr(start, amp == std::string_view::npos ? std::string_view::npos : amp - start);
+        size_t eq = pair.find('=');
+        std::string_view name = eq == std::string_view::npos ? pair : pair.substr(0, eq);
+        if (eq != std::string_view::npos && (name == "pwd" || name == "password" || name == "sid"))
+            out.append(name).append("=");
+        else
+            out.append(pair);
+        if (amp == std::string_view::npos)
+            break;
+        out += '&';
+        start = amp + 1;
+    }
+    return out;
+}
+
+} // namespace standin

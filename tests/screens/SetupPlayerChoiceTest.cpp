@@ -459,7 +459,7 @@ TEST_F(MatchStart, AGuestMadeOnTheMyPagePlaysAMatch)
     step(0.6);
     ASSERT_TRUE(tap("//Button_ok"));
     settle();
-    EXPECT_NE(top<GameOneScene>(), nullptr);
+    EXPECT_NE(running<GameOneScene>(), nullptr);
     EXPECT_TRUE(GameOneLogic::getInstance()->IsMatch());
     for (int i = 0; i < 3; ++i)
     {

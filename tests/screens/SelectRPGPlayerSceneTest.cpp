@@ -17,6 +17,7 @@
 #include "layouts/DailogLevelLayerLayout.h"
 #include "layouts/SelectRGBPlayerSceneLayout.h"
 #include "setup/SetupDriverCommands.h"
+#include "support/DatabaseScreenTest.h"
 #include "support/DriverFixture.h"
 #include "support/ScreenFixture.h"
 #include "support/TestEnvironment.h"
@@ -38,25 +39,19 @@ namespace D = layouts::DailogLevelLayer;
 namespace
 {
 
-class HeroChoice : public darts_test::ScreenTest
+class HeroChoice : public darts_test::DatabaseScreenTest
 {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
-        data_ = std::make_unique<darts_test::TempWritableDir>();
-        host::Host::instance().reset();
-        board::registerHostNatives();
-        SqlUtil::init();
+        DatabaseScreenTest::SetUp();
         MyResources::loadBtnAnimation();
         RPGGameLogic::removeAllData();
     }
     void TearDown() override
     {
         RPGGameLogic::removeAllData();
-        ScreenTest::TearDown();
-        host::Host::instance().reset();
-        data_.reset();
+        DatabaseScreenTest::TearDown();
     }
 
     // Pushed over the running scene, as the game-type menu pushes it.
@@ -115,9 +110,6 @@ protected:
                             rules()->getPlayerRole(i)->getRoleName());
         return names;
     }
-
-private:
-    std::unique_ptr<darts_test::TempWritableDir> data_;
 };
 
 using V = std::vector<std::string>;

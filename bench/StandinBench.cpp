@@ -1,12 +1,12 @@
 // One social-id request (1011) and its answer through the stand-in game server over loopback, with the
 // median and the 99th percentile of the round trips.
+#include "RoundTrips.h"
 #include "net/BlockingSocket.h"
 #include "support/StandinServer.h"
 
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
 
-#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -48,9 +48,7 @@ void StandinSocialIdRoundTrip(benchmark::State& state)
         }
         micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
-    std::sort(micros.begin(), micros.end());
-    state.counters["median_us"] = micros[micros.size() / 2];
-    state.counters["p99_us"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
+    reportRoundTrips(state, micros);
 }
 BENCHMARK(StandinSocialIdRoundTrip)->Unit(benchmark::kMicrosecond);
 

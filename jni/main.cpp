@@ -3,13 +3,18 @@
 #include "board/HostNatives.h"
 #include "driver/Driver.h"
 #include "driver/HostCommands.h"
+#include "driver/NetCommands.h"
 #include "driver/ServerCommands.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "games/GameDriverCommands.h"
-#include "net/ServerAddress.h"
+#include "net/Endpoints.h"
+#include "net/EventQueue.h"
+#include "net/Worker.h"
+#include "online/client/OnlineCenter.h"
+#include "online/client/OnlineDriverCommands.h"
 #include "render/Capture.h"
 #include "render/SdlLibraries.h"
 #include "render/Window.h"
@@ -159,8 +164,10 @@ int main(int argc, char** argv)
     files->setWritablePath(options.data.empty() ? engine::FileUtils::defaultWritablePath() : options.data);
     if (terminal)
         sendLogToFile();
-    if (!options.server.empty())
-        net::setGameServerUrl(options.server);
+    net::Endpoints::setGameServer(options.server);
+    net::Endpoints::setPictureServer(options.pictures);
+    // A script's network notifications arrive only when it asks (`await`), so its runs are repeatable.
+    net::EventQueue::instance().setHeld(options.headless && !options.script.empty());
 
     if (!boot())
     {
@@ -173,6 +180,8 @@ int main(int argc, char** argv)
     driver::registerServerCommands(driver);
     registerGameDriverCommands(driver);
     registerSetupDriverCommands(driver);
+    driver::registerNetCommands(driver);
+    registerOnlineDriverCommands(driver);
     // Both the window and the headless program capture the screen off-screen.
     render::installCapturer();
     render::registerDriverCommands(driver);
@@ -208,7 +217,9 @@ int main(int argc, char** argv)
             rc = driver.runScript(std::cin, std::cout, std::cerr, true);
         }
     }
+    OnlineCenter::purge();
     engine::Director::getInstance()->end();
     engine::Director::reset();
+    net::Worker::shutdown();
     return rc;
 }

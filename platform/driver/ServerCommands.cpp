@@ -3,7 +3,7 @@
 
 #include "driver/Driver.h"
 #include "net/BlockingSocket.h"
-#include "net/ServerAddress.h"
+#include "net/Endpoints.h"
 
 #include <ostream>
 #include <string>
@@ -21,7 +21,7 @@ void registerServerCommands(Driver& driver)
                               return Result::error("usage: server LINE");
                           }
                           std::string answer, error;
-                          if (!net::sendControlLine(net::gameServerUrl(), c.rest, answer, error))
+                          if (!net::sendControlLine(net::Endpoints::gameServer(), c.rest, answer, error))
                           {
                               return Result::failed(error);
                           }

@@ -3,6 +3,7 @@
 
 #include "engine/Log.h"
 #include "engine/Ref.h"
+#include "net/EventQueue.h"
 
 namespace engine
 {
@@ -145,6 +146,7 @@ void Director::tick(double dt)
     }
     for (auto& w : work)
         w();
+    net::EventQueue::instance().deliverQueued(); // nothing while held (scripts and tests ask for them)
     scheduler_.update(dt);
     actions_.update(dt);
     if (transition_)

@@ -67,7 +67,8 @@ public:
     void startAnimation() { animating_ = true; }
     bool isAnimating() const { return animating_; }
 
-    // One frame: queued work from other threads, timers, actions, scene changes, then the release pool.
+    // One frame: queued work from other threads, network notifications (unless held), timers, actions, scene
+    // changes, then the release pool.
     void tick(double dt);
     // Virtual time since the start, in seconds, and frames run.
     double getTotalTime() const { return time_; }

@@ -3,7 +3,7 @@
 #include "StandinClient.h"
 #include "driver/Driver.h"
 #include "driver/ServerCommands.h"
-#include "net/ServerAddress.h"
+#include "net/Endpoints.h"
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
@@ -288,8 +288,8 @@ TEST_F(RequestTest, SearchGuestUserDataRankingAndScore)
 
 TEST_F(RequestTest, TheDriversServerCommandSendsOneControlLine)
 {
-    std::string saved = net::gameServerUrl();
-    net::setGameServerUrl(server.url());
+    std::string saved = net::Endpoints::gameServer();
+    net::Endpoints::setGameServer(server.url());
     driver::Driver d;
     driver::registerServerCommands(d);
     struct Case
@@ -310,12 +310,12 @@ TEST_F(RequestTest, TheDriversServerCommandSendsOneControlLine)
         EXPECT_EQ(out.str(), k.out) << k.line;
     }
     // No server at the address: the command fails and says why.
-    net::setGameServerUrl("ws://127.0.0.1:1");
+    net::Endpoints::setGameServer("ws://127.0.0.1:1");
     std::ostringstream out;
     driver::Result r = d.runLine("server frames", out);
     EXPECT_EQ(r.status, driver::Result::Status::Failed);
     EXPECT_FALSE(r.message.empty());
-    net::setGameServerUrl(saved);
+    net::Endpoints::setGameServer(saved);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // Reading a game request frame.
 #include "Envelope.h"
 
+#include "net/PairText.h"
+
 #include <charconv>
 
 namespace standin
@@ -115,25 +117,7 @@ Request parseRequest(std::string_view frame)
 
 std::string redactFrame(std::string_view frame)
 {
-    std::string out;
-    size_t start = 0;
-    while (start <= frame.size())
-    {
-        size_t amp = frame.find('&', start);
-        std::string_view pair =
-            frame.substr(start, amp == std::string_view::npos ? std::string_view::npos : amp - start);
-        size_t eq = pair.find('=');
-        std::string_view name = eq == std::string_view::npos ? pair : pair.substr(0, eq);
-        if (eq != std::string_view::npos && (name == "pwd" || name == "password" || name == "sid"))
-            out.append(name).append("=");
-        else
-            out.append(pair);
-        if (amp == std::string_view::npos)
-            break;
-        out += '&';
-        start = amp + 1;
-    }
-    return out;
+    return net::blankValues(frame, {"pwd", "password", "sid"});
 }
 
 } // namespace standin

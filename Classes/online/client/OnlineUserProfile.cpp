@@ -1,86 +1,40 @@
-// An online user's profile record: plain setters and getters.
+// An online user's profile: read from the server's answers, or filled through the setters.
 #include "online/client/OnlineUserProfile.h"
 
-#include <utility>
+#include "core/MyUtility.h"
+#include "online/client/JsonReader.h"
 
-OnlineUserProfile::OnlineUserProfile() : userId_(0), ppr_(0), ppd_(0), mpr_(0), mpd_(0) {}
+OnlineUserProfile::OnlineUserProfile() = default;
 
-int OnlineUserProfile::getUserID()
+OnlineUserProfile::OnlineUserProfile(std::string json)
 {
-    return userId_;
+    JsonReader reader(json);
+    if (!reader.root())
+        return;
+    const rapidjson::Value& root = *reader.root();
+    reader.readText(root, "VexloId", vexloId_);
+    reader.readText(root, "NickName", nickName_);
+    reader.readText(root, "SessionID", sessionId_, false);
+    reader.readText(root, "Signature", signature_);
+    reader.readText(root, "Lang", lang_);
+    reader.readText(root, "HeadIcon", headIcon_);
+    reader.readInt(root, "UserID", userId_);
+    reader.readInt(root, "UserId", userId_);
+    reader.readNumber(root, "PPR", ppr_);
+    reader.readNumber(root, "PPD", ppd_);
+    reader.readNumber(root, "MPR", mpr_);
+    reader.readNumber(root, "MPD", mpd_);
+    reader.readInt(root, "Total", total_);
+    int64_t loginTime = 0;
+    reader.readInt64(root, "LoginTime", loginTime);
 }
 
-std::string OnlineUserProfile::getNickName()
+int OnlineUserProfile::getRanking() const
 {
-    return nickName_;
-}
-
-std::string OnlineUserProfile::getHeadIcon()
-{
-    return headIcon_;
-}
-
-std::string OnlineUserProfile::getLang()
-{
-    return lang_;
-}
-
-float OnlineUserProfile::getPPR()
-{
-    return ppr_;
-}
-
-float OnlineUserProfile::getPPD()
-{
-    return ppd_;
-}
-
-float OnlineUserProfile::getMPR()
-{
-    return mpr_;
-}
-
-float OnlineUserProfile::getMPD()
-{
-    return mpd_;
-}
-
-void OnlineUserProfile::setUserID(int userId)
-{
-    userId_ = userId;
-}
-
-void OnlineUserProfile::setNickName(std::string nickName)
-{
-    nickName_ = std::move(nickName);
-}
-
-void OnlineUserProfile::setHeadIcon(std::string headIcon)
-{
-    headIcon_ = std::move(headIcon);
-}
-
-void OnlineUserProfile::setLang(std::string lang)
-{
-    lang_ = std::move(lang);
-}
-
-void OnlineUserProfile::setPPR(float ppr)
-{
-    ppr_ = ppr;
-}
-
-void OnlineUserProfile::setPPD(float ppd)
-{
-    ppd_ = ppd;
-}
-
-void OnlineUserProfile::setMPR(float mpr)
-{
-    mpr_ = mpr;
-}
-
-void OnlineUserProfile::setMPD(float mpd)
-{
-    mpd_ = mpd;
+    // A negative statistic is classed as none at all (class 1), as the rating functions do.
+    if (mpd_ == 0)
+        return static_cast<int>(MyUtility::getPPDRanking(ppd_));
+    if (ppd_ == 0)
+        return static_cast<int>(MyUtility::getMPRRanking(mpd_));
+    return static_cast<int>((MyUtility::getPPDRanking(ppd_) + MyUtility::getMPRRanking(mpd_)) / 2);
 }

@@ -1,0 +1,11 @@
+// The notice that the video room was joined.
+#include "online/client/AddWebRTCProtocol.h"
+
+#include "online/client/ParamText.h"
+
+AddWebRTCProtocol::AddWebRTCProtocol() : actionId_("3002") {}
+
+std::string AddWebRTCProtocol::toParamString()
+{
+    return ParamText(actionId_).number("toUserId", toUserId_).flag("success", success_).str();
+}

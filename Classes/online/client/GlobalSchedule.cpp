@@ -1,0 +1,39 @@
+// The heartbeat timer.
+#include "online/client/GlobalSchedule.h"
+
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "online/client/OnlineCenter.h"
+
+GlobalSchedule* GlobalSchedule::m_pSchedule = nullptr;
+
+void GlobalSchedule::start(float interval, float delay)
+{
+    stop();
+    m_pSchedule = new GlobalSchedule(); // held by this pointer's reference
+    engine::Director::getInstance()->getScheduler()->schedule(
+        static_cast<engine::SEL_SCHEDULE>(&GlobalSchedule::globalUpdate), m_pSchedule, interval,
+        engine::Scheduler::REPEAT_FOREVER, delay, false);
+}
+
+void GlobalSchedule::stop()
+{
+    if (!m_pSchedule)
+        return;
+    GlobalSchedule* node = m_pSchedule;
+    m_pSchedule = nullptr;
+    if (engine::Director::hasInstance())
+        engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(node);
+    node->release();
+}
+
+void GlobalSchedule::globalUpdate(float elapsed)
+{
+    engine::log("===>>>>globalUpdate");
+    OnlineCenter::getInstance()->sendHeartbeat();
+}
+
+GlobalSchedule::~GlobalSchedule()
+{
+    engine::log("GlobalSchedule().~()");
+}

@@ -1,0 +1,17 @@
+// The registration of a new account.
+#include "online/client/RegisterProtocol.h"
+
+#include "online/client/ParamText.h"
+
+RegisterProtocol::RegisterProtocol() : actionId_("1003") {}
+
+std::string RegisterProtocol::toParamString()
+{
+    return ParamText(actionId_)
+        .text("mail", mail_)
+        .text("password", password_)
+        .text("name", name_)
+        .text("vexleId", vexleId_)
+        .text("HeadIcon", headIcon_)
+        .str();
+}

@@ -1,0 +1,57 @@
+// Benchmarks of the online client: reading and routing one opponent's dart and building one game-action frame,
+// with the log output off.
+#include "engine/Log.h"
+#include "online/client/GameData.h"
+#include "online/client/GameListener.h"
+#include "online/client/OnlineCenter.h"
+#include "online/client/SendGameActionProtocol.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+struct Match : GameListener
+{
+    int sum = 0;
+    void BattleDataListener(std::string json) override
+    {
+        GameData data(json);
+        sum += data.getValue();
+    }
+};
+
+void BM_OnlineRoute3004(benchmark::State& state)
+{
+    engine::logging::setOutputEnabled(false);
+    Match match;
+    OnlineCenter* client = OnlineCenter::getInstance();
+    client->setBattleListener(&match);
+    const std::string push = R"({"ActionId":3004,"ErrorCode":0,"fromUserId":4,"gameAction":2,"area":3,"value":20})";
+    for (auto _ : state)
+        client->receive(push, false);
+    benchmark::DoNotOptimize(match.sum);
+    OnlineCenter::purge();
+}
+BENCHMARK(BM_OnlineRoute3004);
+
+void BM_OnlineBuild3003(benchmark::State& state)
+{
+    engine::logging::setOutputEnabled(false);
+    OnlineCenter* client = OnlineCenter::getInstance(); // no connection: the frame is built and logged only
+    for (auto _ : state)
+    {
+        auto* dart = new SendGameActionProtocol();
+        dart->setToUserID(4);
+        dart->setGameAction(2);
+        dart->setArea(3);
+        dart->setValue(20);
+        client->send(dart);
+    }
+    OnlineCenter::purge();
+}
+BENCHMARK(BM_OnlineBuild3003);
+
+} // namespace

@@ -1,0 +1,80 @@
+// One social-id request (1011) from the online client through the stand-in game server and back to its
+// receiver on this thread: the worker thread, the loopback and the server's work, with the median and the
+// 99th percentile of the round trips.
+#include "RoundTrips.h"
+#include "engine/Log.h"
+#include "net/Endpoints.h"
+#include "net/EventQueue.h"
+#include "net/WebSocket.h"
+#include "online/client/GetSNSProtocol.h"
+#include "online/client/LoginProtocol.h"
+#include "online/client/OnlineCenter.h"
+#include "online/client/ScutCallBack.h"
+#include "support/StandinServer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace
+{
+struct Answer : ScutCallBack
+{
+    int answers = 0;
+    void scutCallback(int, std::string) override { ++answers; }
+};
+
+bool deliverMessage()
+{
+    return net::EventQueue::instance().deliverUntil(
+        net::WebSocket::kChannel, [](const net::Event& e) { return e.kind == net::Event::Kind::Message; },
+        std::chrono::seconds(5));
+}
+
+void BM_OnlineRoundTrip1011(benchmark::State& state)
+{
+    engine::logging::setOutputEnabled(false);
+    darts_test::StandinServer server;
+    if (!server.ok() || server.control("account ann@x pw Ann A1 Fb=ann") != "ok 1")
+    {
+        state.SkipWithError("the stand-in server did not start");
+        return;
+    }
+    net::EventQueue::instance().setHeld(true);
+    net::Endpoints::setGameServer(server.url());
+    OnlineCenter* client = OnlineCenter::getInstance();
+    auto* login = new LoginProtocol();
+    login->setAccount("ann@x");
+    login->setPwd("pw");
+    client->login(login, nullptr);
+    if (!deliverMessage() || !client->IsLogin())
+    {
+        state.SkipWithError("no login");
+        return;
+    }
+    Answer answer;
+    std::vector<double> micros;
+    for (auto _ : state)
+    {
+        auto start = std::chrono::steady_clock::now();
+        auto* ask = new GetSNSProtocol();
+        ask->setUserId(1);
+        client->send(ask, &answer);
+        if (!deliverMessage())
+        {
+            state.SkipWithError("no answer");
+            break;
+        }
+        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    reportRoundTrips(state, micros);
+    state.counters["answers"] = answer.answers;
+    OnlineCenter::purge();
+    net::EventQueue::instance().clear();
+    net::EventQueue::instance().setHeld(false);
+    net::Endpoints::setGameServer("");
+}
+BENCHMARK(BM_OnlineRoundTrip1011)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+} // namespace

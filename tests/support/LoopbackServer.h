@@ -1,0 +1,61 @@
+// A small WebSocket server on 127.0.0.1 for tests: accepts, records the frames it receives and sends
+// scripted replies or pushes.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace darts_test
+{
+
+class LoopbackServer
+{
+public:
+    // What to send back for one received text frame, in order (nothing by default).
+    using Responder = std::function<std::vector<std::string>(const std::string& frame)>;
+
+    LoopbackServer();
+    ~LoopbackServer();
+    LoopbackServer(const LoopbackServer&) = delete;
+    LoopbackServer& operator=(const LoopbackServer&) = delete;
+
+    unsigned short port() const { return port_; }
+    std::string url() const { return "ws://127.0.0.1:" + std::to_string(port_); }
+
+    void setResponder(Responder responder);
+    // Every text frame received so far, over all connections, in arrival order.
+    std::vector<std::string> frames();
+    bool waitForFrames(size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    size_t connections();
+    bool waitForConnections(size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+
+    // To the newest connection.
+    void push(const std::string& text, bool binary = false);
+    // The closing handshake, from the server's side.
+    void closeAll();
+    // The TCP connections end without a closing handshake.
+    void dropAll();
+
+    // The value of "MsgId=" in a request frame; -1 when there is none.
+    static int msgIdOf(const std::string& frame);
+
+private:
+    struct Impl;
+    friend struct Impl;
+    void received(const std::string& frame);
+
+    std::unique_ptr<Impl> impl_;
+    unsigned short port_ = 0;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<std::string> frames_;
+    size_t connections_ = 0;
+    Responder responder_;
+};
+
+} // namespace darts_test

@@ -71,7 +71,7 @@ void buildBusyScreen()
         panel->setPosition(
             Vec2(60.0f + 620.0f * static_cast<float>(p % 3), 100.0f + 420.0f * static_cast<float>(p / 3)));
         panel->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
-        panel->setBackGroundColor(Color3B(20, 20, 40));
+        panel->setBackGroundColor(Color3B{20, 20, 40});
         panel->setBackGroundColorOpacity(180);
         scene->addChild(panel);
     }

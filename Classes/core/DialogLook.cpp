@@ -3,6 +3,7 @@
 
 #include "audio/SoundEngine.h"
 #include "engine/Action.h"
+#include "engine/Log.h"
 #include "ui/Button.h"
 #include "ui/FindNode.h"
 #include "ui/LayoutLoader.h"
@@ -49,6 +50,36 @@ void markChosen(Node* root, std::span<const char* const> paths, int chosen)
     for (size_t i = 0; i < paths.size(); ++i)
         if (auto* button = ui::findNode<ui::Button>(root, paths[i]))
             button->setEnabled(static_cast<int>(i) != chosen);
+}
+
+void listenChoices(Node* root, std::span<const char* const> choices, const char* ok,
+                   const ui::Widget::ccWidgetTouchCallback& handler, int inForce)
+{
+    if (!root)
+        return;
+    listen(root, choices, handler);
+    listen(root, std::span<const char* const>(&ok, 1), handler);
+    if (inForce >= 0 && static_cast<size_t>(inForce) < choices.size())
+        if (auto* chosen = ui::findNode<ui::Button>(root, choices[static_cast<size_t>(inForce)]))
+            chosen->setEnabled(false);
+}
+
+std::optional<int> choiceTouched(Node* box, Ref* sender, ui::Widget::TouchEventType type, const char* okName,
+                                 const char* tag)
+{
+    if (type != ui::Widget::TouchEventType::ENDED)
+        return std::nullopt;
+    log("<%s> BtnCallback", tag);
+    auto* widget = dynamic_cast<Node*>(sender);
+    if (!widget)
+        return std::nullopt;
+    if (widget->getName() == okName)
+    {
+        RefPtr<Node> keep(box);
+        box->removeFromParentAndCleanup(true);
+        return std::nullopt;
+    }
+    return widget->getTag();
 }
 
 void setText(Node* root, const std::string& path, const std::string& text)

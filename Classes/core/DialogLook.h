@@ -5,6 +5,7 @@
 #include "engine/Node.h"
 #include "ui/Widget.h"
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -21,6 +22,16 @@ void listen(engine::Node* root, std::span<const char* const> paths,
             const engine::ui::Widget::ccWidgetTouchCallback& handler);
 // Of a row of choices, the chosen one (an index into `paths`) alone is disabled; -1 enables them all.
 void markChosen(engine::Node* root, std::span<const char* const> paths, int chosen);
+// Wires a row of choices with its OK button: each button at `choices` and the one at `ok` get the touch
+// callback, and the choice in force (an index into `choices`; none when out of range) is disabled. The
+// others keep the layout's state.
+void listenChoices(engine::Node* root, std::span<const char* const> choices, const char* ok,
+                   const engine::ui::Widget::ccWidgetTouchCallback& handler, int inForce);
+// A touch on a button of a choice dialog `box` (logged under `tag`): when it ends on the button named
+// `okName` the box closes; when it ends on any other button, that button's tag. Nothing else (a touch
+// that has not ended, a sender that is no node, OK) gives a tag.
+std::optional<int> choiceTouched(engine::Node* box, engine::Ref* sender, engine::ui::Widget::TouchEventType type,
+                                 const char* okName, const char* tag);
 // The text of the node at `path` below `root`, if that node is a text.
 void setText(engine::Node* root, const std::string& path, const std::string& text);
 

@@ -2,12 +2,7 @@
 #include "games/DailogRoundSettingLayer.h"
 
 #include "core/DialogLook.h"
-#include "engine/Log.h"
 #include "layouts/DailogRoundSettingLayerLayout.h"
-#include "ui/Button.h"
-#include "ui/FindNode.h"
-
-#include <array>
 
 using namespace engine;
 namespace L = layouts::DailogRoundSettingLayer;
@@ -72,19 +67,10 @@ void DailogRoundSettingLayer::onEnter()
 
 void DailogRoundSettingLayer::registerBtnListener()
 {
-    Node* root = getRoot();
-    if (!root)
-        return;
-    auto handler = [this](Ref* sender, ui::Widget::TouchEventType type) { BtnCallback(sender, type); };
-    dialog_look::listen(root, kRoundButtons, handler);
-    dialog_look::listen(root, std::array{L::kButtonOk}, handler);
     // A limit that no button stands for marks none.
-    const int chosen = roundTypeOf(mTotalRound);
-    if (chosen >= 0)
-    {
-        if (auto* button = ui::findNode<ui::Button>(root, kRoundButtons[chosen]))
-            button->setEnabled(false);
-    }
+    dialog_look::listenChoices(
+        getRoot(), kRoundButtons, L::kButtonOk,
+        [this](Ref* sender, ui::Widget::TouchEventType type) { BtnCallback(sender, type); }, roundTypeOf(mTotalRound));
 }
 
 void DailogRoundSettingLayer::markChosen(int tag)
@@ -94,19 +80,10 @@ void DailogRoundSettingLayer::markChosen(int tag)
 
 void DailogRoundSettingLayer::BtnCallback(Ref* sender, ui::Widget::TouchEventType type)
 {
-    if (type != ui::Widget::TouchEventType::ENDED)
+    const std::optional<int> touched = dialog_look::choiceTouched(this, sender, type, L::kButtonOkName, mTag);
+    if (!touched)
         return;
-    log("<%s> BtnCallback", mTag);
-    auto* widget = dynamic_cast<Node*>(sender);
-    if (!widget)
-        return;
-    if (widget->getName() == L::kButtonOkName)
-    {
-        RefPtr<DailogRoundSettingLayer> keep(this);
-        removeFromParentAndCleanup(true);
-        return;
-    }
-    const int tag = widget->getTag();
+    const int tag = *touched;
     if (tag < 0 || tag >= kRoundButtonCount)
         return;
     // The receiver may close the dialog: keep it alive and run a copy of the function for the call.

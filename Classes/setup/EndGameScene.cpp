@@ -7,10 +7,10 @@
 #include "core/Context.h"
 #include "core/MainScene.h"
 #include "core/MyUtility.h"
+#include "core/ScreenShare.h"
 #include "core/SqlUtil.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
-#include "engine/ScreenCapture.h"
 #include "games/count_up/CountUpGameLogic.h"
 #include "games/count_up/CountUpGameScene.h"
 #include "games/cricket/CricketGameLogic.h"
@@ -20,7 +20,6 @@
 #include "layouts/EndGameSceneLayout.h"
 #include "setup/MatchGameLogic.h"
 #include "setup/PlayerIcon.h"
-#include "social/ShareKit.h"
 #include "ui/FindNode.h"
 #include "ui/ImageView.h"
 #include "ui/Layout.h"
@@ -462,22 +461,13 @@ void EndGameScene::facebookBtnCallback(Ref*, ui::Widget::TouchEventType type)
     if (mIsSharing)
         return;
     mIsSharing = true;
-    // The capture reports after the next frame; the screen may have been left by then.
-    RefPtr<EndGameScene> keep(this);
-    ScreenCapture::captureScreen(
-        [keep](bool succeeded, const std::string& path) { keep->afterCaptureScreen(succeeded, path); }, "screen.png");
+    screen_share::capture(this,
+                          [this](bool succeeded, const std::string& path) { afterCaptureScreen(succeeded, path); });
 }
 
 void EndGameScene::afterCaptureScreen(bool succeeded, const std::string& path)
 {
-    log("capture ::%s", path.c_str());
-    if (!succeeded)
-        log("<%s> the screen capture failed: %s", mTag, path.c_str());
-    social::ShareRecord record;
-    record.kind = social::ShareRecord::Kind::Photo;
-    record.title = "Solvanix";
-    record.imagePath = path;
-    social::FacebookPlugin::getInstance()->shareOpenDialog(record);
+    screen_share::openDialog(mTag, succeeded, path);
     mIsSharing = false;
 }
 

@@ -146,7 +146,7 @@ TEST_F(RenderSceneTest, SpriteTintAndOpacity)
     Sprite* s = Sprite::create(path);
     s->setPosition(960, 540);
     s->setScale(50);
-    s->setColor(Color3B(255, 128, 0));
+    s->setColor(Color3B{255, 128, 0});
     scene->addChild(s);
     draw();
     EXPECT_TRUE(sameColour(at(960, 540), 255, 128, 0)) << describe(at(960, 540));

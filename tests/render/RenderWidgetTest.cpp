@@ -84,7 +84,7 @@ TEST_F(RenderWidgetTest, ButtonTitleIsDrawnOverItsPicture)
 {
     auto* button = place(ui::Button::create(solid("dark", {0, 0, 80, 255})), 400, 400, 800, 300);
     button->setTitleFontSize(100);
-    button->setTitleColor(Color3B(255, 255, 0));
+    button->setTitleColor(Color3B{255, 255, 0});
     draw(960, 540);
     int before = 0;
     for (float x = 450; x < 1150; x += 4)
@@ -102,7 +102,7 @@ TEST_F(RenderWidgetTest, PanelBackgroundAndClipping)
 {
     auto* panel = place(ui::Layout::create(), 200, 200, 600, 400);
     panel->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
-    panel->setBackGroundColor(Color3B(200, 0, 0));
+    panel->setBackGroundColor(Color3B{200, 0, 0});
     auto* child = LayerColor::create(Color4B(0, 0, 255, 255), 300, 300);
     child->setPosition(450, 250); // reaches out past the panel's right edge
     panel->addChild(child);

@@ -64,19 +64,10 @@ protected:
         sounds();
     }
     static BeyondTopGameLogic* rules() { return BeyondTopGameLogic::getInstance(); }
-    BeyondTopScene* screen() const { return top<BeyondTopScene>(); }
+    BeyondTopScene* screen() const { return running<BeyondTopScene>(); }
     BeyondTopGameControllLayer* bar() const { return findBelow<BeyondTopGameControllLayer>(screen()); }
-    Node* part(const std::string& path) const
-    {
-        BeyondTopScene* s = screen();
-        Node* root = s ? s->getChildByName(L::kRoot) : nullptr;
-        return root ? ui::lookupNode(root, path) : nullptr;
-    }
-    std::string text(const std::string& path) const
-    {
-        Node* node = part(path);
-        return node ? node->getDescriptionText() : "<missing " + path + ">";
-    }
+    Node* part(const std::string& path) const { return layoutPart(screen(), L::kRoot, path); }
+    std::string text(const std::string& path) const { return textOf(part(path), path); }
     std::string bannerText(const std::string& name) const
     {
         Node* panel = part(L::kPanel3);
@@ -297,7 +288,7 @@ TEST_F(BeyondTopScreen, TheEndPlaysItsAnimationThenOpensTheResults)
     EXPECT_NE(screen(), nullptr);
     step(0.2);
     settle();
-    EXPECT_NE(top<EndBeyondTopGameScene>(), nullptr);
+    EXPECT_NE(running<EndBeyondTopGameScene>(), nullptr);
 }
 
 // --- the results ----------------------------------------------------------------------------------
@@ -328,7 +319,7 @@ protected:
     EndBeyondTopGameScene* showResults()
     {
         run(EndBeyondTopGameScene::createScene());
-        return top<EndBeyondTopGameScene>();
+        return running<EndBeyondTopGameScene>();
     }
     std::string placeOf(int slot)
     {
@@ -385,10 +376,10 @@ TEST_F(BeyondTopResults, TheResultsTakeTheBoardWithWhiteLightsAndItsChangeButton
     for (const host::BoardLight& light : host::Host::instance().lights())
         EXPECT_EQ(light.describe(), "white");
     dart("T20"); // a dart means nothing here
-    EXPECT_NE(top<EndBeyondTopGameScene>(), nullptr);
+    EXPECT_NE(running<EndBeyondTopGameScene>(), nullptr);
     change();
     settle();
-    ASSERT_NE(top<BeyondTopScene>(), nullptr);
+    ASSERT_NE(running<BeyondTopScene>(), nullptr);
     EXPECT_EQ(rules()->getPlayerRole(0).getPoint(), 0) << "the same players start again";
     EXPECT_EQ(rules()->getPlayerRole(0).getRoleName(), kOwner);
     EXPECT_EQ(rules()->getPlayerRole(1).getRoleBlood(), 6);
@@ -407,7 +398,7 @@ TEST_F(BeyondTopResults, HomeDiscardsTheGameAndLeavesOnlyTheMainMenu)
     EXPECT_TRUE(log.contains("TouchEventType::homeBtnCallback"));
     EXPECT_TRUE(log.contains("TouchEventType::ENDED"));
     EXPECT_EQ(director()->getSceneCount(), 1u);
-    EXPECT_NE(top<MainScene>(), nullptr);
+    EXPECT_NE(running<MainScene>(), nullptr);
     EXPECT_EQ(rules()->getPlayerCount(), 0) << "a fresh rules object";
 }
 
@@ -426,7 +417,7 @@ TEST_F(BeyondTopResults, AgainPlaysTheSameGameAndShareIsIgnoredWhileCapturing)
     EXPECT_FALSE(results->isCapturing());
     ASSERT_TRUE(tap("//Button_again"));
     settle();
-    ASSERT_NE(top<BeyondTopScene>(), nullptr);
+    ASSERT_NE(running<BeyondTopScene>(), nullptr);
     EXPECT_FALSE(rules()->IsGameOver());
     EXPECT_EQ(rules()->getNowRound(), 1);
 }
@@ -506,7 +497,7 @@ TEST_F(BeyondTopScreen, TheWayHomeBuildsTheMenuAndDiscardsTheRulesObject)
     dart("T20");
     bar()->optionCallback(OptionLayerCallback::BACK_MAINVIEW);
     settle();
-    EXPECT_NE(top<MainScene>(), nullptr);
+    EXPECT_NE(running<MainScene>(), nullptr);
     EXPECT_EQ(rules()->getPlayerCount(), 0) << "a fresh rules object";
 }
 

@@ -25,6 +25,8 @@
 #include "layouts/EndBoxingGameSceneLayout.h"
 #include "layouts/option_LayerLayout.h"
 #include "setup/SetupDriverCommands.h"
+#include "support/DriverFixture.h"
+#include "support/GameScreenFixture.h"
 #include "support/ScreenFixture.h"
 #include "support/TestEnvironment.h"
 #include "ui/Button.h"
@@ -48,28 +50,20 @@ namespace
 
 constexpr std::time_t kNow = 1798000000;
 
-class BoxingScreens : public darts_test::ScreenTest
+class BoxingScreens : public darts_test::GameScreenTest
 {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
-        data_ = std::make_unique<darts_test::TempWritableDir>();
-        host::Host::instance().reset();
-        board::registerHostNatives();
-        SqlUtil::init();
-        MyResources::loadBtnAnimation();
-        MyResources::loadBullAnimation();
+        GameScreenTest::SetUp();
         Clock::setNowSource([] { return kNow; });
         BoxingGameLogic::removeAllData();
     }
     void TearDown() override
     {
         BoxingGameLogic::removeAllData();
-        ScreenTest::TearDown();
+        GameScreenTest::TearDown();
         Clock::setNowSource({});
-        host::Host::instance().reset();
-        data_.reset();
     }
 
     static BoxingGameLogic* rules() { return BoxingGameLogic::getInstance(); }
@@ -93,33 +87,6 @@ protected:
             rules()->getPlayerRole(i)->setHitValue(BoxingHitValue{5, i == 1 ? 6 : 9, 7 + i * 3, 8});
     }
 
-    template <class T>
-    T* running() const
-    {
-        Scene* s = scene();
-        if (!s)
-            return nullptr;
-        for (Node* child : s->getChildren())
-        {
-            if (auto* found = dynamic_cast<T*>(child))
-                return found;
-        }
-        return nullptr;
-    }
-    template <class T>
-    static T* findBelow(Node* node)
-    {
-        if (!node)
-            return nullptr;
-        for (Node* child : node->getChildren())
-        {
-            if (auto* found = dynamic_cast<T*>(child))
-                return found;
-            if (T* deeper = findBelow<T>(child))
-                return deeper;
-        }
-        return nullptr;
-    }
     BoxingGameScene* screen() const { return running<BoxingGameScene>(); }
     BoxingRoleSprite* card(int i) const
     {
@@ -156,8 +123,6 @@ protected:
         auto* button = dynamic_cast<ui::Button*>(find("//btn_change"));
         return button && button->isVisible();
     }
-
-    std::unique_ptr<darts_test::TempWritableDir> data_;
 };
 
 // --- the play screen --------------------------------------------------------------------------------
@@ -551,22 +516,7 @@ TEST_F(BoxingScreens, HomeFromTheResultsReplacesTheWholeStackAndDiscardsTheGame)
 
 // --- the driver -------------------------------------------------------------------------------------
 
-class BoxingDriver : public BoxingScreens
-{
-protected:
-    void SetUp() override
-    {
-        BoxingScreens::SetUp();
-        registerGameDriverCommands(driver);
-        registerSetupDriverCommands(driver);
-    }
-    driver::Result run(const std::string& line)
-    {
-        std::ostringstream out;
-        return driver.runLine(line, out);
-    }
-    driver::Driver driver;
-};
+using BoxingDriver = darts_test::WithDriver<BoxingScreens>;
 
 TEST_F(BoxingDriver, OpenPlayersPushesTheRoleChoiceWithAnEmptyRoleList)
 {

@@ -21,6 +21,7 @@
 #include "layouts/DailogRoundSettingLayerLayout.h"
 #include "layouts/option_LayerLayout.h"
 #include "setup/EndGameScene.h"
+#include "support/GameScreenFixture.h"
 #include "support/ScreenFixture.h"
 #include "support/TestEnvironment.h"
 #include "ui/Button.h"
@@ -47,26 +48,15 @@ const Color4B kGold(255, 210, 0, 255);
 const Color4B kGreen(0, 255, 0, 255);
 const Color4B kWhite(255, 255, 255, 255);
 
-class CountUpScreen : public darts_test::ScreenTest
+class CountUpScreen : public darts_test::GameScreenTest
 {
 protected:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        data_ = std::make_unique<darts_test::TempWritableDir>();
-        host::Host::instance().reset();
-        board::registerHostNatives();
-        SqlUtil::init();
-        MyResources::loadBtnAnimation();
-        MyResources::loadBullAnimation();
-    }
+    void SetUp() override { GameScreenTest::SetUp(); }
     void TearDown() override
     {
         CountUpGameLogic::removeAllData();
-        ScreenTest::TearDown();
-        host::Host::instance().reset();
+        GameScreenTest::TearDown();
         Context::mPlayerList.clear();
-        data_.reset();
     }
 
     // Starts the game as the player choice does and lets the screen enter and its (instant) transition end.
@@ -88,37 +78,11 @@ protected:
     }
     static CountUpGameLogic* rules() { return CountUpGameLogic::getInstance(); }
 
-    template <class T>
-    T* running() const
-    {
-        Scene* s = scene();
-        if (!s)
-            return nullptr;
-        for (Node* child : s->getChildren())
-        {
-            if (auto* found = dynamic_cast<T*>(child))
-                return found;
-        }
-        return nullptr;
-    }
     CountUpGameScene* screen() const { return running<CountUpGameScene>(); }
     CountUpGameControllLayer* bar() const { return findBelow<CountUpGameControllLayer>(screen()); }
-    Node* part(const std::string& path) const
-    {
-        CountUpGameScene* s = screen();
-        Node* root = s ? s->getChildByName(L::kRoot) : nullptr;
-        return root ? ui::lookupNode(root, path) : nullptr;
-    }
-    std::string text(const std::string& path) const
-    {
-        Node* node = part(path);
-        return node ? node->getDescriptionText() : "<missing " + path + ">";
-    }
-    Color4B colour(const std::string& path) const
-    {
-        auto* t = dynamic_cast<ui::Text*>(part(path));
-        return t ? t->getTextColor() : Color4B(1, 2, 3, 4);
-    }
+    Node* part(const std::string& path) const { return layoutPart(screen(), L::kRoot, path); }
+    std::string text(const std::string& path) const { return textOf(part(path), path); }
+    Color4B colour(const std::string& path) const { return colourOf(part(path)); }
     Node* screenChild(const std::string& name) const
     {
         CountUpGameScene* s = screen();
@@ -167,9 +131,6 @@ protected:
             dart(name);
     }
     void boardChange() { ASSERT_TRUE(host::Host::instance().sendChangeButton()); }
-
-private:
-    std::unique_ptr<darts_test::TempWritableDir> data_;
 };
 
 // --- entry and the round target -------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include "layouts/AlertDailogLayerLayout.h"
 #include "layouts/CricketGameSceneLayout.h"
 #include "setup/EndGameScene.h"
+#include "support/GameScreenFixture.h"
 #include "support/ScreenFixture.h"
 #include "support/TestEnvironment.h"
 #include "ui/Button.h"
@@ -46,26 +47,15 @@ const Color4B kGreen(0, 255, 0, 255);
 const Color4B kWhite(255, 255, 255, 255);
 const Color4B kGrey(128, 128, 128, 255);
 
-class CricketScreen : public darts_test::ScreenTest
+class CricketScreen : public darts_test::GameScreenTest
 {
 protected:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        data_ = std::make_unique<darts_test::TempWritableDir>();
-        host::Host::instance().reset();
-        board::registerHostNatives();
-        SqlUtil::init();
-        MyResources::loadBtnAnimation();
-        MyResources::loadBullAnimation();
-    }
+    void SetUp() override { GameScreenTest::SetUp(); }
     void TearDown() override
     {
         CricketGameLogic::removeAllData();
-        ScreenTest::TearDown();
-        host::Host::instance().reset();
+        GameScreenTest::TearDown();
         Context::mPlayerList.clear();
-        data_.reset();
     }
 
     // Starts the game as the player choice does and lets the screen enter.
@@ -98,22 +88,9 @@ protected:
         return nullptr;
     }
     CricketGameControllLayer* bar() const { return findBelow<CricketGameControllLayer>(screen()); }
-    Node* part(const std::string& path) const
-    {
-        CricketGameScene* s = screen();
-        Node* root = s ? s->getChildByName(L::kRoot) : nullptr;
-        return root ? ui::lookupNode(root, path) : nullptr;
-    }
-    std::string text(const std::string& path) const
-    {
-        Node* node = part(path);
-        return node ? node->getDescriptionText() : "<missing " + path + ">";
-    }
-    Color4B colour(const std::string& path) const
-    {
-        auto* t = dynamic_cast<ui::Text*>(part(path));
-        return t ? t->getTextColor() : Color4B(1, 2, 3, 4);
-    }
+    Node* part(const std::string& path) const { return layoutPart(screen(), L::kRoot, path); }
+    std::string text(const std::string& path) const { return textOf(part(path), path); }
+    Color4B colour(const std::string& path) const { return colourOf(part(path)); }
     Node* board() const
     {
         CricketScoreLayer* layer = screen() ? screen()->getScoreLayer() : nullptr;
@@ -144,9 +121,6 @@ protected:
             dart(name);
     }
     void boardChange() { ASSERT_TRUE(host::Host::instance().sendChangeButton()); }
-
-private:
-    std::unique_ptr<darts_test::TempWritableDir> data_;
 };
 
 const std::string kNone = "btn_transparent_bg.png";

@@ -60,9 +60,9 @@ protected:
     {
         frames(1);
         ASSERT_TRUE(GameOneLogic::getInstance()->IsGameOver());
-        ASSERT_NE(top<GameOneScene>(), nullptr);
+        ASSERT_NE(running<GameOneScene>(), nullptr);
         run(EndGameScene::createScene(GameType::TYPE_01));
-        ASSERT_NE(top<EndGameScene>(), nullptr);
+        ASSERT_NE(running<EndGameScene>(), nullptr);
     }
 };
 
@@ -82,7 +82,7 @@ TEST_F(PlayedGame, TheResultsAddTheRatingsAndTheCountersOfTheStoredPlayersToTheD
     // The board's change button plays the same game again; its results add up with the first game's.
     change();
     settle();
-    ASSERT_NE(top<GameOneScene>(), nullptr);
+    ASSERT_NE(running<GameOneScene>(), nullptr);
     EXPECT_EQ(Context::mPlayerList[0].name, kOwner);
     EXPECT_EQ(Context::mPlayerList[1].name, "Guest1");
     step(3.0);

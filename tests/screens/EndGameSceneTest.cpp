@@ -50,7 +50,7 @@ protected:
     EndGameScene* showResults(GameType::GameType type)
     {
         run(EndGameScene::createScene(type));
-        return top<EndGameScene>();
+        return running<EndGameScene>();
     }
     std::vector<std::string> lines(int slot) { return resultLines(slot); }
     bool visible(const std::string& path) { return find(path) && find(path)->isVisible(); }
@@ -255,7 +255,7 @@ TEST_F(Results, TheBoardsChangeButtonRestartsASingleGameAndDoesNothingForOtherKi
     sounds();
     change();
     settle();
-    EXPECT_NE(top<GameOneScene>(), nullptr);
+    EXPECT_NE(running<GameOneScene>(), nullptr);
     EXPECT_EQ(GameOneLogic::getInstance()->getNowRound(), 1);
 
     for (GameType::GameType type : {GameType::TYPE_CUT_THROAT, GameType::TYPE_COUNT_UP})
@@ -265,7 +265,7 @@ TEST_F(Results, TheBoardsChangeButtonRestartsASingleGameAndDoesNothingForOtherKi
         showResults(type);
         change();
         settle();
-        EXPECT_NE(top<EndGameScene>(), nullptr);
+        EXPECT_NE(running<EndGameScene>(), nullptr);
         EXPECT_FALSE(visible("//Button_next"));
     }
 }
@@ -338,7 +338,7 @@ TEST_F(Results, HomeLeavesOnlyTheMainMenuOnTheStack)
         ASSERT_TRUE(tap("//Button_home"));
         settle();
         EXPECT_EQ(director()->getSceneCount(), 1u);
-        EXPECT_NE(top<MainScene>(), nullptr);
+        EXPECT_NE(running<MainScene>(), nullptr);
     }
 }
 

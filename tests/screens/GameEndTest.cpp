@@ -65,7 +65,7 @@ TEST_P(GameEnd, TheOptionMenuCannotThrowAFinishedGameAway)
         confirmOption(entry);
         step(1.0);
         settle();
-        ASSERT_NE(top<EndGameScene>(), nullptr) << "the results open 2.0 s after the end";
+        ASSERT_NE(running<EndGameScene>(), nullptr) << "the results open 2.0 s after the end";
         EXPECT_EQ(std::stoi(counters()[0][4]), std::stoi(before) + 1) << "the game's awards are stored";
         Scene* results = director()->getRunningScene();
         step(3.0);

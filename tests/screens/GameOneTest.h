@@ -16,6 +16,7 @@
 #include "layouts/01GameControlLayerLayout.h"
 #include "layouts/01GameSceneLayout.h"
 #include "layouts/DailogLayerLayout.h"
+#include "support/GameScreenFixture.h"
 #include "support/ScreenFixture.h"
 #include "support/TestEnvironment.h"
 #include "ui/Button.h"
@@ -30,27 +31,15 @@
 namespace darts_test
 {
 
-class GameOneScreen : public ScreenTest
+class GameOneScreen : public GameScreenTest
 {
 protected:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        data_ = std::make_unique<TempWritableDir>();
-        host::Host::instance().reset();
-        board::registerHostNatives();
-        SqlUtil::init();
-        // What the start-up loads for every screen.
-        MyResources::loadBtnAnimation();
-        MyResources::loadBullAnimation();
-    }
+    void SetUp() override { GameScreenTest::SetUp(); }
     void TearDown() override
     {
         GameOneLogic::removeAllData();
-        ScreenTest::TearDown();
-        host::Host::instance().reset();
+        GameScreenTest::TearDown();
         Context::mPlayerList.clear();
-        data_.reset();
     }
 
     static Player player(const std::string& name, int in = 0, int out = 0, int bull = 0)
@@ -78,56 +67,20 @@ protected:
     static void setAutoChange(bool on) { engine::UserDefault::getInstance()->setBoolForKey("AutoChange", on); }
 
     // The running scene's 01 screen, or null.
-    GameOneScene* screen() const
-    {
-        engine::Scene* running = scene();
-        if (!running)
-            return nullptr;
-        for (engine::Node* child : running->getChildren())
-        {
-            if (auto* found = dynamic_cast<GameOneScene*>(child))
-                return found;
-        }
-        return nullptr;
-    }
+    GameOneScene* screen() const { return running<GameOneScene>(); }
     template <class T>
     bool runningIs() const
     {
-        engine::Scene* running = scene();
-        if (!running)
-            return false;
-        return std::any_of(running->getChildren().begin(), running->getChildren().end(),
-                           [](engine::Node* child) { return dynamic_cast<T*>(child) != nullptr; });
+        return running<T>() != nullptr;
     }
-    GameOneControllLayer* bar() const
-    {
-        GameOneScene* s = screen();
-        if (!s)
-            return nullptr;
-        for (engine::Node* child : s->getChildren())
-        {
-            if (auto* found = dynamic_cast<GameOneControllLayer*>(child))
-                return found;
-        }
-        return nullptr;
-    }
+    GameOneControllLayer* bar() const { return findBelow<GameOneControllLayer>(screen()); }
     // A node of the screen's layout by a path below its root "Scene".
     engine::Node* part(const std::string& path) const
     {
-        GameOneScene* s = screen();
-        engine::Node* root = s ? s->getChildByName(layouts::ZeroOneGameScene::kRoot) : nullptr;
-        return root ? engine::ui::lookupNode(root, path) : nullptr;
+        return layoutPart(screen(), layouts::ZeroOneGameScene::kRoot, path);
     }
-    std::string text(const std::string& path) const
-    {
-        engine::Node* node = part(path);
-        return node ? node->getDescriptionText() : "<missing " + path + ">";
-    }
-    engine::Color4B colour(const std::string& path) const
-    {
-        auto* t = dynamic_cast<engine::ui::Text*>(part(path));
-        return t ? t->getTextColor() : engine::Color4B(1, 2, 3, 4);
-    }
+    std::string text(const std::string& path) const { return textOf(part(path), path); }
+    engine::Color4B colour(const std::string& path) const { return colourOf(part(path)); }
     // Card i of the player layout.
     engine::Node* card(int i) const { return part("Panel_player/Layer_player/#" + std::to_string(i)); }
     engine::ui::Button* changeButton() const
@@ -230,7 +183,6 @@ protected:
     }
 
 private:
-    std::unique_ptr<TempWritableDir> data_;
     size_t seen_ = 0;
 };
 

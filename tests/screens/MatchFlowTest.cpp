@@ -33,7 +33,7 @@ protected:
         runAlone(SelectGameScene::createScene());
         director()->pushScene(MatchModeGameScene::createScene());
         settle();
-        ASSERT_NE(top<MatchModeGameScene>(), nullptr);
+        ASSERT_NE(running<MatchModeGameScene>(), nullptr);
         sounds();
     }
     static std::string mode(int game) { return MatchGameLogic::getInstance()->getGameRound(game)->getGameMode(); }
@@ -85,12 +85,12 @@ TEST_F(MatchScreen, OkWaitsUntilEveryGameHasAMode)
     settle();
     director()->popScene();
     settle();
-    ASSERT_NE(top<MatchModeGameScene>(), nullptr);
+    ASSERT_NE(running<MatchModeGameScene>(), nullptr);
     EXPECT_EQ(mode(2), "");
     EXPECT_FALSE(enabled("Scene/Button_ok"));
-    top<MatchModeGameScene>()->BtnCallBack(find("Scene/Button_ok"), ui::Widget::TouchEventType::ENDED);
+    running<MatchModeGameScene>()->BtnCallBack(find("Scene/Button_ok"), ui::Widget::TouchEventType::ENDED);
     settle();
-    EXPECT_NE(top<MatchModeGameScene>(), nullptr) << "no player choice for a match with a game unchosen";
+    EXPECT_NE(running<MatchModeGameScene>(), nullptr) << "no player choice for a match with a game unchosen";
     ASSERT_TRUE(tap("Scene/Button_G3CR"));
     EXPECT_TRUE(enabled("Scene/Button_ok"));
 }
@@ -104,12 +104,12 @@ TEST_F(MatchScreen, ComingBackFromThePlayerChoiceKeepsTheChosenModes)
     ASSERT_TRUE(tap("Scene/Button_ok"));
     EXPECT_EQ(sounds().back(), "audio/decision4demo.mp3");
     settle();
-    auto* players = top<SelectPlayerScene>();
+    auto* players = running<SelectPlayerScene>();
     ASSERT_NE(players, nullptr);
     EXPECT_EQ(players->getModeName(), "MATCH MODE");
     ASSERT_TRUE(tap("Scene/Button_back"));
     settle();
-    ASSERT_NE(top<MatchModeGameScene>(), nullptr);
+    ASSERT_NE(running<MatchModeGameScene>(), nullptr);
     EXPECT_EQ(mode(0), "STANDARD CRICKET");
     EXPECT_EQ(mode(1), "501");
     EXPECT_EQ(mode(2), "501");
@@ -120,7 +120,7 @@ TEST_F(MatchScreen, BackReturnsToTheGameTypeMenu)
     ASSERT_TRUE(tap("Scene/Button_back"));
     EXPECT_EQ(sounds(), Names{"audio/back_listdemo.mp3"});
     settle();
-    EXPECT_NE(top<SelectGameScene>(), nullptr);
+    EXPECT_NE(running<SelectGameScene>(), nullptr);
     EXPECT_EQ(director()->getSceneCount(), 1u);
 }
 
@@ -245,11 +245,11 @@ protected:
     // Ends the running game with these totals for the first and the second thrower.
     void finish(int first, int second)
     {
-        const bool cricket = top<CricketGameScene>() != nullptr;
+        const bool cricket = running<CricketGameScene>() != nullptr;
         Context::mPlayerList[0].total_Score = first;
         Context::mPlayerList[1].total_Score = second;
         run(EndGameScene::createScene(cricket ? GameType::TYPE_CRICKET : GameType::TYPE_01));
-        ASSERT_NE(top<EndGameScene>(), nullptr);
+        ASSERT_NE(running<EndGameScene>(), nullptr);
     }
     static Names order()
     {
@@ -301,7 +301,7 @@ TEST_F(MatchFlow, TheLoserOfEachGameThrowsFirstInTheNext)
         ASSERT_TRUE(tap("//Button_next"));
         EXPECT_EQ(sounds(), Names{"audio/game_start.mp3"});
         settle();
-        ASSERT_NE(top<CricketGameScene>(), nullptr);
+        ASSERT_NE(running<CricketGameScene>(), nullptr);
         EXPECT_TRUE(CricketGameLogic::getInstance()->IsMatch());
         EXPECT_EQ(order(), c.game2Order);
 
@@ -312,7 +312,7 @@ TEST_F(MatchFlow, TheLoserOfEachGameThrowsFirstInTheNext)
         // The board's change button means next in a match.
         change();
         settle();
-        ASSERT_NE(top<GameOneScene>(), nullptr);
+        ASSERT_NE(running<GameOneScene>(), nullptr);
         EXPECT_TRUE(GameOneLogic::getInstance()->IsMatch());
         EXPECT_EQ(order(), c.game3Order);
         // The options chosen at the start follow the player into every game.
@@ -335,11 +335,11 @@ TEST_F(MatchFlow, ACricketGameWonOnEqualPointsIsCreditedToTheCloser)
     ASSERT_EQ(cricket->getWinner(), 0);
     step(2.1);
     settle();
-    ASSERT_NE(top<EndGameScene>(), nullptr);
+    ASSERT_NE(running<EndGameScene>(), nullptr);
     EXPECT_EQ(game(0)->getWiner(), kOwner);
     ASSERT_TRUE(tap("//Button_next"));
     settle();
-    ASSERT_NE(top<GameOneScene>(), nullptr);
+    ASSERT_NE(running<GameOneScene>(), nullptr);
     EXPECT_EQ(order(), (Names{kStoredGuest, kOwner}));
 }
 
@@ -362,7 +362,7 @@ TEST_F(MatchFlow, TwoWinsDecideTheMatchAndAgainStartsANewOne)
     EXPECT_EQ(sounds(), Names{"audio/game_start.mp3"});
     settle();
     // A new match: game 1 again, in the start order, with nothing ended.
-    ASSERT_NE(top<GameOneScene>(), nullptr);
+    ASSERT_NE(running<GameOneScene>(), nullptr);
     EXPECT_EQ(order(), (Names{kOwner, kStoredGuest}));
     for (int i = 0; i < 3; ++i)
         EXPECT_FALSE(game(i)->IsEnd());
@@ -384,7 +384,7 @@ TEST_F(MatchFlow, AfterAThirdGameTheChangeButtonStartsANewMatch)
     EXPECT_FALSE(shown("//Button_next"));
     change();
     settle();
-    ASSERT_NE(top<CricketGameScene>(), nullptr);
+    ASSERT_NE(running<CricketGameScene>(), nullptr);
     EXPECT_EQ(order(), (Names{kOwner, kStoredGuest}));
     EXPECT_FALSE(game(0)->IsEnd());
 }
@@ -397,7 +397,7 @@ TEST_F(MatchFlow, ANextGameWithoutAModeStartsNothing)
     sounds();
     ASSERT_TRUE(tap("//Button_next"));
     settle();
-    EXPECT_NE(top<EndGameScene>(), nullptr);
+    EXPECT_NE(running<EndGameScene>(), nullptr);
     EXPECT_TRUE(sounds().empty());
 }
 

@@ -290,11 +290,13 @@ TEST_F(OnlineCenterTest, TheRoutingMatrix)
         open();
         client()->setInviteListener(&invites);
         client()->setBattleListener(&match);
+        const size_t framesBefore = server.frames().size();
         const int n = request(&r);
         std::string text = R"({"MsgId":)" + std::to_string(n) + R"(,"ActionId":)" + std::to_string(row.action) +
                            R"(,"ErrorCode":)" + std::to_string(row.error) + (row.body.empty() ? "" : ",") + row.body +
                            "}";
-        ASSERT_TRUE(server.waitForFrames(server.frames().size()));
+        // The request has reached the server on this row's connection, so the push goes to that one.
+        ASSERT_TRUE(server.waitForFrames(framesBefore + 1));
         server.push(text);
         ASSERT_TRUE(await(Event::Kind::Message, row.action));
         EXPECT_EQ(calls, row.expected);

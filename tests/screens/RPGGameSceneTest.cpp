@@ -23,6 +23,7 @@
 #include "layouts/EndRPGGameSceneLayout.h"
 #include "layouts/RPGGameSceneLayout.h"
 #include "layouts/option_LayerLayout.h"
+#include "support/GameScreenFixture.h"
 #include "support/ScreenFixture.h"
 #include "support/TestEnvironment.h"
 #include "ui/Button.h"
@@ -74,18 +75,12 @@ float lengthOf(const char* key)
     return animation ? animation->getDuration() : 0.0f;
 }
 
-class RPGScreen : public darts_test::ScreenTest
+class RPGScreen : public darts_test::GameScreenTest
 {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
-        data_ = std::make_unique<darts_test::TempWritableDir>();
-        host::Host::instance().reset();
-        board::registerHostNatives();
-        SqlUtil::init();
-        MyResources::loadBtnAnimation();
-        MyResources::loadBullAnimation();
+        GameScreenTest::SetUp();
         RPGGameLogic::removeAllData();
         // Heal number 2 unless a test picks another: the darts below hurt the boss.
         setTime(secondWithHeal(2));
@@ -93,10 +88,8 @@ protected:
     void TearDown() override
     {
         RPGGameLogic::removeAllData();
-        ScreenTest::TearDown();
+        GameScreenTest::TearDown();
         Clock::setNowSource({});
-        host::Host::instance().reset();
-        data_.reset();
     }
 
     void setTime(std::time_t second)
@@ -122,22 +115,9 @@ protected:
 
     RPGGameScene* screen() const { return running<RPGGameScene>(); }
     RPGGameControllLayer* bar() const { return findBelow<RPGGameControllLayer>(screen()); }
-    Node* part(const std::string& path) const
-    {
-        RPGGameScene* s = screen();
-        Node* root = s ? s->getChildByName(L::kRoot) : nullptr;
-        return root ? ui::lookupNode(root, path) : nullptr;
-    }
-    std::string text(const std::string& path) const
-    {
-        Node* node = part(path);
-        return node ? node->getDescriptionText() : "<missing " + path + ">";
-    }
-    Color4B colour(const std::string& path) const
-    {
-        auto* t = dynamic_cast<ui::Text*>(part(path));
-        return t ? t->getTextColor() : Color4B(1, 2, 3, 4);
-    }
+    Node* part(const std::string& path) const { return layoutPart(screen(), L::kRoot, path); }
+    std::string text(const std::string& path) const { return textOf(part(path), path); }
+    Color4B colour(const std::string& path) const { return colourOf(part(path)); }
     Node* screenChild(const std::string& name) const { return screen() ? screen()->getChildByName(name) : nullptr; }
     Node* panelChild(const std::string& name) const
     {
@@ -205,9 +185,6 @@ protected:
 
     darts_test::LogCapture log_;
     std::time_t now_ = kSomeDay;
-
-private:
-    std::unique_ptr<darts_test::TempWritableDir> data_;
 };
 
 // --- building and entering ------------------------------------------------------------------------

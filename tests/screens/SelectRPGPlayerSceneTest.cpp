@@ -17,6 +17,8 @@
 #include "layouts/DailogLevelLayerLayout.h"
 #include "layouts/SelectRGBPlayerSceneLayout.h"
 #include "setup/SetupDriverCommands.h"
+#include "support/DatabaseScreenTest.h"
+#include "support/DriverFixture.h"
 #include "support/ScreenFixture.h"
 #include "support/TestEnvironment.h"
 #include "ui/Button.h"
@@ -37,25 +39,19 @@ namespace D = layouts::DailogLevelLayer;
 namespace
 {
 
-class HeroChoice : public darts_test::ScreenTest
+class HeroChoice : public darts_test::DatabaseScreenTest
 {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
-        data_ = std::make_unique<darts_test::TempWritableDir>();
-        host::Host::instance().reset();
-        board::registerHostNatives();
-        SqlUtil::init();
+        DatabaseScreenTest::SetUp();
         MyResources::loadBtnAnimation();
         RPGGameLogic::removeAllData();
     }
     void TearDown() override
     {
         RPGGameLogic::removeAllData();
-        ScreenTest::TearDown();
-        host::Host::instance().reset();
-        data_.reset();
+        DatabaseScreenTest::TearDown();
     }
 
     // Pushed over the running scene, as the game-type menu pushes it.
@@ -67,11 +63,7 @@ protected:
     }
     static RPGGameLogic* rules() { return RPGGameLogic::getInstance(); }
     SelectRPGPlayerScene* screen() const { return running<SelectRPGPlayerScene>(); }
-    Node* part(const std::string& path) const
-    {
-        Node* root = screen() ? screen()->getChildByName(L::kRoot) : nullptr;
-        return root ? ui::lookupNode(root, path) : nullptr;
-    }
+    Node* part(const std::string& path) const { return layoutPart(screen(), L::kRoot, path); }
     ui::Layout* card(int tag) const
     {
         return dynamic_cast<ui::Layout*>(part(std::string(L::kScrollView) + "/#" + std::to_string(tag)));
@@ -118,9 +110,6 @@ protected:
                             rules()->getPlayerRole(i)->getRoleName());
         return names;
     }
-
-private:
-    std::unique_ptr<darts_test::TempWritableDir> data_;
 };
 
 using V = std::vector<std::string>;
@@ -320,22 +309,7 @@ TEST_F(HeroChoice, TheLevelDialogMarksTheLevelInForceAndSetsItAtOnce)
 
 // --- the driver ------------------------------------------------------------------------------------
 
-class RPGDriver : public HeroChoice
-{
-protected:
-    void SetUp() override
-    {
-        HeroChoice::SetUp();
-        registerGameDriverCommands(driver_);
-        registerSetupDriverCommands(driver_);
-    }
-    driver::Result run(const std::string& line)
-    {
-        std::ostringstream out;
-        return driver_.runLine(line, out);
-    }
-    driver::Driver driver_;
-};
+using RPGDriver = darts_test::WithDriver<HeroChoice>;
 
 TEST_F(RPGDriver, OpenPlayersPushesTheHeroChoice)
 {

@@ -33,7 +33,7 @@ TEST_F(SetupDriverCommands, OpenPlayersPushesThePlayerChoiceForAModeName)
 {
     ASSERT_EQ(runLine("open-players \"HALF IT\"").status, driver::Result::Status::Ok);
     settle();
-    auto* choice = top<SelectPlayerScene>();
+    auto* choice = running<SelectPlayerScene>();
     ASSERT_NE(choice, nullptr);
     EXPECT_EQ(choice->getModeName(), "HALF IT");
     EXPECT_EQ(director()->getSceneCount(), 2u);

@@ -24,7 +24,7 @@ protected:
     {
         SetupScreenTest::SetUp();
         run(SelectGameScene::createScene());
-        menu = top<SelectGameScene>();
+        menu = running<SelectGameScene>();
         ASSERT_NE(menu, nullptr);
         sounds();
     }
@@ -103,12 +103,12 @@ TEST_F(GameMenu, EveryGameKeyPushesItsScreenAndPoppingItReturnsToTheSameList)
         EXPECT_EQ(sounds(), expected);
         settle();
         EXPECT_EQ(director()->getSceneCount(), 2u);
-        Scene* running = director()->getRunningScene();
-        ASSERT_FALSE(running->getChildren().empty());
-        EXPECT_EQ(running->getChildren().front()->getTypeName(), c.screen);
-        EXPECT_TRUE(top<SelectPlayerScene>() ? tap("Scene/Button_back") : tap("//Button_back"));
+        Scene* current = director()->getRunningScene();
+        ASSERT_FALSE(current->getChildren().empty());
+        EXPECT_EQ(current->getChildren().front()->getTypeName(), c.screen);
+        EXPECT_TRUE(running<SelectPlayerScene>() ? tap("Scene/Button_back") : tap("//Button_back"));
         settle();
-        ASSERT_EQ(top<SelectGameScene>(), menu);
+        ASSERT_EQ(running<SelectGameScene>(), menu);
         EXPECT_EQ(menu->getMenuLevel(), level);
         EXPECT_EQ(title(), text(c.group ? c.group : "SELECT GAME"));
         if (c.group)
@@ -123,7 +123,7 @@ TEST_F(GameMenu, ThePlayerChoiceGetsTheKeyAsItsModeName)
     menu->onSelectCallback("PARTY GAME");
     menu->onSelectCallback("BEYOND TOP");
     settle();
-    auto* players = top<SelectPlayerScene>();
+    auto* players = running<SelectPlayerScene>();
     ASSERT_NE(players, nullptr);
     EXPECT_EQ(players->getModeName(), "BEYOND TOP");
 }
@@ -154,7 +154,7 @@ TEST_F(GameMenu, BackOnTheMainListGoesToTheMainMenu)
     ASSERT_TRUE(tap("Scene/Button_back"));
     EXPECT_EQ(sounds(), std::vector<std::string>{"audio/back_listdemo.mp3"});
     settle();
-    EXPECT_NE(top<MainScene>(), nullptr);
+    EXPECT_NE(running<MainScene>(), nullptr);
     EXPECT_EQ(director()->getSceneCount(), 1u);
 }
 

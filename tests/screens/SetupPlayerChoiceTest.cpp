@@ -35,7 +35,7 @@ protected:
         runAlone(SelectGameScene::createScene());
         director()->pushScene(SelectPlayerScene::createScene(mode));
         settle();
-        choice = top<SelectPlayerScene>();
+        choice = running<SelectPlayerScene>();
         ASSERT_NE(choice, nullptr);
         sounds();
     }
@@ -213,7 +213,7 @@ TEST_F(PlayerChoice, SeveralAnonymousGuestsAreNumberedInTheGameButNotInTheSlots)
     EXPECT_EQ(listNames(), (Names{"Guest1", kOwner, "Guest2"}));
     EXPECT_EQ(chosen(), (Names{"Guest", kOwner, "Guest"}));
     settle();
-    EXPECT_NE(top<CountUpGameScene>(), nullptr);
+    EXPECT_NE(running<CountUpGameScene>(), nullptr);
     EXPECT_EQ(CountUpGameLogic::getInstance()->getPlayerCount(), 3);
     EXPECT_EQ(CountUpGameLogic::getInstance()->getCountUpType(), COUNT_UP);
 }
@@ -239,7 +239,7 @@ TEST_F(PlayerChoice, TheFirstThrowLayerPutsTheChosenCardFirst)
     EXPECT_EQ(chosen(), (Names{kStoredGuest, kOwner}));
     EXPECT_EQ(listNames(), (Names{kStoredGuest, kOwner}));
     settle();
-    EXPECT_NE(top<CountUpGameScene>(), nullptr);
+    EXPECT_NE(running<CountUpGameScene>(), nullptr);
 }
 
 TEST_F(PlayerChoice, EveryModeStartsItsGame)
@@ -289,7 +289,7 @@ TEST_F(PlayerChoice, CutThroatStartsWithThreePlayers)
         ASSERT_TRUE(choose(i, "Guest"));
     ASSERT_TRUE(tap("//Button_single"));
     settle();
-    EXPECT_NE(top<CricketGameScene>(), nullptr);
+    EXPECT_NE(running<CricketGameScene>(), nullptr);
     EXPECT_EQ(CricketGameLogic::getInstance()->getGameType(), CRICKET_CUT_THROAT);
     EXPECT_EQ(CricketGameLogic::getInstance()->getPlayerCount(), 3);
     EXPECT_FALSE(CricketGameLogic::getInstance()->IsMatch());
@@ -345,7 +345,7 @@ TEST_F(PlayerChoice, AnO1GameGoesThroughTheOptionLayerWhoseButtonsCycleAndWrap)
     EXPECT_EQ(GameOneLogic::getInstance()->getPlayerCount(), 2);
     EXPECT_FALSE(GameOneLogic::getInstance()->IsMatch());
     settle();
-    EXPECT_NE(top<GameOneScene>(), nullptr);
+    EXPECT_NE(running<GameOneScene>(), nullptr);
 }
 
 TEST_F(PlayerChoice, BackSlidesASideLayerOutAndASecondBackPops)
@@ -365,7 +365,7 @@ TEST_F(PlayerChoice, BackSlidesASideLayerOutAndASecondBackPops)
 
     ASSERT_TRUE(tap("Scene/Button_back"));
     settle();
-    EXPECT_NE(top<SelectGameScene>(), nullptr);
+    EXPECT_NE(running<SelectGameScene>(), nullptr);
     EXPECT_EQ(director()->getSceneCount(), 1u);
 }
 
@@ -400,7 +400,7 @@ TEST_F(MatchStart, AMatchOfCricketGamesStartsCricketAtOnce)
     openMatch("STANDARD CRICKET", "STANDARD CRICKET", "STANDARD CRICKET");
     EXPECT_EQ(sounds(), (Names{"audio/selectmodedemo.mp3", "audio/game_start.mp3"}));
     settle();
-    EXPECT_NE(top<CricketGameScene>(), nullptr);
+    EXPECT_NE(running<CricketGameScene>(), nullptr);
     EXPECT_TRUE(CricketGameLogic::getInstance()->IsMatch());
     EXPECT_EQ(CricketGameLogic::getInstance()->getGameType(), CRICKET_STANDARD);
     for (int i = 0; i < 3; ++i)
@@ -423,7 +423,7 @@ TEST_F(MatchStart, AMatchWithA501GameAsksForTheOptionsAndStartsGameOneAsAMatchGa
         EXPECT_EQ(players[1].outOption, MyUtility::DOUBLE_OUT);
     }
     settle();
-    EXPECT_NE(top<CricketGameScene>(), nullptr);
+    EXPECT_NE(running<CricketGameScene>(), nullptr);
     EXPECT_TRUE(CricketGameLogic::getInstance()->IsMatch());
 }
 
@@ -459,7 +459,7 @@ TEST_F(MatchStart, AGuestMadeOnTheMyPagePlaysAMatch)
     step(0.6);
     ASSERT_TRUE(tap("//Button_ok"));
     settle();
-    EXPECT_NE(top<GameOneScene>(), nullptr);
+    EXPECT_NE(running<GameOneScene>(), nullptr);
     EXPECT_TRUE(GameOneLogic::getInstance()->IsMatch());
     for (int i = 0; i < 3; ++i)
     {
@@ -477,7 +477,7 @@ TEST_F(MatchStart, AMatchWhoseFirstGameIs501StartsTheO1Game)
     EXPECT_EQ(GameOneLogic::getInstance()->getStandarScore(), 501);
     EXPECT_TRUE(GameOneLogic::getInstance()->IsMatch());
     settle();
-    EXPECT_NE(top<GameOneScene>(), nullptr);
+    EXPECT_NE(running<GameOneScene>(), nullptr);
 }
 
 // The way a new player goes: the match screen left as it opens, OK, two players, the toss, start. Untouched
@@ -489,13 +489,13 @@ TEST_F(MatchStart, AnUntouchedMatchScreenLeadsToItsFirstGame)
     settle();
     ASSERT_TRUE(tap("Scene/Button_ok"));
     settle();
-    choice = top<SelectPlayerScene>();
+    choice = running<SelectPlayerScene>();
     ASSERT_NE(choice, nullptr);
     tossAndStart();
     step(0.6);
     ASSERT_TRUE(tap("//Button_ok")); // the per-player options of the 501 games
     settle();
-    EXPECT_NE(top<GameOneScene>(), nullptr);
+    EXPECT_NE(running<GameOneScene>(), nullptr);
     EXPECT_TRUE(GameOneLogic::getInstance()->IsMatch());
 }
 
@@ -504,7 +504,7 @@ TEST_F(MatchStart, AMatchWithoutA501GameAndAGameWithoutAModeStartsNothing)
     openMatch("STANDARD CRICKET", "", "STANDARD CRICKET");
     EXPECT_EQ(sounds(), Names{"audio/selectmodedemo.mp3"});
     settle();
-    EXPECT_EQ(top<SelectPlayerScene>(), choice);
+    EXPECT_EQ(running<SelectPlayerScene>(), choice);
     EXPECT_FALSE(exists("Scene/SingleModeLayer"));
 }
 

@@ -90,20 +90,6 @@ protected:
         while (director()->isSceneChangePending())
             frames(1);
     }
-    // The layer the running scene shows, as its class.
-    template <class T>
-    T* top() const
-    {
-        engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-        if (!running)
-            return nullptr;
-        for (engine::Node* child : running->getChildren())
-        {
-            if (auto* typed = dynamic_cast<T*>(child))
-                return typed;
-        }
-        return nullptr;
-    }
     // A fresh stack holding only this scene.
     void runAlone(engine::Scene* scene)
     {

@@ -60,15 +60,28 @@ private:
     size_t seenSounds_ = 0;
 };
 
-// A control bar that records each call of the five-operation control interface `Ctrl` (the change button
-// shown and reset, the award video, the link state, the light restore) into a timeline.
-template <class Ctrl>
-class RecordingCtrl : public Ctrl
+// The base of a screen that records each call of the rules' screen interface `Scene` into a timeline, as
+// "scene.op" or, through add(), "scene.op(arg)".
+template <class Scene>
+class RecordingScene : public Scene
 {
 public:
-    explicit RecordingCtrl(RulesTimeline& log) : log_(log) {}
+    explicit RecordingScene(RulesTimeline& log) : log_(log) {}
 
-    void showChangePlayerBtn() override { log_.add("ctrl.showChangePlayerBtn"); }
+protected:
+    void add(const char* op, int arg) { log_.add(std::string("scene.") + op + "(" + std::to_string(arg) + ")"); }
+
+    RulesTimeline& log_;
+};
+
+// A control bar that records into a timeline each call of the four operations every game's control
+// interface `Ctrl` has (the change button's reset, the award video, the link state, the light restore).
+template <class Ctrl>
+class RecordingCtrlBase : public Ctrl
+{
+public:
+    explicit RecordingCtrlBase(RulesTimeline& log) : log_(log) {}
+
     void resetChangePlayerBtn() override { log_.add("ctrl.resetChangePlayerBtn"); }
     void runScoreAnimation(std::string video) override
     {
@@ -82,14 +95,27 @@ public:
     void runLedScript(float seconds) override
     {
         char text[48];
-        std::snprintf(text, sizeof text, "ctrl.runLedScript(%.1f)", seconds);
+        std::snprintf(text, sizeof text, "ctrl.runLedScript(%.1f)", static_cast<double>(seconds));
         log_.add(text);
     }
 
     std::vector<std::string> videos;
 
+protected:
+    RulesTimeline& timeline() { return log_; }
+
 private:
     RulesTimeline& log_;
+};
+
+// The same for the five-operation interfaces, whose change button is also shown by a call.
+template <class Ctrl>
+class RecordingCtrl : public RecordingCtrlBase<Ctrl>
+{
+public:
+    using RecordingCtrlBase<Ctrl>::RecordingCtrlBase;
+
+    void showChangePlayerBtn() override { this->timeline().add("ctrl.showChangePlayerBtn"); }
 };
 
 } // namespace darts_test

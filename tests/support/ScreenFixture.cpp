@@ -5,6 +5,8 @@
 #include "driver/Driver.h"
 #include "engine/Director.h"
 #include "engine/Event.h"
+#include "ui/FindNode.h"
+#include "ui/Text.h"
 
 namespace darts_test
 {
@@ -41,6 +43,23 @@ void ScreenTest::TearDown()
 engine::Scene* ScreenTest::scene() const
 {
     return engine::Director::getInstance()->getRunningScene();
+}
+
+engine::Node* ScreenTest::layoutPart(engine::Node* screen, const std::string& rootName, const std::string& path)
+{
+    engine::Node* root = screen ? screen->getChildByName(rootName) : nullptr;
+    return root ? engine::ui::lookupNode(root, path) : nullptr;
+}
+
+std::string ScreenTest::textOf(engine::Node* node, const std::string& path)
+{
+    return node ? node->getDescriptionText() : "<missing " + path + ">";
+}
+
+engine::Color4B ScreenTest::colourOf(engine::Node* node)
+{
+    auto* text = dynamic_cast<engine::ui::Text*>(node);
+    return text ? text->getTextColor() : engine::Color4B(1, 2, 3, 4);
 }
 
 void ScreenTest::show(engine::Node* node, int zOrder)

@@ -51,6 +51,14 @@ protected:
         }
         return nullptr;
     }
+    // The node at `path` (names joined by '/', "#N" for the child with tag N) below the layout root
+    // `rootName` of `screen`, or null.
+    static engine::Node* layoutPart(engine::Node* screen, const std::string& rootName, const std::string& path);
+    // The text `node` shows, or "<missing PATH>" without a node.
+    static std::string textOf(engine::Node* node, const std::string& path);
+    // The colour of the text `node`, or (1, 2, 3, 4) when it is no text.
+    static engine::Color4B colourOf(engine::Node* node);
+
     // Adds `node` to the running scene and runs one frame, so that it has entered.
     void show(engine::Node* node, int zOrder = 0);
 

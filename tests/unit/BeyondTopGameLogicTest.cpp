@@ -11,12 +11,12 @@
 #include "core/Context.h"
 #include "engine/Director.h"
 #include "host/Host.h"
+#include "support/RulesFixture.h"
 #include "support/RulesTimeline.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -27,10 +27,10 @@ using host::Host;
 using V = std::vector<std::string>;
 using Timeline = darts_test::RulesTimeline;
 
-class FakeScene : public BeyondTopGameSceneDelegate
+class FakeScene : public darts_test::RecordingScene<BeyondTopGameSceneDelegate>
 {
 public:
-    explicit FakeScene(Timeline& log) : log_(log) {}
+    using RecordingScene::RecordingScene;
 
     void updateScreen(int player) override { add("updateScreen", player); }
     void updateResultScreen(int player) override { add("updateResultScreen", player); }
@@ -43,38 +43,26 @@ public:
     void runShowClearorMissAnimation(int result) override { add("runShowClearorMissAnimation", result); }
     void endGame() override { log_.add("scene.endGame"); }
     void showErrorMsg(std::string text) override { log_.add("scene.showErrorMsg(" + text + ")"); }
-
-private:
-    void add(const char* op, int arg) { log_.add(std::string("scene.") + op + "(" + std::to_string(arg) + ")"); }
-    Timeline& log_;
 };
 
 using FakeCtrl = darts_test::RecordingCtrl<BeyondTopGameCtrlDelegate>;
 
-class BeyondTopTest : public testing::Test
+class BeyondTopTest : public darts_test::RulesTest
 {
 protected:
     void SetUp() override
     {
-        engine::Director::reset();
-        host().reset();
-        board::registerHostNatives();
-        setDelegateJni(nullptr);
-        engine::SoundEngine::getInstance()->reset();
-        LEDDelegate::getInstance()->initLED();
+        RulesTest::SetUp();
         BeyondTopGameLogic::removeAllData();
     }
     void TearDown() override
     {
         BeyondTopGameLogic::removeAllData();
         Context::mPlayerList.clear();
-        host().reset();
-        engine::Director::reset();
+        RulesTest::TearDown();
     }
 
 public:
-    static Host& host() { return Host::instance(); }
-
     // Fills the player list, starts the game as the player choice and the screen do, and forgets what
     // the set-up itself sent.
     void start(int players = 2)
@@ -96,17 +84,6 @@ public:
         log_.reset();
     }
 
-    void dart(const std::string& name)
-    {
-        std::string error;
-        ASSERT_TRUE(host().sendDart(name, error)) << error;
-    }
-    void darts(const V& names)
-    {
-        for (const std::string& name : names)
-            dart(name);
-    }
-    void change() { ASSERT_TRUE(host().sendChangeButton()); }
     BeyondTopRole& role(int i) { return logic_->getPlayerRole(i); }
     static int count(const V& calls, const std::string& call)
     {

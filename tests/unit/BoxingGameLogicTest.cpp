@@ -11,12 +11,12 @@
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "host/Host.h"
+#include "support/RulesFixture.h"
 #include "support/RulesTimeline.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -31,10 +31,10 @@ using Timeline = darts_test::RulesTimeline;
 
 constexpr std::time_t kNow = 1798000000;
 
-class FakeScene : public BoxingGameSceneDelegate
+class FakeScene : public darts_test::RecordingScene<BoxingGameSceneDelegate>
 {
 public:
-    explicit FakeScene(Timeline& log) : log_(log) {}
+    using RecordingScene::RecordingScene;
 
     void callRoleAttack(int index) override { add("callRoleAttack", index); }
     void callRoleTake(int index, int damage) override
@@ -54,46 +54,16 @@ public:
     void resetScreen() override { log_.add("scene.resetScreen"); }
     void endGame() override { log_.add("scene.endGame"); }
     void showErrorMsg(std::string text) override { log_.add("scene.showErrorMsg(" + text + ")"); }
-
-private:
-    void add(const char* op, int arg) { log_.add(std::string("scene.") + op + "(" + std::to_string(arg) + ")"); }
-    Timeline& log_;
 };
 
-class FakeCtrl : public BoxingGameCtrlDelegate
-{
-public:
-    explicit FakeCtrl(Timeline& log) : log_(log) {}
+using FakeCtrl = darts_test::RecordingCtrl<BoxingGameCtrlDelegate>;
 
-    void showChangePlayerBtn() override { log_.add("ctrl.showChangePlayerBtn"); }
-    void resetChangePlayerBtn() override { log_.add("ctrl.resetChangePlayerBtn"); }
-    void runScoreAnimation(std::string path) override { log_.add("ctrl.runScoreAnimation(" + path + ")"); }
-    void onConnectionState(bool connected) override
-    {
-        log_.add(std::string("ctrl.onConnectionState(") + (connected ? "1" : "0") + ")");
-    }
-    void runLedScript(float delay) override
-    {
-        char text[48];
-        std::snprintf(text, sizeof text, "ctrl.runLedScript(%.1f)", static_cast<double>(delay));
-        log_.add(text);
-    }
-
-private:
-    Timeline& log_;
-};
-
-class BoxingRulesTest : public testing::Test
+class BoxingRulesTest : public darts_test::RulesTest
 {
 protected:
     void SetUp() override
     {
-        engine::Director::reset();
-        host().reset();
-        board::registerHostNatives();
-        setDelegateJni(nullptr);
-        engine::SoundEngine::getInstance()->reset();
-        LEDDelegate::getInstance()->initLED();
+        RulesTest::SetUp();
         engine::Clock::setNowSource([] { return kNow; });
         BoxingGameLogic::removeAllData();
     }
@@ -101,11 +71,8 @@ protected:
     {
         BoxingGameLogic::removeAllData();
         engine::Clock::setNowSource({});
-        host().reset();
-        engine::Director::reset();
+        RulesTest::TearDown();
     }
-
-    static Host& host() { return Host::instance(); }
 
     // Puts `count` boxers on the role list (boxer i for player i), starts and binds as the role choice
     // and the screen do, and forgets what the set-up sent.
@@ -139,12 +106,6 @@ protected:
         return all;
     }
 
-    void dart(const std::string& name)
-    {
-        std::string error;
-        ASSERT_TRUE(host().sendDart(name, error)) << error;
-    }
-    void change() { ASSERT_TRUE(host().sendChangeButton()); }
     static int count(const V& calls, const std::string& call)
     {
         return static_cast<int>(std::count(calls.begin(), calls.end(), call));

@@ -13,6 +13,7 @@
 #include "core/MyUtility.h"
 #include "engine/Director.h"
 #include "host/Host.h"
+#include "support/RulesFixture.h"
 #include "support/RulesTimeline.h"
 #include "support/TestEnvironment.h"
 
@@ -20,7 +21,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,10 +33,10 @@ using V = std::vector<std::string>;
 
 using Timeline = darts_test::RulesTimeline;
 
-class FakeScene : public CountUpSceneDelegate
+class FakeScene : public darts_test::RecordingScene<CountUpSceneDelegate>
 {
 public:
-    explicit FakeScene(Timeline& log) : log_(log) {}
+    using RecordingScene::RecordingScene;
 
     void updateScreen(int player) override { add("updateScreen", player); }
     void updateResultScreen(int player) override { add("updateResultScreen", player); }
@@ -53,38 +53,26 @@ public:
     void endGame() override { log_.add("scene.endGame"); }
     void showErrorMsg(std::string text) override { log_.add("scene.showErrorMsg(" + text + ")"); }
     void showMissionView() override { log_.add("scene.showMissionView"); }
-
-private:
-    void add(const char* op, int arg) { log_.add(std::string("scene.") + op + "(" + std::to_string(arg) + ")"); }
-    Timeline& log_;
 };
 
 using FakeCtrl = darts_test::RecordingCtrl<CountUpCtrlDelegate>;
 
-class CountUpTest : public testing::Test
+class CountUpTest : public darts_test::RulesTest
 {
 protected:
     void SetUp() override
     {
-        engine::Director::reset();
-        host().reset();
-        board::registerHostNatives();
-        setDelegateJni(nullptr);
-        engine::SoundEngine::getInstance()->reset();
-        LEDDelegate::getInstance()->initLED();
+        RulesTest::SetUp();
         CountUpGameLogic::removeAllData();
     }
     void TearDown() override
     {
         CountUpGameLogic::removeAllData();
         Context::mPlayerList.clear();
-        host().reset();
-        engine::Director::reset();
+        RulesTest::TearDown();
     }
 
 public:
-    static Host& host() { return Host::instance(); }
-
     // Fills the player list, starts the game as the player choice and the screen do, and forgets what
     // the set-up itself sent.
     void start(CountUpType type, int players = 1, int bull = MyUtility::BULL_50_50)
@@ -113,18 +101,6 @@ public:
             logic_->changePlayer();
         log_.reset();
     }
-
-    void dart(const std::string& name)
-    {
-        std::string error;
-        ASSERT_TRUE(host().sendDart(name, error)) << error;
-    }
-    void darts(const V& names)
-    {
-        for (const std::string& name : names)
-            dart(name);
-    }
-    void change() { ASSERT_TRUE(host().sendChangeButton()); }
 
     static Player& player(int i) { return Context::mPlayerList[static_cast<size_t>(i)]; }
     static std::vector<int> turn(const Score& s)

@@ -10,13 +10,13 @@
 #include "core/Context.h"
 #include "engine/Director.h"
 #include "host/Host.h"
+#include "support/RulesFixture.h"
 #include "support/RulesTimeline.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -28,10 +28,10 @@ using V = std::vector<std::string>;
 
 using Timeline = darts_test::RulesTimeline;
 
-class FakeScene : public CricketGameSceneDelegate
+class FakeScene : public darts_test::RecordingScene<CricketGameSceneDelegate>
 {
 public:
-    explicit FakeScene(Timeline& log) : log_(log) {}
+    using RecordingScene::RecordingScene;
 
     void updateRoundListScreen(int player) override { add("updateRoundListScreen", player); }
     void updateResultScreen(int player) override { add("updateResultScreen", player); }
@@ -58,63 +58,30 @@ public:
 
     int ends = 0;
     V errors;
-
-private:
-    void add(const char* op, int arg) { log_.add(std::string("scene.") + op + "(" + std::to_string(arg) + ")"); }
-    Timeline& log_;
 };
 
-class FakeCtrl : public CricketGameCtrlDelegate
+class FakeCtrl : public darts_test::RecordingCtrlBase<CricketGameCtrlDelegate>
 {
 public:
-    explicit FakeCtrl(Timeline& log) : log_(log) {}
+    using RecordingCtrlBase::RecordingCtrlBase;
 
-    void changePlayer_callback() override { log_.add("ctrl.changePlayer_callback"); }
-    void resetChangePlayerBtn() override { log_.add("ctrl.resetChangePlayerBtn"); }
-    void runScoreAnimation(std::string name) override
-    {
-        shows.push_back(name);
-        log_.add("ctrl.runScoreAnimation(" + name + ")");
-    }
-    void onConnectionState(bool connected) override
-    {
-        log_.add(std::string("ctrl.onConnectionState(") + (connected ? "1" : "0") + ")");
-    }
-    void runLedScript(float seconds) override
-    {
-        char text[48];
-        std::snprintf(text, sizeof text, "ctrl.runLedScript(%.1f)", seconds);
-        log_.add(text);
-    }
-
-    V shows;
-
-private:
-    Timeline& log_;
+    void changePlayer_callback() override { timeline().add("ctrl.changePlayer_callback"); }
 };
 
-class CricketTest : public testing::Test
+class CricketTest : public darts_test::RulesTest
 {
 protected:
     void SetUp() override
     {
-        engine::Director::reset();
-        host().reset();
-        board::registerHostNatives();
-        setDelegateJni(nullptr);
-        engine::SoundEngine::getInstance()->reset();
-        LEDDelegate::getInstance()->initLED();
+        RulesTest::SetUp();
         CricketGameLogic::removeAllData();
     }
     void TearDown() override
     {
         CricketGameLogic::removeAllData();
         Context::mPlayerList.clear();
-        host().reset();
-        engine::Director::reset();
+        RulesTest::TearDown();
     }
-
-    static Host& host() { return Host::instance(); }
 
     // Fills the player list and starts the game as the setup screens and the Cricket screen do.
     void start(CricketGameType type, int players)
@@ -134,21 +101,9 @@ protected:
         logic_->setSceneDelegate(&scene_);
         logic_->setCtrlDelegate(&ctrl_);
         scene_.ends = 0;
-        ctrl_.shows.clear();
+        ctrl_.videos.clear();
         log_.reset();
     }
-
-    void dart(const std::string& name)
-    {
-        std::string error;
-        ASSERT_TRUE(host().sendDart(name, error)) << error;
-    }
-    void darts(const V& names)
-    {
-        for (const std::string& name : names)
-            dart(name);
-    }
-    void change() { ASSERT_TRUE(host().sendChangeButton()); }
 
     static Player& player(int i) { return Context::mPlayerList[static_cast<size_t>(i)]; }
     int& marks(int player, int number)
@@ -445,7 +400,7 @@ TEST_F(CricketTest, ThirdDartAwardsAndTheComboWithTheirCounters)
         if (c.deadEighteen)
             marks(0, 18) = marks(1, 18) = 3;
         darts(c.darts);
-        EXPECT_EQ(ctrl_.shows, c.shows);
+        EXPECT_EQ(ctrl_.videos, c.shows);
         change();
         change();
         const Glory& glory = player(0).glory;

@@ -12,6 +12,7 @@
 #include "core/MyUtility.h"
 #include "engine/Director.h"
 #include "host/Host.h"
+#include "support/RulesFixture.h"
 #include "support/RulesTimeline.h"
 #include "support/TestEnvironment.h"
 
@@ -62,10 +63,10 @@ std::string routeText(const std::vector<Hint>& route)
     return text;
 }
 
-class FakeScene : public GameOneSceneDelegate
+class FakeScene : public darts_test::RecordingScene<GameOneSceneDelegate>
 {
 public:
-    explicit FakeScene(Timeline& log) : log_(log) {}
+    using RecordingScene::RecordingScene;
 
     void updateScreen(int player) override { add("updateScreen", player); }
     void updateResultScreen(int player) override { add("updateResultScreen", player); }
@@ -100,10 +101,6 @@ public:
 
     std::vector<std::string> errors;
     std::string lastHint;
-
-private:
-    void add(const char* op, int arg) { log_.add(std::string("scene.") + op + "(" + std::to_string(arg) + ")"); }
-    Timeline& log_;
 };
 
 using FakeCtrl = darts_test::RecordingCtrl<GameOneCtrlDelegate>;
@@ -116,30 +113,22 @@ struct Rules
     int bull = MyUtility::BULL_50_50;
 };
 
-class GameOneTest : public testing::Test
+class GameOneTest : public darts_test::RulesTest
 {
 protected:
     void SetUp() override
     {
-        engine::Director::reset();
-        host().reset();
-        board::registerHostNatives();
-        setDelegateJni(nullptr);
-        engine::SoundEngine::getInstance()->reset();
-        LEDDelegate::getInstance()->initLED();
+        RulesTest::SetUp();
         GameOneLogic::removeAllData();
     }
     void TearDown() override
     {
         GameOneLogic::removeAllData();
         Context::mPlayerList.clear();
-        host().reset();
-        engine::Director::reset();
+        RulesTest::TearDown();
     }
 
 public:
-    static Host& host() { return Host::instance(); }
-
     // Fills the player list, starts the game as the setup screens and the 01 screen do, and forgets
     // what the set-up itself sent.
     void start(int score, std::vector<Rules> rules = {Rules{}})
@@ -163,18 +152,6 @@ public:
         logic_->setCtrlDelegate(&ctrl_);
         log_.reset();
     }
-
-    void dart(const std::string& name)
-    {
-        std::string error;
-        ASSERT_TRUE(host().sendDart(name, error)) << error;
-    }
-    void darts(const std::vector<std::string>& names)
-    {
-        for (const std::string& name : names)
-            dart(name);
-    }
-    void change() { ASSERT_TRUE(host().sendChangeButton()); }
 
     static Player& player(int i) { return Context::mPlayerList[static_cast<size_t>(i)]; }
     static std::vector<int> turn(const Score& s)

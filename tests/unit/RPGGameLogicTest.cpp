@@ -11,12 +11,12 @@
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "host/Host.h"
+#include "support/RulesFixture.h"
 #include "support/RulesTimeline.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -31,10 +31,10 @@ using Timeline = darts_test::RulesTimeline;
 
 constexpr std::time_t kSomeDay = 1798000000;
 
-class FakeScene : public RPGGameSceneDelegate
+class FakeScene : public darts_test::RecordingScene<RPGGameSceneDelegate>
 {
 public:
-    explicit FakeScene(Timeline& log) : log_(log) {}
+    using RecordingScene::RecordingScene;
 
     void callRoleAttack(int hero) override { add("callRoleAttack", hero); }
     void callBossAttack(int hero) override { add("callBossAttack", hero); }
@@ -52,34 +52,9 @@ public:
     void resetScreen() override { log_.add("scene.resetScreen"); }
     void endGame() override { log_.add("scene.endGame"); }
     void showErrorMsg(std::string text) override { log_.add("scene.showErrorMsg(" + text + ")"); }
-
-private:
-    void add(const char* op, int arg) { log_.add(std::string("scene.") + op + "(" + std::to_string(arg) + ")"); }
-    Timeline& log_;
 };
 
-class FakeCtrl : public RPGGameCtrlDelegate
-{
-public:
-    explicit FakeCtrl(Timeline& log) : log_(log) {}
-
-    void showChangePlayerBtn() override { log_.add("ctrl.showChangePlayerBtn"); }
-    void resetChangePlayerBtn() override { log_.add("ctrl.resetChangePlayerBtn"); }
-    void runScoreAnimation(std::string video) override { log_.add("ctrl.runScoreAnimation(" + video + ")"); }
-    void onConnectionState(bool connected) override
-    {
-        log_.add(std::string("ctrl.onConnectionState(") + (connected ? "1" : "0") + ")");
-    }
-    void runLedScript(float seconds) override
-    {
-        char text[48];
-        std::snprintf(text, sizeof text, "ctrl.runLedScript(%.1f)", seconds);
-        log_.add(text);
-    }
-
-private:
-    Timeline& log_;
-};
+using FakeCtrl = darts_test::RecordingCtrl<RPGGameCtrlDelegate>;
 
 // What the C library draws after seeding with that second: the game's draws must be exactly these.
 long cDraw(std::time_t second)
@@ -102,17 +77,12 @@ std::time_t secondWithHeal(int heal)
             return t;
 }
 
-class RPGTest : public testing::Test
+class RPGTest : public darts_test::RulesTest
 {
 protected:
     void SetUp() override
     {
-        engine::Director::reset();
-        host().reset();
-        board::registerHostNatives();
-        setDelegateJni(nullptr);
-        engine::SoundEngine::getInstance()->reset();
-        LEDDelegate::getInstance()->initLED();
+        RulesTest::SetUp();
         RPGGameLogic::removeAllData();
         setTime(kSomeDay);
     }
@@ -120,8 +90,7 @@ protected:
     {
         RPGGameLogic::removeAllData();
         engine::Clock::setNowSource({});
-        host().reset();
-        engine::Director::reset();
+        RulesTest::TearDown();
     }
 
     void setTime(std::time_t second)
@@ -155,17 +124,6 @@ protected:
         ASSERT_EQ(logic_->getEnrichValue(), heal);
     }
 
-    void dart(const std::string& name)
-    {
-        std::string error;
-        ASSERT_TRUE(host().sendDart(name, error)) << error;
-    }
-    void darts(const V& names)
-    {
-        for (const std::string& name : names)
-            dart(name);
-    }
-    void change() { ASSERT_TRUE(host().sendChangeButton()); }
     // Every hero ends the turn without a dart, then the strike is shown: the next round begins.
     void passRound()
     {
@@ -182,7 +140,6 @@ protected:
     {
         return static_cast<int>(std::count(calls.begin(), calls.end(), call));
     }
-    static Host& host() { return Host::instance(); }
 
     std::time_t now_ = kSomeDay;
     Timeline log_;

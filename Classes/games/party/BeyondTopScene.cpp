@@ -391,7 +391,7 @@ void BeyondTopScene::runShowClearorMissAnimation(int result)
     overlay->setAnchorPoint(Vec2(0.5f, 0.5f));
     overlay->setPosition(Vec2(origin.x + visible.width / 2, origin.y + visible.height / 2));
     overlay->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
-    overlay->setBackGroundColor(Color3B(0, 0, 0));
+    overlay->setBackGroundColor(Color3B::BLACK);
     overlay->setBackGroundColorOpacity(kOverlayOpacity);
     Sprite* picture = Sprite::create(clear ? kClearPicture : kMissPicture);
     SoundEngine::getInstance()->playEffect(clear ? kClearSound : kMissSound);

@@ -5,7 +5,6 @@
 #include "audio/SoundEngine.h"
 #include "core/MyResources.h"
 #include "engine/Action.h"
-#include "engine/Animation.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
@@ -14,6 +13,7 @@
 #include "games/party/BoxingGameLogic.h"
 #include "games/party/BoxingRoleSprite.h"
 #include "games/party/EndBoxingGameScene.h"
+#include "games/party/PartyAnimations.h"
 #include "layouts/BoxingGameSceneLayout.h"
 #include "ui/FindNode.h"
 #include "ui/LayoutLoader.h"
@@ -49,11 +49,6 @@ const std::vector<std::vector<Vec2>> kCardPlaces = {
     {{345.6f, 297.5f}, {755.2f, 297.5f}, {1164.8f, 297.5f}, {1574.4f, 297.5f}},
 };
 
-void animateOnce(Node* sprite, const char* key)
-{
-    if (Animation* animation = AnimationCache::getInstance()->getAnimation(key))
-        sprite->runAction(Animate::create(animation));
-}
 } // namespace
 
 // --- building the screen --------------------------------------------------------------------------
@@ -234,7 +229,7 @@ void BoxingGameScene::updateResultScreen()
         bull->setScale(kBullScale);
         addChild(bull);
         mBullSprite = bull;
-        animateOnce(bull, outer ? "sbull" : "dbull");
+        party::animateOnce(bull, outer ? "sbull" : "dbull");
     }
     unschedule(&BoxingGameScene::BullAnimationEnd);
     scheduleOnce(&BoxingGameScene::BullAnimationEnd, kBullSeconds);

@@ -2,9 +2,9 @@
 #include "games/party/BoxingRoleSprite.h"
 
 #include "engine/Action.h"
-#include "engine/Animation.h"
 #include "engine/Log.h"
 #include "games/party/BoxingGameLogic.h"
+#include "games/party/PartyAnimations.h"
 #include "layouts/BoxingAttackAnimationLayout.h"
 #include "ui/LayoutLoader.h"
 #include "ui/Text.h"
@@ -318,14 +318,7 @@ void BoxingRoleSprite::runAddBloodAnimation()
     sprite->setName("AddBlood");
     addChild(sprite);
     mAddBloodSprite = sprite;
-    Animation* animation = AnimationCache::getInstance()->getAnimation("boxing_addBlood");
-    if (!animation)
-    {
-        AddBloodAnimationEnd();
-        return;
-    }
-    sprite->runAction(
-        Sequence::create({Animate::create(animation), CallFunc::create([this] { AddBloodAnimationEnd(); })}));
+    party::animateOnce(sprite, "boxing_addBlood", [this] { AddBloodAnimationEnd(); });
 }
 
 void BoxingRoleSprite::AddBloodAnimationEnd()

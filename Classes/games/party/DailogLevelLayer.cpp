@@ -2,13 +2,8 @@
 #include "games/party/DailogLevelLayer.h"
 
 #include "core/DialogLook.h"
-#include "engine/Log.h"
 #include "games/party/RPGGameLogic.h"
 #include "layouts/DailogLevelLayerLayout.h"
-#include "ui/Button.h"
-#include "ui/FindNode.h"
-
-#include <array>
 
 using namespace engine;
 namespace L = layouts::DailogLevelLayer;
@@ -51,17 +46,10 @@ void DailogLevelLayer::onEnter()
 
 void DailogLevelLayer::registerBtnListener()
 {
-    Node* root = getRoot();
-    if (!root)
-        return;
-    auto handler = [this](Ref* sender, ui::Widget::TouchEventType type) { BtnCallback(sender, type); };
-    dialog_look::listen(root, kLevelButtons, handler);
-    dialog_look::listen(root, std::array{L::kButtonOk}, handler);
-    // The other two keep the layout's state.
-    const int level = static_cast<int>(RPGGameLogic::getInstance()->getGameLevel());
-    if (level >= 0 && level < kLevels)
-        if (auto* chosen = ui::findNode<ui::Button>(root, kLevelButtons[level]))
-            chosen->setEnabled(false);
+    dialog_look::listenChoices(
+        getRoot(), kLevelButtons, L::kButtonOk,
+        [this](Ref* sender, ui::Widget::TouchEventType type) { BtnCallback(sender, type); },
+        static_cast<int>(RPGGameLogic::getInstance()->getGameLevel()));
 }
 
 void DailogLevelLayer::markChosen(int tag)
@@ -71,19 +59,10 @@ void DailogLevelLayer::markChosen(int tag)
 
 void DailogLevelLayer::BtnCallback(Ref* sender, ui::Widget::TouchEventType type)
 {
-    if (type != ui::Widget::TouchEventType::ENDED)
+    const std::optional<int> touched = dialog_look::choiceTouched(this, sender, type, L::kButtonOkName, mTag);
+    if (!touched)
         return;
-    log("<%s> BtnCallback", mTag);
-    auto* widget = dynamic_cast<Node*>(sender);
-    if (!widget)
-        return;
-    if (widget->getName() == L::kButtonOkName)
-    {
-        RefPtr<DailogLevelLayer> keep(this);
-        removeFromParentAndCleanup(true);
-        return;
-    }
-    const int tag = widget->getTag();
+    const int tag = *touched;
     if (tag < 1 || tag > kLevels)
         return;
     RPGGameLogic::getInstance()->setGameLevel(static_cast<GameLevel>(tag - 1));

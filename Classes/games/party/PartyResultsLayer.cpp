@@ -5,10 +5,9 @@
 #include "board/LEDDelegate.h"
 #include "core/MainScene.h"
 #include "core/MyUtility.h"
+#include "core/ScreenShare.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
-#include "engine/ScreenCapture.h"
-#include "social/ShareKit.h"
 #include "ui/Button.h"
 #include "ui/FindNode.h"
 #include "ui/LayoutLoader.h"
@@ -132,22 +131,13 @@ void PartyResultsLayer::facebookBtnCallback(Ref*, ui::Widget::TouchEventType typ
     if (mIsCapturing)
         return;
     mIsCapturing = true;
-    // The capture reports after the next frame; the screen may have been left by then.
-    RefPtr<PartyResultsLayer> keep(this);
-    ScreenCapture::captureScreen(
-        [keep](bool succeeded, const std::string& path) { keep->afterCaptureScreen(succeeded, path); }, "screen.png");
+    screen_share::capture(this,
+                          [this](bool succeeded, const std::string& path) { afterCaptureScreen(succeeded, path); });
 }
 
 void PartyResultsLayer::afterCaptureScreen(bool succeeded, const std::string& path)
 {
-    log("capture ::%s", path.c_str());
-    if (!succeeded)
-        log("<%s> the screen capture failed: %s", mTag, path.c_str());
-    social::ShareRecord record;
-    record.kind = social::ShareRecord::Kind::Photo;
-    record.title = "Solvanix";
-    record.imagePath = path;
-    social::FacebookPlugin::getInstance()->shareOpenDialog(record);
+    screen_share::openDialog(mTag, succeeded, path);
     mIsCapturing = false;
 }
 

@@ -3,8 +3,8 @@
 
 #include "core/SqlUtil.h"
 #include "engine/Action.h"
-#include "engine/Animation.h"
 #include "engine/Log.h"
+#include "games/party/PartyAnimations.h"
 #include "online/client/OnlineUserProfile.h"
 #include "ui/FindNode.h"
 #include "ui/Layout.h"
@@ -28,6 +28,8 @@ constexpr int kListGravity = 5;
 constexpr float kCardSeconds = 0.2f;
 constexpr float kEmptyScale = 0.85f;
 constexpr float kEffectScale = 2.0f;
+// Over the cards.
+constexpr int kListZOrder = 10;
 
 Player candidate(int userId, std::string name, bool master)
 {
@@ -62,11 +64,33 @@ std::vector<Player> candidates(const char* tag, const std::function<bool(int)>& 
     return kept;
 }
 
+void wireCards(ui::ScrollView* cards, int count, const ui::Widget::ccWidgetTouchCallback& onTap)
+{
+    if (!cards)
+        return;
+    for (int tag = 0; tag < count; ++tag)
+        if (auto* card = cards->getChildByTag<ui::Widget>(tag))
+        {
+            card->setTouchEnabled(true);
+            card->addTouchEventListener(onTap);
+        }
+}
+
+int tappedCard(Ref* sender, int count)
+{
+    auto* card = dynamic_cast<Node*>(sender);
+    if (!card)
+        return -1;
+    const int tag = card->getTag();
+    return tag >= 0 && tag < count ? tag : -1;
+}
+
 void showNameList(Node* container, const std::vector<Player>& candidates, const Vec2& position,
                   std::function<void(int)> onChoose)
 {
     if (!container)
         return;
+    removeNameList(container);
     ui::ListView* list = ui::ListView::create();
     list->setName(kListName);
     list->setDirection(ui::ScrollView::Direction::VERTICAL);
@@ -97,12 +121,15 @@ void showNameList(Node* container, const std::vector<Player>& candidates, const 
                 return;
             const int index = static_cast<int>(view->getCurSelectedIndex());
             log("clickItemCallback selectindex:%d", index);
+            if (index < 0 || static_cast<size_t>(index) >= view->getItems().size())
+                return;
             if (auto* item = dynamic_cast<ui::Text*>(view->getItem(index)))
                 log("select %s", item->getString().c_str());
-            if (onChoose && index >= 0)
+            view->setTouchEnabled(false);
+            if (onChoose)
                 onChoose(index);
         });
-    container->addChild(list);
+    container->addChild(list, kListZOrder);
 }
 
 void removeNameList(Node* container)
@@ -159,13 +186,12 @@ void showBackEffect(ui::Button* back, RefPtr<Sprite>& effect)
     back->addChild(effect.get());
     effect->setScale(kEffectScale);
     Sprite* shown = effect.get();
-    auto end = [shown]
-    {
-        log("btnOptionAnimationEnd");
-        shown->removeFromParentAndCleanup(true);
-    };
-    if (Animation* animation = AnimationCache::getInstance()->getAnimation("btn_option"))
-        effect->runAction(Sequence::create({Animate::create(animation), CallFunc::create(end)}));
+    party::animateOnce(shown, "btn_option",
+                       [shown]
+                       {
+                           log("btnOptionAnimationEnd");
+                           shown->removeFromParentAndCleanup(true);
+                       });
 }
 
 } // namespace role_choice

@@ -6,6 +6,8 @@
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "ui/Button.h"
+#include "ui/ScrollView.h"
+#include "ui/Widget.h"
 
 #include <functional>
 #include <string>
@@ -31,8 +33,15 @@ inline bool tapOpensList(bool cardSelected, int placedPlayers)
     return !cardSelected && placedPlayers < kMostPlayers;
 }
 
-// The name list "listView" of `candidates` in `container`, hung from its top centre at `position`; each
-// item is named by its text. `onChoose` gets the index of the chosen item when the choice ends.
+// Makes the cards tagged 0 to `count - 1` in `cards` take touches, each reported to `onTap`.
+void wireCards(engine::ui::ScrollView* cards, int count, const engine::ui::Widget::ccWidgetTouchCallback& onTap);
+// The tag of the tapped card, or -1 when `sender` is no card below `count`.
+int tappedCard(engine::Ref* sender, int count);
+
+// The name list "listView" of `candidates` in `container` (over the cards, in place of an earlier one),
+// hung from its top centre at `position`; each item is named by its text. `onChoose` gets the index of
+// the chosen item when the choice ends; the list then takes no further touch, so that a second tap
+// before it goes cannot put a second player on the card.
 void showNameList(engine::Node* container, const std::vector<Player>& candidates, const engine::Vec2& position,
                   std::function<void(int index)> onChoose);
 // Removes the name list from `container`.

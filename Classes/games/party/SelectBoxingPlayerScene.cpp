@@ -3,6 +3,7 @@
 
 #include "audio/SoundEngine.h"
 #include "board/BleCtrlLayer.h"
+#include "core/DialogLook.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "games/party/BoxingGameLogic.h"
@@ -68,24 +69,11 @@ bool SelectBoxingPlayerScene::init()
         addChild(ble);
     }
     mScrollView = ui::findNode<ui::ScrollView>(root, L::kScrollView);
-    if (mScrollView)
-    {
-        for (int k = 0; k < L::kCardCount; ++k)
-        {
-            if (auto* c = dynamic_cast<ui::Widget*>(mScrollView->getChildByTag(k)))
-            {
-                c->setTouchEnabled(true);
-                c->addTouchEventListener([this](Ref* sender, ui::Widget::TouchEventType type)
-                                         { roleCallback(sender, type); });
-            }
-        }
-    }
-    auto buttons = [this](Ref* sender, ui::Widget::TouchEventType type) { clickBtnCallback(sender, type); };
-    if (auto* start = ui::findNode<ui::Button>(root, L::kButtonStart))
-        start->addTouchEventListener(buttons);
+    role_choice::wireCards(mScrollView, L::kCardCount,
+                           [this](Ref* sender, ui::Widget::TouchEventType type) { roleCallback(sender, type); });
+    dialog_look::listen(root, std::array{L::kButtonStart, L::kButtonBack},
+                        [this](Ref* sender, ui::Widget::TouchEventType type) { clickBtnCallback(sender, type); });
     mBackBtn = ui::findNode<ui::Button>(root, L::kButtonBack);
-    if (mBackBtn)
-        mBackBtn->addTouchEventListener(buttons);
     return true;
 }
 
@@ -122,18 +110,15 @@ void SelectBoxingPlayerScene::roleCallback(Ref* sender, ui::Widget::TouchEventTy
     log("<%s> ruleCallback", mClassTag);
     if (mIsListShow)
         return;
-    auto* tapped = dynamic_cast<Node*>(sender);
-    if (!tapped)
-        return;
-    const int k = tapped->getTag();
-    if (k < 0 || k >= L::kCardCount)
+    const int k = role_choice::tappedCard(sender, L::kCardCount);
+    if (k < 0)
         return;
     const auto role = static_cast<BoxingRoleType>(k);
     if (role_choice::tapOpensList(mCardSelected[static_cast<size_t>(k)],
                                   BoxingGameLogic::getInstance()->getPlayerCount()))
     {
         mCardSelected[static_cast<size_t>(k)] = true;
-        showPlayerNamelist(role, tapped->getPosition());
+        showPlayerNamelist(role, static_cast<Node*>(sender)->getPosition());
         mNowRole = k;
         return;
     }

@@ -4,55 +4,32 @@
 
 #include "audio/SoundEngine.h"
 #include "board/BleCtrlLayer.h"
-#include "core/SqlUtil.h"
-#include "engine/Action.h"
+#include "core/DialogLook.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "games/party/DailogLevelLayer.h"
-#include "games/party/PartyAnimations.h"
 #include "games/party/RPGGameLogic.h"
 #include "games/party/RPGGameScene.h"
+#include "games/party/RoleChoiceParts.h"
 #include "layouts/SelectRGBPlayerSceneLayout.h"
-#include "online/client/OnlineUserProfile.h"
 #include "ui/FindNode.h"
-#include "ui/Layout.h"
 #include "ui/LayoutLoader.h"
-#include "ui/Text.h"
-
-#include <memory>
 
 using namespace engine;
 namespace L = layouts::SelectRGBPlayerScene;
 
 namespace
 {
-constexpr int kOwnerId = -100;
-constexpr int kAnonymousId = -101;
-constexpr const char* kAnonymousName = "Guest";
 constexpr int kFirstRole = ROLE_7;
-constexpr int kMostHeroes = 4;
+// Start is offered from the first hero on.
+constexpr int kHeroesNeeded = 1;
 constexpr float kFadeSeconds = 0.4f;
-constexpr float kCardSeconds = 0.2f;
-constexpr float kEmptyCardScale = 0.85f;
 constexpr float kListRemovalDelay = 0.01f;
 constexpr float kBackEffectInterval = 5.0f;
-constexpr float kBackEffectScale = 2.0f;
-const Size kListSize(300, 300);
-const Size kItemSize(300, 100);
-constexpr float kItemFontSize = 40;
 
 std::string cardPicture(RoleType role, bool assigned)
 {
     return "Res/rpg/varorozer_rpg_role_" + std::to_string(static_cast<int>(role)) + (assigned ? ".png" : "_mask.png");
-}
-
-Player candidate(int userId, const std::string& name, bool owner)
-{
-    Player player;
-    player.userId = userId;
-    player.name = name;
-    player.isMaster = owner;
-    return player;
 }
 } // namespace
 
@@ -74,6 +51,7 @@ SelectRPGPlayerScene* SelectRPGPlayerScene::create()
 
 bool SelectRPGPlayerScene::init()
 {
+    static_assert(L::kCards == std::tuple_size_v<decltype(mCardSelected)>);
     if (!Layer::init())
         return false;
     initObject();
@@ -88,24 +66,11 @@ bool SelectRPGPlayerScene::init()
         addChild(overlay);
     }
     mScrollView = ui::findNode<ui::ScrollView>(root, L::kScrollView);
-    if (mScrollView)
-    {
-        for (int tag = 0; tag < L::kCards; ++tag)
-            if (auto* card = mScrollView->getChildByTag<ui::Widget>(tag))
-            {
-                card->setTouchEnabled(true);
-                card->addTouchEventListener([this](Ref* sender, ui::Widget::TouchEventType type)
-                                            { roleCallback(sender, type); });
-            }
-    }
-    auto buttons = [this](Ref* sender, ui::Widget::TouchEventType type) { clickBtnCallback(sender, type); };
-    if (auto* start = ui::findNode<ui::Button>(root, L::kButtonStart))
-        start->addTouchEventListener(buttons);
-    if (auto* level = ui::findNode<ui::Button>(root, L::kButtonLevel))
-        level->addTouchEventListener(buttons);
+    role_choice::wireCards(mScrollView, L::kCards,
+                           [this](Ref* sender, ui::Widget::TouchEventType type) { roleCallback(sender, type); });
+    dialog_look::listen(root, std::array{L::kButtonStart, L::kButtonLevel, L::kButtonBack},
+                        [this](Ref* sender, ui::Widget::TouchEventType type) { clickBtnCallback(sender, type); });
     mBackBtn = ui::findNode<ui::Button>(root, L::kButtonBack);
-    if (mBackBtn)
-        mBackBtn->addTouchEventListener(buttons);
     return true;
 }
 
@@ -128,26 +93,8 @@ void SelectRPGPlayerScene::onExit()
 
 void SelectRPGPlayerScene::initObject()
 {
-    log("<%s> initObject", mClassTag);
-    std::vector<Player> all;
-    all.push_back(candidate(kOwnerId, SqlUtil::getMyName(), true));
-    for (OnlineUserProfile* record : SqlUtil::getAllGuestData())
-    {
-        // The records are ours to release.
-        std::unique_ptr<OnlineUserProfile> guest(record);
-        all.push_back(candidate(guest->getUserID(), guest->getNickName(), false));
-    }
-    all.push_back(candidate(kAnonymousId, kAnonymousName, false));
-
     RPGGameLogic* rules = RPGGameLogic::getInstance();
-    mCandidateList.clear();
-    for (const Player& player : all)
-    {
-        if (rules->UserIdIsSelect(player.userId))
-            continue;
-        log("<%s> showPlayerNamelist: %s", mClassTag, player.name.c_str());
-        mCandidateList.push_back(player);
-    }
+    mCandidateList = role_choice::candidates(mClassTag, [rules](int userId) { return rules->UserIdIsSelect(userId); });
 }
 
 void SelectRPGPlayerScene::showPlayerNamelist(RoleType, const Vec2& position)
@@ -156,46 +103,14 @@ void SelectRPGPlayerScene::showPlayerNamelist(RoleType, const Vec2& position)
     log("<%s> showPlayerNamelist: %f,%f", mClassTag, static_cast<double>(position.x), static_cast<double>(position.y));
     if (!mScrollView)
         return;
-    mScrollView->removeChildByName(L::kListView, true);
-    auto* list = ui::ListView::create();
-    list->setName(L::kListView);
-    list->setDirection(ui::ScrollView::Direction::VERTICAL);
-    list->setContentSize(kListSize);
-    list->setGravity(ui::ListView::Gravity::CENTER_VERTICAL);
-    list->setAnchorPoint(Vec2(0.5f, 1.0f));
-    list->setPosition(position);
-    for (const Player& player : mCandidateList)
-    {
-        // Named by its text, so that a script can pick "//listView/Guest".
-        ui::Text* item = ui::Text::create(player.name, "", kItemFontSize);
-        item->setName(player.name);
-        item->setTextAreaSize(kItemSize);
-        item->setTextHorizontalAlignment(TextHAlignment::CENTER);
-        item->setTextVerticalAlignment(ui::TextVAlignment::CENTER);
-        item->setAnchorPoint(Vec2(0.5f, 0.5f));
-        item->setTouchEnabled(true);
-        list->pushBackCustomItem(item);
-    }
-    list->addEventListener([this](Ref* sender, ui::ListView::EventType type) { clickItemCallback(sender, type); });
-    // Over the cards.
-    mScrollView->addChild(list, 10);
+    role_choice::showNameList(mScrollView, mCandidateList, position, [this](int index) { clickItemCallback(index); });
     mIsListShow = true;
 }
 
-void SelectRPGPlayerScene::clickItemCallback(Ref* sender, ui::ListView::EventType type)
+void SelectRPGPlayerScene::clickItemCallback(int index)
 {
-    log("clickItemCallback");
-    auto* list = dynamic_cast<ui::ListView*>(sender);
-    if (type != ui::ListView::EventType::ON_SELECTED_ITEM_END || !list)
-        return;
-    const ssize_t index = list->getCurSelectedIndex();
     if (index < 0 || static_cast<size_t>(index) >= mCandidateList.size())
         return;
-    log("clickItemCallback selectindex:%d", static_cast<int>(index));
-    ui::Widget* item = list->getItem(index);
-    log("select %s", item ? item->getDescriptionText().c_str() : "");
-    // The list goes a moment later; a second tap before then must not put a second player on the card.
-    list->setTouchEnabled(false);
     scheduleOnce(&SelectRPGPlayerScene::delectListView, kListRemovalDelay);
     const Player chosen = mCandidateList[static_cast<size_t>(index)];
     showRoleCard(chosen.userId, chosen.name);
@@ -203,79 +118,53 @@ void SelectRPGPlayerScene::clickItemCallback(Ref* sender, ui::ListView::EventTyp
 
 void SelectRPGPlayerScene::delectListView(float)
 {
-    if (mScrollView)
-        mScrollView->removeChildByName(L::kListView, true);
+    role_choice::removeNameList(mScrollView);
     mIsListShow = false;
 }
 
 // --- the cards --------------------------------------------------------------------------------------
 
-ui::Widget* SelectRPGPlayerScene::card(RoleType role) const
+Node* SelectRPGPlayerScene::card(RoleType role) const
 {
-    return mScrollView ? mScrollView->getChildByTag<ui::Widget>(static_cast<int>(role) - kFirstRole) : nullptr;
+    return mScrollView ? mScrollView->getChildByTag(static_cast<int>(role) - kFirstRole) : nullptr;
 }
 
 void SelectRPGPlayerScene::showRoleCard(int userId, std::string name)
 {
-    if (ui::Widget* shown = card(mNowRole))
-    {
-        if (auto* look = dynamic_cast<ui::Layout*>(shown))
-            look->setBackGroundImage(cardPicture(mNowRole, true));
-        shown->runAction(ScaleTo::create(kCardSeconds, 1.0f));
-        if (Node* plate = shown->getChildByName(L::kTextView))
-        {
-            plate->setVisible(true);
-            if (auto* text = plate->getChildByName<ui::Text>(L::kText))
-                text->setString(name);
-        }
-    }
+    role_choice::showAssignedCard(card(mNowRole), cardPicture(mNowRole, true), name);
     RPGGameLogic::getInstance()->addRule(mNowRole, userId, std::move(name));
     updateStartButton();
 }
 
 void SelectRPGPlayerScene::resetRoleCard(RoleType role)
 {
-    if (ui::Widget* shown = card(role))
-    {
-        if (auto* look = dynamic_cast<ui::Layout*>(shown))
-            look->setBackGroundImage(cardPicture(role, false));
-        shown->runAction(ScaleTo::create(kCardSeconds, kEmptyCardScale));
-        if (Node* plate = shown->getChildByName(L::kTextView))
-        {
-            plate->setVisible(false);
-            if (auto* text = plate->getChildByName<ui::Text>(L::kText))
-                text->setString("");
-        }
-    }
+    role_choice::showEmptyCard(card(role), cardPicture(role, false));
     RPGGameLogic::getInstance()->delectRule(role);
     updateStartButton();
 }
 
 void SelectRPGPlayerScene::updateStartButton()
 {
-    Node* root = getChildByName(L::kRoot);
-    auto* start = root ? ui::findNode<ui::Button>(root, L::kButtonStart) : nullptr;
-    if (start)
-        start->setEnabled(RPGGameLogic::getInstance()->getPlayerCount() >= 1);
+    role_choice::updateStartButton(getChildByName(L::kRoot), L::kButtonStart,
+                                   RPGGameLogic::getInstance()->getPlayerCount(), kHeroesNeeded);
 }
 
 void SelectRPGPlayerScene::roleCallback(Ref* sender, ui::Widget::TouchEventType type)
 {
     if (type != ui::Widget::TouchEventType::ENDED)
         return;
-    log("<SelectRPGPlayerScene> ruleCallback");
-    auto* tapped = dynamic_cast<ui::Widget*>(sender);
-    if (mIsListShow || !tapped)
+    log("<%s> ruleCallback", mClassTag);
+    if (mIsListShow)
         return;
-    const int tag = tapped->getTag();
-    if (tag < 0 || tag >= L::kCards)
+    const int tag = role_choice::tappedCard(sender, L::kCards);
+    if (tag < 0)
         return;
     const auto role = static_cast<RoleType>(kFirstRole + tag);
-    bool& selected = mCardSelected[tag];
-    if (!selected && RPGGameLogic::getInstance()->getPlayerCount() < kMostHeroes)
+    bool& selected = mCardSelected[static_cast<size_t>(tag)];
+    if (role_choice::tapOpensList(selected, RPGGameLogic::getInstance()->getPlayerCount()))
     {
         selected = true;
-        showPlayerNamelist(role, tapped->getPosition());
+        showPlayerNamelist(role, static_cast<Node*>(sender)->getPosition());
         mNowRole = role;
         return;
     }
@@ -302,7 +191,7 @@ void SelectRPGPlayerScene::clickBtnCallback(Ref* sender, ui::Widget::TouchEventT
     else if (name == L::kButtonStart)
     {
         // The button is offered from the first hero on; a game without heroes never starts.
-        if (rules->getPlayerCount() < 1)
+        if (rules->getPlayerCount() < kHeroesNeeded)
             return;
         rules->init();
         Director::getInstance()->replaceScene(TransitionFade::create(kFadeSeconds, RPGGameScene::createScene()));
@@ -318,30 +207,5 @@ void SelectRPGPlayerScene::clickBtnCallback(Ref* sender, ui::Widget::TouchEventT
 
 void SelectRPGPlayerScene::showButtonAnimation(float)
 {
-    if (!mBackBtn)
-        return;
-    if (mBackEffect && mBackEffect->getParent() == mBackBtn)
-        mBackEffect->removeFromParentAndCleanup(true);
-    mBackEffect = Sprite::create();
-    const Size size = mBackBtn->getContentSize();
-    mBackEffect->setPosition(Vec2(size.width / 2, size.height / 2));
-    mBackEffect->setScale(kBackEffectScale);
-    mBackBtn->addChild(mBackEffect);
-    Sprite* effect = mBackEffect;
-    party::animateOnce(effect, "btn_option",
-                       [this, effect]
-                       {
-                           if (mBackEffect == effect)
-                               btnBackAnimationEnd();
-                       });
-}
-
-void SelectRPGPlayerScene::btnBackAnimationEnd()
-{
-    log("btnOptionAnimationEnd");
-    if (!mBackEffect)
-        return;
-    Sprite* effect = mBackEffect;
-    mBackEffect = nullptr;
-    effect->removeFromParentAndCleanup(true);
+    role_choice::showBackEffect(mBackBtn, mBackEffect);
 }

@@ -8,10 +8,10 @@
 #include "engine/Sprite.h"
 #include "games/party/RoleType.h"
 #include "ui/Button.h"
-#include "ui/ListView.h"
 #include "ui/ScrollView.h"
 #include "ui/Widget.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -34,7 +34,8 @@ public:
     void initObject();
     // Opens the name list of the card of that hero below `position` (the card's place).
     void showPlayerNamelist(RoleType role, const engine::Vec2& position);
-    void clickItemCallback(engine::Ref* sender, engine::ui::ListView::EventType type);
+    // Takes the candidate at `index` of the open list.
+    void clickItemCallback(int index);
     void delectListView(float dt);
     // Puts the candidate on the card whose list was opened last.
     void showRoleCard(int userId, std::string name);
@@ -42,23 +43,22 @@ public:
     void roleCallback(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     void clickBtnCallback(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
     void showButtonAnimation(float dt);
-    void btnBackAnimationEnd();
 
     const std::vector<Player>& candidates() const { return mCandidateList; }
     bool isListShown() const { return mIsListShow; }
 
 private:
-    engine::ui::Widget* card(RoleType role) const;
+    engine::Node* card(RoleType role) const;
     // Start is offered from the first hero on.
     void updateStartButton();
 
     const char* const mClassTag = "SelectRPGPlayerScene";
     // Per card: assigned, or its name list is open.
-    bool mCardSelected[6] = {};
+    std::array<bool, 4> mCardSelected{};
     bool mIsListShow = false;
     RoleType mNowRole = ROLE_7;
     engine::ui::ScrollView* mScrollView = nullptr;
     std::vector<Player> mCandidateList;
     engine::ui::Button* mBackBtn = nullptr;
-    engine::Sprite* mBackEffect = nullptr;
+    engine::RefPtr<engine::Sprite> mBackEffect;
 };

@@ -1,6 +1,9 @@
 // User pictures against the stand-in picture server over loopback, with the answers held until a test
 // delivers them: downloads, the shared queue, the display size, uploads and hostile picture names.
 #include "core/UserPictures.h"
+#include "driver/Driver.h"
+#include "driver/NetCommands.h"
+#include "driver/ServerCommands.h"
 #include "engine/FileUtils.h"
 #include "engine/Texture.h"
 #include "net/Endpoints.h"
@@ -478,6 +481,31 @@ TEST_F(UserPicturesTest, HostileNamesMakeNoRequestOrStayInsideThePicturesFolder)
     EXPECT_EQ(readFile(dir_->path() + "save.db"), "the database");
     EXPECT_FALSE(fs::exists(dir_->path() + "screen.png"));
     EXPECT_EQ(UserPictures::pathOf("save.db"), pictures() + "save.db");
+}
+
+TEST_F(UserPicturesTest, TheDriverDeliversOneHeldPictureAnswerByName)
+{
+    driver::Driver d;
+    driver::registerNetCommands(d);
+    driver::registerServerCommands(d);
+    std::ostringstream out;
+    EXPECT_EQ(d.runLine("picture-server reset", out).status, driver::Result::Status::Ok);
+    EXPECT_EQ(out.str(), "ok\n");
+    EXPECT_EQ(d.runLine("picture-server frobnicate", out).status, driver::Result::Status::Failed);
+
+    serve("a.png", png(10, 10, "A"));
+    serve("b.png", png(10, 10, "B"));
+    RefPtr<NetSprite> first = sprite(), second = sprite();
+    first->setFullImageUrl(PictureAddress::download("a.png"), "a.png");
+    second->setFullImageUrl(PictureAddress::download("b.png"), "b.png");
+    ASSERT_EQ(d.runLine("await picture b.png", out).status, driver::Result::Status::Ok);
+    EXPECT_EQ(shown(second.get()), pictures() + "b.png");
+    EXPECT_TRUE(first->isShowingDefault()) << "the other answer stays held";
+    EXPECT_EQ(requests(), 1u);
+    EXPECT_EQ(d.runLine("await upload 0.2", out).status, driver::Result::Status::Failed);
+    EXPECT_EQ(d.runLine("await picture", out).status, driver::Result::Status::Error);
+    ASSERT_EQ(d.runLine("await picture a.png", out).status, driver::Result::Status::Ok);
+    EXPECT_EQ(shown(first.get()), pictures() + "a.png");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "net/HttpClient.h"
 
 #include "net/EventQueue.h"
+#include "net/ServerAddress.h"
 #include "net/Worker.h"
 
 #include <boost/asio/ip/tcp.hpp>
@@ -22,39 +23,6 @@ using tcp = asio::ip::tcp;
 
 namespace
 {
-struct Address
-{
-    std::string host;
-    std::string port = "80";
-    std::string target = "/";
-};
-
-bool parseAddress(const std::string& url, Address& out)
-{
-    const std::string scheme = "http://";
-    if (url.compare(0, scheme.size(), scheme) != 0)
-        return false;
-    std::string rest = url.substr(scheme.size());
-    size_t end = rest.find_first_of("/?#");
-    std::string authority = rest.substr(0, end);
-    if (end != std::string::npos)
-        out.target = rest[end] == '/' ? rest.substr(end) : "/" + rest.substr(end);
-    // A fragment is not sent; a user-info part is not supported.
-    out.target = out.target.substr(0, out.target.find('#'));
-    if (authority.find('@') != std::string::npos)
-        return false;
-    size_t colon = authority.rfind(':');
-    if (colon != std::string::npos)
-    {
-        out.port = authority.substr(colon + 1);
-        authority = authority.substr(0, colon);
-        if (out.port.empty() || out.port.size() > 5 || out.port.find_first_not_of("0123456789") != std::string::npos)
-            return false;
-    }
-    out.host = authority;
-    return !out.host.empty();
-}
-
 void postAnswer(uint64_t id, int status, bool succeeded, std::string body)
 {
     Event e;
@@ -70,7 +38,7 @@ void postAnswer(uint64_t id, int status, bool succeeded, std::string body)
 class HttpSession : public std::enable_shared_from_this<HttpSession>
 {
 public:
-    HttpSession(uint64_t id, Address address, http::request<http::string_body> request,
+    HttpSession(uint64_t id, ServerAddress address, http::request<http::string_body> request,
                 std::chrono::milliseconds timeout)
         : id_(id), address_(std::move(address)), request_(std::move(request)), timeout_(timeout),
           resolver_(Worker::context()), stream_(Worker::context()), deadline_(Worker::context())
@@ -162,7 +130,7 @@ private:
     }
 
     uint64_t id_;
-    Address address_;
+    ServerAddress address_;
     http::request<http::string_body> request_;
     std::chrono::milliseconds timeout_;
     tcp::resolver resolver_;
@@ -205,8 +173,8 @@ uint64_t HttpClient::send(HttpRequest request)
                          p.callback(response);
                  });
 
-    Address address;
-    if (!parseAddress(request.url, address))
+    ServerAddress address;
+    if (!parseServerAddress(request.url, "http://", address))
     {
         postAnswer(id, -1, false, {});
         return id;

@@ -1,6 +1,8 @@
 // A blocking POST with a time limit, on an event loop of its own.
 #include "net/HttpControl.h"
 
+#include "net/ServerAddress.h"
+
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -20,29 +22,21 @@ using tcp = asio::ip::tcp;
 bool sendPictureControlLine(const std::string& url, const std::string& line, std::string& answer, std::string& error,
                             double seconds)
 {
-    const std::string scheme = "http://";
-    if (url.compare(0, scheme.size(), scheme) != 0)
+    ServerAddress address;
+    if (!parseServerAddress(url, "http://", address))
     {
-        error = "not an http:// address";
+        error = "not an http://HOST[:PORT] address";
         return false;
     }
-    std::string authority = url.substr(scheme.size());
-    authority = authority.substr(0, authority.find_first_of("/?#"));
-    size_t colon = authority.rfind(':');
-    std::string host = authority.substr(0, colon),
-                port = colon == std::string::npos ? "80" : authority.substr(colon + 1);
-    if (host.empty() || port.empty())
-    {
-        error = "no host or port in the address";
-        return false;
-    }
+    const std::string& host = address.host;
+    const std::string& port = address.port;
 
     asio::io_context io;
     tcp::resolver resolver(io);
     beast::tcp_stream stream(io);
     beast::flat_buffer buffer;
     http::request<http::string_body> request(http::verb::post, "/control", 11);
-    request.set(http::field::host, authority);
+    request.set(http::field::host, host + ":" + port);
     request.set(http::field::content_type, "text/plain");
     request.keep_alive(false);
     request.body() = line;

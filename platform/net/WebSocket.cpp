@@ -3,6 +3,7 @@
 
 #include "engine/Log.h"
 #include "net/EventQueue.h"
+#include "net/ServerAddress.h"
 #include "net/Worker.h"
 
 #include <boost/asio/ip/tcp.hpp>
@@ -25,41 +26,13 @@ namespace
 {
 std::atomic<bool> gCloseInClose{false};
 
-struct Address
-{
-    std::string host;
-    std::string port = "80";
-    std::string target = "/";
-};
-
-bool parseAddress(const std::string& url, Address& out)
-{
-    const std::string scheme = "ws://";
-    if (url.compare(0, scheme.size(), scheme) != 0)
-        return false;
-    std::string rest = url.substr(scheme.size());
-    size_t slash = rest.find('/');
-    std::string authority = rest.substr(0, slash);
-    if (slash != std::string::npos)
-        out.target = rest.substr(slash);
-    size_t colon = authority.rfind(':');
-    if (colon != std::string::npos)
-    {
-        out.port = authority.substr(colon + 1);
-        authority = authority.substr(0, colon);
-        if (out.port.empty() || out.port.find_first_not_of("0123456789") != std::string::npos)
-            return false;
-    }
-    out.host = authority;
-    return !out.host.empty();
-}
 } // namespace
 
 // Lives on the worker thread, kept alive by its pending operations.
 class WebSocketSession : public std::enable_shared_from_this<WebSocketSession>
 {
 public:
-    WebSocketSession(uint64_t id, Address address)
+    WebSocketSession(uint64_t id, ServerAddress address)
         : id_(id), address_(std::move(address)), resolver_(Worker::context()), ws_(Worker::context())
     {
     }
@@ -247,7 +220,7 @@ private:
     }
 
     uint64_t id_;
-    Address address_;
+    ServerAddress address_;
     tcp::resolver resolver_;
     websocket::stream<beast::tcp_stream> ws_;
     beast::flat_buffer buffer_;
@@ -287,8 +260,8 @@ bool WebSocket::init(Delegate& delegate, const std::string& url, const std::vect
         queue.attach(id_, [this](const Event& e) { handle(static_cast<int>(e.kind), e.data, e.binary, e.code); });
     }
     state_ = State::CONNECTING;
-    Address address;
-    if (!parseAddress(url, address) || (protocols && !protocols->empty()))
+    ServerAddress address;
+    if (!parseServerAddress(url, "ws://", address) || (protocols && !protocols->empty()))
     {
         engine::log("WebSocket: cannot open %s (only ws:// without sub-protocols)", url.c_str());
         for (Event::Kind kind : {Event::Kind::Error, Event::Kind::Close})

@@ -9,21 +9,15 @@
 namespace darts_test
 {
 
-class StandinPictureServer
+class StandinPictureServer : public ServerProcess
 {
 public:
-    StandinPictureServer() : process_(DARTS_PICTURE_SERVER) {}
+    StandinPictureServer() : ServerProcess(DARTS_PICTURE_SERVER) {}
 
-    bool ok() const { return process_.port() != 0; }
-    const std::string& startError() const { return process_.startError(); }
-    unsigned short port() const { return process_.port(); }
     std::string url() const { return "http://127.0.0.1:" + std::to_string(port()); }
 
     // One control line; the server's answer, or "error " and why the line did not get through.
     std::string control(const std::string& line) const;
-
-private:
-    ServerProcess process_;
 };
 
 } // namespace darts_test

@@ -18,6 +18,7 @@ public:
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
 
+    bool ok() const { return port_ != 0; }
     unsigned short port() const { return port_; }
     const std::string& startError() const { return error_; }
 
@@ -27,22 +28,16 @@ private:
     std::string error_;
 };
 
-class StandinServer
+class StandinServer : public ServerProcess
 {
 public:
     // Starts the built server on port 0 and reads the port it prints; `ok()` says whether that worked.
-    StandinServer() : process_(DARTS_GAME_SERVER) {}
+    StandinServer() : ServerProcess(DARTS_GAME_SERVER) {}
 
-    bool ok() const { return process_.port() != 0; }
-    const std::string& startError() const { return process_.startError(); }
-    unsigned short port() const { return process_.port(); }
     std::string url() const { return "ws://127.0.0.1:" + std::to_string(port()); }
 
     // One control line; the server's answer, or "error " and why the line did not get through.
     std::string control(const std::string& line) const;
-
-private:
-    ServerProcess process_;
 };
 
 } // namespace darts_test

@@ -51,6 +51,8 @@ void Listener::run()
     io_.run();
 }
 
+ListeningService::ListeningService(unsigned short port, const Make& make) : listener_(io_, port, make(io_, state_)) {}
+
 int serveMain(int argc, char** argv, const char* program, const char* scheme, long defaultPort,
               const std::function<std::unique_ptr<Service>(unsigned short port)>& make)
 {

@@ -40,6 +40,25 @@ public:
     virtual void run() = 0;
 };
 
+// A listener and what serves its connections, on one event loop of their own.
+class ListeningService final : public Service
+{
+public:
+    // `make` builds what serves the connections on the loop, keeps it in `state` and returns the function
+    // that takes each new connection.
+    using Make = std::function<Listener::Accept(boost::asio::io_context& io, std::shared_ptr<void>& state)>;
+
+    // Binds 127.0.0.1:port (0 for an ephemeral port); throws when it cannot.
+    ListeningService(unsigned short port, const Make& make);
+    unsigned short port() const override { return listener_.port(); }
+    void run() override { listener_.run(); }
+
+private:
+    boost::asio::io_context io_{1};
+    std::shared_ptr<void> state_;
+    Listener listener_;
+};
+
 // The body of a server program's main: "--port N" (default `defaultPort`; 0 takes a free port).
 int serveMain(int argc, char** argv, const char* program, const char* scheme, long defaultPort,
               const std::function<std::unique_ptr<Service>(unsigned short port)>& make);

@@ -246,29 +246,16 @@ void Hub::drop(int conn)
 
 } // namespace
 
-struct Network::Impl
+std::unique_ptr<Service> makeGameNetwork(unsigned short port)
 {
-    explicit Impl(unsigned short port)
-        : listener(io, port, [this](tcp::socket socket) { std::make_shared<Session>(std::move(socket), hub)->start(); })
-    {
-    }
-    asio::io_context io{1};
-    Hub hub{io};
-    Listener listener;
-};
-
-Network::Network(unsigned short port) : impl_(std::make_unique<Impl>(port)) {}
-
-Network::~Network() = default;
-
-unsigned short Network::port() const
-{
-    return impl_->listener.port();
-}
-
-void Network::run()
-{
-    impl_->listener.run();
+    return std::make_unique<ListeningService>(port,
+                                              [](asio::io_context& io, std::shared_ptr<void>& state) -> Listener::Accept
+                                              {
+                                                  auto hub = std::make_shared<Hub>(io);
+                                                  state = hub;
+                                                  return [hub = hub.get()](tcp::socket socket)
+                                                  { std::make_shared<Session>(std::move(socket), *hub)->start(); };
+                                              });
 }
 
 } // namespace standin

@@ -9,22 +9,7 @@
 namespace standin
 {
 
-class Network final : public Service
-{
-public:
-    // Binds 127.0.0.1:port (0 for an ephemeral port); throws when it cannot.
-    explicit Network(unsigned short port);
-    ~Network() override;
-    Network(const Network&) = delete;
-    Network& operator=(const Network&) = delete;
-
-    unsigned short port() const override;
-    // Serves until SIGINT or SIGTERM.
-    void run() override;
-
-private:
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
-};
+// Binds 127.0.0.1:port (0 for an ephemeral port); throws when it cannot. Serves until SIGINT or SIGTERM.
+std::unique_ptr<Service> makeGameNetwork(unsigned short port);
 
 } // namespace standin

@@ -101,30 +101,17 @@ private:
 
 } // namespace
 
-struct PictureNetwork::Impl
+std::unique_ptr<Service> makePictureNetwork(unsigned short port)
 {
-    explicit Impl(unsigned short port)
-        : listener(io, port,
-                   [this](tcp::socket socket) { std::make_shared<HttpSession>(std::move(socket), server)->start(); })
-    {
-    }
-    asio::io_context io{1};
-    PictureServer server;
-    Listener listener;
-};
-
-PictureNetwork::PictureNetwork(unsigned short port) : impl_(std::make_unique<Impl>(port)) {}
-
-PictureNetwork::~PictureNetwork() = default;
-
-unsigned short PictureNetwork::port() const
-{
-    return impl_->listener.port();
-}
-
-void PictureNetwork::run()
-{
-    impl_->listener.run();
+    return std::make_unique<ListeningService>(
+        port,
+        [](asio::io_context&, std::shared_ptr<void>& state) -> Listener::Accept
+        {
+            auto server = std::make_shared<PictureServer>();
+            state = server;
+            return [server = server.get()](tcp::socket socket)
+            { std::make_shared<HttpSession>(std::move(socket), *server)->start(); };
+        });
 }
 
 } // namespace standin

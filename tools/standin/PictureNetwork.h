@@ -9,20 +9,7 @@
 namespace standin
 {
 
-class PictureNetwork final : public Service
-{
-public:
-    explicit PictureNetwork(unsigned short port);
-    ~PictureNetwork() override;
-    PictureNetwork(const PictureNetwork&) = delete;
-    PictureNetwork& operator=(const PictureNetwork&) = delete;
-
-    unsigned short port() const override;
-    void run() override;
-
-private:
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
-};
+// Binds 127.0.0.1:port (0 for an ephemeral port); throws when it cannot. Serves until SIGINT or SIGTERM.
+std::unique_ptr<Service> makePictureNetwork(unsigned short port);
 
 } // namespace standin

@@ -4,6 +4,5 @@
 
 int main(int argc, char** argv)
 {
-    return standin::serveMain(argc, argv, "darts-game-server", "ws://", 10000,
-                              [](unsigned short port) { return std::make_unique<standin::Network>(port); });
+    return standin::serveMain(argc, argv, "darts-game-server", "ws://", 10000, standin::makeGameNetwork);
 }

@@ -4,6 +4,5 @@
 
 int main(int argc, char** argv)
 {
-    return standin::serveMain(argc, argv, "darts-picture-server", "http://", 15001,
-                              [](unsigned short port) { return std::make_unique<standin::PictureNetwork>(port); });
+    return standin::serveMain(argc, argv, "darts-picture-server", "http://", 15001, standin::makePictureNetwork);
 }

@@ -469,7 +469,9 @@ TEST_F(UserPicturesTest, HostileNamesMakeNoRequestOrStayInsideThePicturesFolder)
 
     // Plain names that the program uses itself land in the pictures folder, never on its files.
     writeFile(dir_->path() + "save.db", "the database");
-    for (const char* name : {"save.db", "screen.png", "UserDefault.xml"})
+    // The longest plain name works as well.
+    const std::string plain[] = {"save.db", "screen.png", "UserDefault.xml", std::string(251, 'n') + ".png"};
+    for (const std::string& name : plain)
     {
         SCOPED_TRACE(name);
         serve(name, png(8, 8, name));

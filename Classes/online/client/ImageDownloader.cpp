@@ -80,8 +80,9 @@ bool ImageDownloader::store(const std::string& body, const std::string& path)
 {
     namespace fs = std::filesystem;
     engine::FileUtils::getInstance()->createDirectory(UserPictures::directory());
-    // A leading dot: no plain name can ever refer to a half-written file.
-    std::string temp = UserPictures::directory() + "." + fileName_ + ".part";
+    // A leading dot: no plain name can ever refer to a half-written file. Downloads are written one at a
+    // time on the main thread, so one such name serves them all.
+    std::string temp = UserPictures::directory() + ".download.part";
     bool written = false;
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);

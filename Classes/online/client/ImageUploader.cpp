@@ -15,10 +15,11 @@
 namespace
 {
 // The uploads under way, so that a receiver that goes away can be taken off them.
+// Never destroyed: a receiver may go away while the program ends.
 std::vector<ImageUploader*>& running()
 {
-    static std::vector<ImageUploader*> uploads;
-    return uploads;
+    static auto* uploads = new std::vector<ImageUploader*>();
+    return *uploads;
 }
 } // namespace
 

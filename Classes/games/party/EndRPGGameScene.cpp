@@ -87,8 +87,8 @@ void EndRPGGameScene::initRankView()
         win->setString(rules->getBossRole().getRoleDeath() ? "Player Win" : "Monster Win");
     for (int i = 0; i < L::kHeroSlots; ++i)
     {
-        char cardName[16];
-        char msgName[16];
+        char cardName[32];
+        char msgName[32];
         std::snprintf(cardName, sizeof cardName, "Player%d", i + 1);
         std::snprintf(msgName, sizeof msgName, "Player%d_msg", i);
         auto* card = dynamic_cast<ui::Layout*>(cards->getChildByName(cardName));

@@ -2,6 +2,7 @@
 #include "board/CCBluetooth.h"
 
 #include "board/BluetoothJni.h"
+#include "board/LEDDelegate.h"
 
 namespace bluetooth_plugin
 {
@@ -28,6 +29,20 @@ void CCBluetooth::manualConnect()
 void CCBluetooth::sendCommand(unsigned char* data, int length)
 {
     sendCommandJni(data, length);
+}
+
+void CCBluetooth::sendLights()
+{
+    constexpr int kLightCommandLength = 15;
+    sendCommand(LEDDelegate::getInstance()->getLedCommand(), kLightCommandLength);
+}
+
+void CCBluetooth::sendLightScript()
+{
+    LEDDelegate* led = LEDDelegate::getInstance();
+    // The length is known once the command is built.
+    unsigned char* script = led->getScriptCommand();
+    sendCommand(script, led->getScriptCommandlen());
 }
 
 bool CCBluetooth::getBLeConnectState()

@@ -21,6 +21,10 @@ public:
     static void manualConnect();
     // Takes over `data` (a buffer from the light-state builder); `length` bytes reach the board.
     static void sendCommand(unsigned char* data, int length);
+    // The board's steady frame: the 15-byte light command of the lights as they stand now.
+    static void sendLights();
+    // The light script of the frames saved so far.
+    static void sendLightScript();
     static bool getBLeConnectState();
 };
 

@@ -616,7 +616,7 @@ void CountUpGameLogic::sendLEDCommand()
     if (mCountUpType == CRICKET_COUNT_UP || mCountUpType == HALF_IT)
         sendLedUseScoreCommand();
     if (mBluetooth)
-        bluetooth_plugin::CCBluetooth::sendCommand(led->getLedCommand(), 15);
+        bluetooth_plugin::CCBluetooth::sendLights();
 }
 
 void CountUpGameLogic::sendLedUseScoreCommand()
@@ -669,9 +669,7 @@ void CountUpGameLogic::sendScript()
 {
     if (!mBluetooth)
         return;
-    LEDDelegate* led = LEDDelegate::getInstance();
-    unsigned char* script = led->getScriptCommand();
-    bluetooth_plugin::CCBluetooth::sendCommand(script, led->getScriptCommandlen());
+    bluetooth_plugin::CCBluetooth::sendLightScript();
 }
 
 void CountUpGameLogic::sendOneDartLedScript(int number)

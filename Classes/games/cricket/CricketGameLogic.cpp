@@ -879,14 +879,12 @@ void CricketGameLogic::sendLEDCommand()
         }
     }
     // The link holds no state: the command reaches the board whether or not this object bound one.
-    bluetooth_plugin::CCBluetooth::sendCommand(led->getLedCommand(), 15);
+    bluetooth_plugin::CCBluetooth::sendLights();
 }
 
 void CricketGameLogic::sendScript()
 {
-    LEDDelegate* led = LEDDelegate::getInstance();
-    unsigned char* script = led->getScriptCommand();
-    bluetooth_plugin::CCBluetooth::sendCommand(script, led->getScriptCommandlen());
+    bluetooth_plugin::CCBluetooth::sendLightScript();
 }
 
 void CricketGameLogic::sendOneDartLedScript(int number, bool closedBefore)

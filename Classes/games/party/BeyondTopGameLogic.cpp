@@ -17,7 +17,6 @@
 namespace
 {
 constexpr int kBull = 50;
-constexpr int kLightCommandLength = 15;
 constexpr float kDartScriptSeconds = 0.9f;
 constexpr float kConnectScriptSeconds = 3.0f;
 constexpr int kConnectFrameTime = 3;
@@ -515,10 +514,7 @@ void BeyondTopGameLogic::onConnectionStateResult(bool connected)
 
 void BeyondTopGameLogic::sendScript()
 {
-    LEDDelegate* led = LEDDelegate::getInstance();
-    // The length is known once the command is built.
-    unsigned char* script = led->getScriptCommand();
-    bluetooth_plugin::CCBluetooth::sendCommand(script, led->getScriptCommandlen());
+    bluetooth_plugin::CCBluetooth::sendLightScript();
 }
 
 void BeyondTopGameLogic::sendLEDCommand()
@@ -532,7 +528,7 @@ void BeyondTopGameLogic::sendLEDCommand()
     led->setAllLEDEnable(true);
     // The light command needs no link of this object's own: it is sent at the start of a game too, before
     // the screen binds.
-    bluetooth_plugin::CCBluetooth::sendCommand(led->getLedCommand(), kLightCommandLength);
+    bluetooth_plugin::CCBluetooth::sendLights();
 }
 
 void BeyondTopGameLogic::sendOneDartLedScript(int number)

@@ -18,7 +18,6 @@ namespace
 {
 constexpr int kBull = 50;
 constexpr int kAnonymousGuest = -101;
-constexpr int kLightCommandLength = 15;
 constexpr float kDartScriptSeconds = 0.9f;
 constexpr float kConnectScriptSeconds = 3.0f;
 constexpr int kConnectFrameTime = 3;
@@ -579,16 +578,14 @@ void BoxingGameLogic::sendLEDCommand()
             led->setOneLEDColor(n, 1, 1, 1);
     }
     if (mBluetooth)
-        bluetooth_plugin::CCBluetooth::sendCommand(led->getLedCommand(), kLightCommandLength);
+        bluetooth_plugin::CCBluetooth::sendLights();
 }
 
 void BoxingGameLogic::sendScript()
 {
     if (!mBluetooth)
         return;
-    LEDDelegate* led = LEDDelegate::getInstance();
-    unsigned char* script = led->getScriptCommand();
-    bluetooth_plugin::CCBluetooth::sendCommand(script, led->getScriptCommandlen());
+    bluetooth_plugin::CCBluetooth::sendLightScript();
 }
 
 void BoxingGameLogic::sendOneDartLedScript(int number)

@@ -706,7 +706,7 @@ void RPGGameLogic::sendLEDCommand()
     else
         led->setOneLEDEnable(mEnrichValue - 1);
     if (mBluetooth)
-        bluetooth_plugin::CCBluetooth::sendCommand(led->getLedCommand(), 15);
+        bluetooth_plugin::CCBluetooth::sendLights();
 }
 
 void RPGGameLogic::sendOneDartLedScript(int number)
@@ -750,7 +750,5 @@ void RPGGameLogic::sendScript()
 {
     if (!mBluetooth)
         return;
-    LEDDelegate* led = LEDDelegate::getInstance();
-    unsigned char* script = led->getScriptCommand();
-    bluetooth_plugin::CCBluetooth::sendCommand(script, led->getScriptCommandlen());
+    bluetooth_plugin::CCBluetooth::sendLightScript();
 }

@@ -831,14 +831,12 @@ void GameOneLogic::sendLEDCommand()
 
 void GameOneLogic::sendLedUseScoreCommand()
 {
-    bluetooth_plugin::CCBluetooth::sendCommand(LEDDelegate::getInstance()->getLedCommand(), 15);
+    bluetooth_plugin::CCBluetooth::sendLights();
 }
 
 void GameOneLogic::sendScript()
 {
-    LEDDelegate* led = LEDDelegate::getInstance();
-    unsigned char* script = led->getScriptCommand();
-    bluetooth_plugin::CCBluetooth::sendCommand(script, led->getScriptCommandlen());
+    bluetooth_plugin::CCBluetooth::sendLightScript();
 }
 
 void GameOneLogic::sendOneDartLedScript(int number)

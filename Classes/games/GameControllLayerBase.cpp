@@ -329,6 +329,9 @@ void GameControllLayerBase::optionCallback(OptionLayerCallback::Type type)
     {
     case ROUND_SETTING:
     {
+        // A game that does not offer the round limit now takes no round dialog, whatever reached the menu.
+        if (!roundSettingOffered())
+            break;
         DailogRoundSettingLayer* dialog = DailogRoundSettingLayer::creatDailog(rulesTotalRound());
         if (!dialog)
             return;

@@ -40,18 +40,6 @@ public:
     void onConnectionState(bool connected) override { showConnectionState(connected); }
     void runLedScript(float seconds) override { restoreLightsAfter(seconds); }
 
-    // The round dialog is never offered; a round-setting answer that still arrives changes nothing.
-    void optionCallback(OptionLayerCallback::Type type) override
-    {
-        if (type == OptionLayerCallback::ROUND_SETTING)
-        {
-            engine::log("<%s> optionCallback", mTag);
-            engine::log("<%s> Click: %s", mTag, OptionLayerCallback::typeName(type));
-            return;
-        }
-        GameControllLayerBase::optionCallback(type);
-    }
-
 protected:
     PartyGameControllLayer(const char* tag, const char* helpKey, float effectInterval, BarLogLines logLines)
         : GameControllLayerBase(tag, effectInterval, logLines), mHelpKey(helpKey)

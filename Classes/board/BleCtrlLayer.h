@@ -31,6 +31,8 @@ public:
     // Sends a light command or light script and takes over the buffer. Static, so that a screen may send
     // from its own initialisation, before this layer has entered the scene.
     static void sendCommand(unsigned char* data, int length);
+    // Every board light on and white, sent as the steady frame.
+    static void sendSteadyWhite();
 
     // The end of the connect sweep: the board back to steady white.
     void ledScriptEnd(float dt);
@@ -46,7 +48,6 @@ private:
     void buttonAnimationEnd(engine::Node* sprite);
     // The state button as the layout holds it, or null.
     engine::ui::Button* findStateButton() const;
-    static void sendSteadyWhite();
 
     std::unique_ptr<bluetooth_plugin::CCBluetooth> bluetooth;
     engine::ui::Button* stateButton = nullptr;

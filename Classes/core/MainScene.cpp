@@ -51,10 +51,7 @@ bool MainScene::init()
     overlay->setName("BleCtrlLayer");
     addChild(overlay);
 
-    LEDDelegate* led = LEDDelegate::getInstance();
-    led->setAllLEDEnable(true);
-    led->setAllLEDColor(1, 1, 1);
-    BleCtrlLayer::sendCommand(led->getLedCommand(), 15);
+    BleCtrlLayer::sendSteadyWhite();
 
     if (auto* button = ui::findNode<ui::Button>(mRoot, L::kButtonLed))
     {

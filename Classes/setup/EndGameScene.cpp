@@ -3,7 +3,6 @@
 #include "setup/EndGameScene.h"
 
 #include "audio/SoundEngine.h"
-#include "board/LEDDelegate.h"
 #include "core/Context.h"
 #include "core/MainScene.h"
 #include "core/MyUtility.h"
@@ -38,7 +37,6 @@ namespace
 {
 constexpr float kFade = 0.4f;
 constexpr int kSlots = 4;
-constexpr int kLightCommandLength = 15;
 constexpr const char* kFont = "Res/fonts/Arial Bold.ttf";
 const Color4B kYellow{255, 255, 0, 255};
 constexpr float kPlaceSize = 45;
@@ -362,10 +360,7 @@ void EndGameScene::onEnter()
     bluetooth_plugin::CCBluetooth::startLeScan();
     SoundEngine::getInstance()->playEffect("audio/wingamedemo.mp3");
     registerBtnListener();
-    LEDDelegate* lights = LEDDelegate::getInstance();
-    lights->setAllLEDColor(1, 1, 1);
-    lights->setAllLEDEnable(true);
-    BleCtrlLayer::sendCommand(lights->getLedCommand(), kLightCommandLength);
+    BleCtrlLayer::sendSteadyWhite();
     mIsSharing = false;
 }
 

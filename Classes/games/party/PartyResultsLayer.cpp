@@ -2,7 +2,6 @@
 #include "games/party/PartyResultsLayer.h"
 
 #include "audio/SoundEngine.h"
-#include "board/LEDDelegate.h"
 #include "core/MainScene.h"
 #include "core/MyUtility.h"
 #include "core/ScreenShare.h"
@@ -20,7 +19,6 @@ using namespace engine;
 namespace
 {
 constexpr float kFadeSeconds = 0.4f;
-constexpr int kLightCommandLength = 15;
 constexpr float kLineSize = 35;
 constexpr const char* kLineFont = "Res/fonts/Arial Bold.ttf";
 const Color4B kYellow(255, 255, 0, 255);
@@ -56,10 +54,7 @@ void PartyResultsLayer::onEnter()
     bluetooth_plugin::CCBluetooth::startLeScan();
     SoundEngine::getInstance()->playEffect("audio/wingamedemo.mp3");
     registerBtnListener();
-    LEDDelegate* lights = LEDDelegate::getInstance();
-    lights->setAllLEDColor(1, 1, 1);
-    lights->setAllLEDEnable(true);
-    BleCtrlLayer::sendCommand(lights->getLedCommand(), kLightCommandLength);
+    BleCtrlLayer::sendSteadyWhite();
     if (mClearsCaptureOnEntry)
         mIsCapturing = false;
 }

@@ -3,7 +3,6 @@
 
 #include "audio/SoundEngine.h"
 #include "board/BleCtrlLayer.h"
-#include "board/LEDDelegate.h"
 #include "core/Language.h"
 #include "core/MainScene.h"
 #include "engine/Director.h"
@@ -43,10 +42,7 @@ bool OnlineLoginRegisterScene::init()
         overlay->setName("BleCtrlLayer");
         addChild(overlay);
     }
-    LEDDelegate* led = LEDDelegate::getInstance();
-    led->setAllLEDColor(1, 1, 1);
-    led->setAllLEDEnable(true);
-    BleCtrlLayer::sendCommand(led->getLedCommand(), 15);
+    BleCtrlLayer::sendSteadyWhite();
 
     if (auto* title = ui::findNode<ui::Text>(root, L::kText1))
         title->setString(Language::getStringByKey("online_title1"));

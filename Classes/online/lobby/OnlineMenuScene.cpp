@@ -3,7 +3,6 @@
 
 #include "audio/SoundEngine.h"
 #include "board/BleCtrlLayer.h"
-#include "board/LEDDelegate.h"
 #include "core/MainScene.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -39,10 +38,7 @@ bool OnlineMenuScene::init()
         overlay->setName("BleCtrlLayer");
         addChild(overlay);
     }
-    LEDDelegate* led = LEDDelegate::getInstance();
-    led->setAllLEDColor(1, 1, 1);
-    led->setAllLEDEnable(true);
-    BleCtrlLayer::sendCommand(led->getLedCommand(), 15);
+    BleCtrlLayer::sendSteadyWhite();
 
     backButton = ui::findNode<ui::Button>(root, L::kButtonBack);
     if (backButton)

@@ -49,6 +49,7 @@
 #include "layouts/SelectRGBPlayerSceneLayout.h"
 #include "layouts/SettingSceneLayout.h"
 #include "layouts/SingleModeLayerLayout.h"
+#include "layouts/TitleBackSceneLayout.h"
 #include "layouts/cricket3comboLayerLayout.h"
 #include "layouts/option_LayerLayout.h"
 
@@ -93,6 +94,7 @@ const std::vector<LayoutContract>& allLayoutContracts()
         DailogEditPlayerNameLayer::kContract,
         DailogEditGuestNameLayer::kContract,
         OnlineMenuScene::kContract,
+        TitleBackScene::kContract,
         LoginRegisterScene::kContract,
         CountUpGameScene::kContract,
         CricketGameScene::kContract,

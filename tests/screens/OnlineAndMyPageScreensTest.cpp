@@ -8,8 +8,16 @@
 #include "layouts/LoginRegisterSceneLayout.h"
 #include "layouts/MyPageSceneLayout.h"
 #include "layouts/OnlineMenuSceneLayout.h"
+#include "layouts/TitleBackSceneLayout.h"
 #include "online/lobby/OnlineLoginRegisterScene.h"
 #include "online/lobby/OnlineMenuScene.h"
+#include "online/lobby/OnlineRoomScene.h"
+#include "online/lobby/OnlineSettingScene.h"
+#include "online/lobby/TitleBackScreen.h"
+#include "online/matches/OnlineCountUpGameScene.h"
+#include "online/matches/OnlineCricketGameScene.h"
+#include "online/matches/OnlineGameOneScene.h"
+#include "online/social/OnlineMyPageScene.h"
 #include "players/MyPageScene.h"
 #include "support/ScreenFixture.h"
 #include "support/TestEnvironment.h"
@@ -105,6 +113,58 @@ TEST_F(HomeBound, TheLoginChoiceKeepsTheModeItWasGiven)
         auto* screen = dynamic_cast<OnlineLoginRegisterScene*>(scene()->getChildren().front());
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->getLoginMode(), mode);
+    }
+}
+
+// Screens that show only a title so far: each carries the overlay and its back button leads where the
+// screen belongs (the room to the online menu, a match to its room, the online my page home).
+TEST_F(HomeBound, TitleScreensLeadBackWhereTheyBelong)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<Scene*()> make;
+        const char* title;
+        std::function<bool(Node*)> isBackTarget;
+    };
+    auto isMenu = [](Node* n) { return dynamic_cast<OnlineMenuScene*>(n) != nullptr; };
+    auto isRoom = [](const char* title)
+    {
+        return [title](Node* n)
+        {
+            auto* screen = dynamic_cast<TitleBackScreen*>(n);
+            return screen && screen->getTitle() == title;
+        };
+    };
+    const std::vector<Case> cases{
+        {"room 01", [] { return OnlineRoomScene::createScene(0); }, "01 GAME", isMenu},
+        {"room cricket", [] { return OnlineRoomScene::createScene(1); }, "STANDARD CRICKET", isMenu},
+        {"room practice", [] { return OnlineRoomScene::createScene(2); }, "PRACTICE", isMenu},
+        {"setting", [] { return OnlineSettingScene::createScene(); }, "SETTING", isMenu},
+        {"online my page", [] { return OnlineMyPageScene::createScene(); }, "MY PAGE",
+         [](Node* n) { return dynamic_cast<MainScene*>(n) != nullptr; }},
+        {"01 match", [] { return OnlineGameOneScene::createScene(); }, "01 GAME", isRoom("01 GAME")},
+        {"cricket match", [] { return OnlineCricketGameScene::createScene(); }, "STANDARD CRICKET",
+         isRoom("STANDARD CRICKET")},
+        {"count-up match", [] { return OnlineCountUpGameScene::createScene(); }, "PRACTICE", isRoom("PRACTICE")},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        director()->replaceScene(c.make());
+        frames(2);
+        sounds();
+        auto* screen = dynamic_cast<TitleBackScreen*>(scene()->getChildren().front());
+        ASSERT_NE(screen, nullptr);
+        Node* root = screen->getChildByName(layouts::TitleBackScene::kRoot);
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(ui::findNode<Node>(root, layouts::TitleBackScene::kTextTitle)->getDescriptionText(), c.title);
+        EXPECT_NE(screen->getChildByName("BleCtrlLayer"), nullptr);
+        ASSERT_TRUE(tap(ui::findNode<Node>(root, layouts::TitleBackScene::kButtonBack)));
+        EXPECT_EQ(sounds(), std::vector<std::string>{"audio/back_listdemo.mp3"});
+        step(0.5);
+        ASSERT_FALSE(scene()->getChildren().empty());
+        EXPECT_TRUE(c.isBackTarget(scene()->getChildren().front()));
     }
 }
 

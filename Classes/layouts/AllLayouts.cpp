@@ -41,6 +41,7 @@
 #include "layouts/OnlineAlertDailogLayerLayout.h"
 #include "layouts/OnlineMenuSceneLayout.h"
 #include "layouts/OtherInfoLayerLayout.h"
+#include "layouts/PopupLayerLayout.h"
 #include "layouts/RPGGameSceneLayout.h"
 #include "layouts/SelectBoxingPlayerSceneLayout.h"
 #include "layouts/SelectGameSceneLayout.h"
@@ -95,6 +96,7 @@ const std::vector<LayoutContract>& allLayoutContracts()
         DailogEditGuestNameLayer::kContract,
         OnlineMenuScene::kContract,
         TitleBackScene::kContract,
+        PopupLayer::kContract,
         LoginRegisterScene::kContract,
         CountUpGameScene::kContract,
         CricketGameScene::kContract,

@@ -24,6 +24,7 @@
 #include "layouts/EndBoxingGameSceneLayout.h"
 #include "layouts/EndGameSceneLayout.h"
 #include "layouts/EndRPGGameSceneLayout.h"
+#include "layouts/InviteBattleLayout.h"
 #include "layouts/LayerHint1Layout.h"
 #include "layouts/LayerHint2Layout.h"
 #include "layouts/LayerHint3Layout.h"
@@ -40,6 +41,7 @@
 #include "layouts/MyPageSceneLayout.h"
 #include "layouts/OnlineAlertDailogLayerLayout.h"
 #include "layouts/OnlineMenuSceneLayout.h"
+#include "layouts/OnlineRoomSceneLayout.h"
 #include "layouts/OtherInfoLayerLayout.h"
 #include "layouts/PopupLayerLayout.h"
 #include "layouts/RPGGameSceneLayout.h"
@@ -52,6 +54,7 @@
 #include "layouts/SingleModeLayerLayout.h"
 #include "layouts/TitleBackSceneLayout.h"
 #include "layouts/cricket3comboLayerLayout.h"
+#include "layouts/online_room_userinfo_LayerLayout.h"
 #include "layouts/option_LayerLayout.h"
 
 namespace layouts
@@ -112,6 +115,12 @@ const std::vector<LayoutContract>& allLayoutContracts()
         BeyondTopGameScene::kContract,
         SelectRGBPlayerScene::kContract,
         DailogLevelLayer::kContract,
+        OnlineRoomScene::kContract,
+        online_room_userinfo_Layer::kContract,
+        InviteBattle::kContract01,
+        InviteBattle::kContractCricket,
+        InviteBattle::kContractPractice,
+        InviteBattle::kContractResult,
     };
     return contracts;
 }

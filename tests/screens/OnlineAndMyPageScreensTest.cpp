@@ -9,6 +9,7 @@
 #include "layouts/MyPageSceneLayout.h"
 #include "layouts/OnlineMenuSceneLayout.h"
 #include "layouts/TitleBackSceneLayout.h"
+#include "online/client/OnlineCenter.h"
 #include "online/lobby/OnlineLoginRegisterScene.h"
 #include "online/lobby/OnlineMenuScene.h"
 #include "online/lobby/OnlineRoomScene.h"
@@ -57,6 +58,7 @@ protected:
     void TearDown() override
     {
         ScreenTest::TearDown();
+        OnlineCenter::purge();
         dir_.reset();
         host::Host::instance().reset();
     }
@@ -117,7 +119,8 @@ TEST_F(HomeBound, TheLoginChoiceKeepsTheModeItWasGiven)
 }
 
 // Screens that show only a title so far: each carries the overlay and its back button leads where the
-// screen belongs (the room to the online menu, a match to its room, the online my page home).
+// screen belongs (the profile editor to the online menu, a match to the room of its mode, the online my
+// page home).
 TEST_F(HomeBound, TitleScreensLeadBackWhereTheyBelong)
 {
     struct Case
@@ -128,25 +131,21 @@ TEST_F(HomeBound, TitleScreensLeadBackWhereTheyBelong)
         std::function<bool(Node*)> isBackTarget;
     };
     auto isMenu = [](Node* n) { return dynamic_cast<OnlineMenuScene*>(n) != nullptr; };
-    auto isRoom = [](const char* title)
+    auto isRoom = [](int mode)
     {
-        return [title](Node* n)
+        return [mode](Node* n)
         {
-            auto* screen = dynamic_cast<TitleBackScreen*>(n);
-            return screen && screen->getTitle() == title;
+            auto* screen = dynamic_cast<OnlineRoomScene*>(n);
+            return screen && screen->getGameMode() == mode;
         };
     };
     const std::vector<Case> cases{
-        {"room 01", [] { return OnlineRoomScene::createScene(0); }, "01 GAME", isMenu},
-        {"room cricket", [] { return OnlineRoomScene::createScene(1); }, "STANDARD CRICKET", isMenu},
-        {"room practice", [] { return OnlineRoomScene::createScene(2); }, "PRACTICE", isMenu},
         {"setting", [] { return OnlineSettingScene::createScene(); }, "SETTING", isMenu},
         {"online my page", [] { return OnlineMyPageScene::createScene(); }, "MY PAGE",
          [](Node* n) { return dynamic_cast<MainScene*>(n) != nullptr; }},
-        {"01 match", [] { return OnlineGameOneScene::createScene(); }, "01 GAME", isRoom("01 GAME")},
-        {"cricket match", [] { return OnlineCricketGameScene::createScene(); }, "STANDARD CRICKET",
-         isRoom("STANDARD CRICKET")},
-        {"count-up match", [] { return OnlineCountUpGameScene::createScene(); }, "PRACTICE", isRoom("PRACTICE")},
+        {"01 match", [] { return OnlineGameOneScene::createScene(); }, "01 GAME", isRoom(0)},
+        {"cricket match", [] { return OnlineCricketGameScene::createScene(); }, "STANDARD CRICKET", isRoom(1)},
+        {"count-up match", [] { return OnlineCountUpGameScene::createScene(); }, "PRACTICE", isRoom(2)},
     };
     for (const Case& c : cases)
     {

@@ -167,7 +167,11 @@ void OnlineRoomScene::startGetInfomation()
     mLoading = true;
     if (mTable)
         mTable->setVisible(false);
-    OnlineMessageBox::showWaiting(this, Language::getStringByKey("loading"), Language::getStringByKey("Connect_fail"));
+    AlertDailogLayer* box = OnlineMessageBox::showWaiting(this, Language::getStringByKey("loading"),
+                                                          Language::getStringByKey("Connect_fail"));
+    // The room stays usable under its loading box: the filters and back work while it waits.
+    if (auto* cover = dynamic_cast<ui::Widget*>(box ? box->getChildByName("Layer") : nullptr))
+        cover->setTouchEnabled(false);
     // A pending tick would otherwise end this loading earlier than 2 s after its start.
     unschedule(&OnlineRoomScene::endGetInfomation);
     schedule(&OnlineRoomScene::endGetInfomation, 1.0f, Scheduler::REPEAT_FOREVER, 2.0f);

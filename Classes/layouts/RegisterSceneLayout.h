@@ -26,7 +26,6 @@ inline constexpr const char* kTextNickname = "two/nickname";    // hidden
 inline constexpr const char* kTextVexleId = "two/vexleID";      // hidden
 inline constexpr const char* kImageDef = "two/image_def";       // the frame of the user's picture
 
-inline constexpr int kTagLed = 1;
 inline constexpr int kTagBack = 13;
 inline constexpr int kTagFinish = 171;
 inline constexpr int kTagNext = 172;

@@ -626,3 +626,20 @@ TEST_F(RegisterScreen, TheWaitGivesUpAndALateAnswerStillActs)
     ASSERT_TRUE(awaitAnswer());
     EXPECT_EQ(boxText(), key("reg_success"));
 }
+
+TEST_F(RegisterScreen, TheLightButtonDoesNothingButLog)
+{
+    ASSERT_NE(open(), nullptr);
+    Node* led = part(L::kButtonLed);
+    ASSERT_NE(led, nullptr);
+    EXPECT_EQ(led->getTag(), 1);
+    sounds();
+    darts_test::LogCapture log;
+    ASSERT_TRUE(tap(led));
+    frames(2);
+    EXPECT_TRUE(log.contains("TouchEventType::newBtnCallback"));
+    EXPECT_TRUE(sounds().empty());
+    EXPECT_EQ(boxText(), "");
+    EXPECT_EQ(director()->getTransition(), nullptr);
+    EXPECT_EQ(screen()->getCurrentPage(), 0);
+}

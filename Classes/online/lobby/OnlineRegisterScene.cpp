@@ -2,7 +2,6 @@
 #include "online/lobby/OnlineRegisterScene.h"
 
 #include "audio/SoundEngine.h"
-#include "board/BleCtrlLayer.h"
 #include "board/ImagePicker.h"
 #include "core/Language.h"
 #include "core/MainScene.h"
@@ -15,8 +14,8 @@
 #include "online/client/PictureAddress.h"
 #include "online/lobby/OnlineLoginRegisterScene.h"
 #include "online/lobby/OnlineMessageBox.h"
+#include "online/lobby/OnlineScreenSetup.h"
 #include "ui/FindNode.h"
-#include "ui/LayoutLoader.h"
 #include "ui/Text.h"
 
 #include <rapidjson/document.h>
@@ -102,21 +101,8 @@ bool OnlineRegisterScene::init()
     if (!Layer::init())
         return false;
     log("OnlineRegisterScene::init");
-    Node* root = ui::LayoutLoader::loadSized(L::kFile);
-    addChild(root);
-    if (BleCtrlLayer* overlay = BleCtrlLayer::create())
-    {
-        overlay->setName("BleCtrlLayer");
-        addChild(overlay);
-    }
-    BleCtrlLayer::sendSteadyWhite();
-
     auto handler = [this](Ref* sender, ui::Widget::TouchEventType type) { newBtnCallback(sender, type); };
-    if (auto* led = ui::findNode<ui::Button>(root, L::kButtonLed))
-    {
-        led->setTag(L::kTagLed);
-        led->addTouchEventListener(handler);
-    }
+    Node* root = OnlineScreenSetup::prepare(this, L::kFile, handler);
     backButton = ui::findNode<ui::Button>(root, L::kButtonBack);
     pageOne = ui::findNode<ui::Widget>(root, L::kFirst);
     pageTwo = ui::findNode<ui::Widget>(root, L::kTwo);
@@ -192,6 +178,8 @@ void OnlineRegisterScene::newBtnCallback(Ref* sender, ui::Widget::TouchEventType
         return;
     switch (node->getTag())
     {
+    case OnlineScreenSetup::kLedTag:
+        break;
     case L::kTagBack:
         if (currentPage == secondPage)
             slideTo(firstPage);

@@ -129,6 +129,7 @@ bool OnlineRegisterScene::init()
         box->setFontSize(50);
         box->setFontColor(Color3B::BLACK);
         box->setPlaceHolder(spec.placeholder);
+        box->setPlaceholderFontSize(40);
         box->setInputMode(spec.mode);
         if (spec.password)
             box->setInputFlag(ui::EditBox::InputFlag::PASSWORD);

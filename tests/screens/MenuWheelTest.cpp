@@ -239,19 +239,7 @@ TEST_F(MenuWheel, ASecondFingerDuringADragIsIgnored)
 {
     Keys list{A, B, C};
     showWheel(list);
-    drag(centre, 40, 1);
-    const auto during = heights();
-    // The second finger lands on the centre button where it is now, drags far, and lets go.
-    const Vec2 second = centreOf(mid());
-    drag(second, 400, 2);
-    release(Vec2(second.x, second.y + 400), 2);
-    EXPECT_EQ(heights(), during);
-    EXPECT_EQ(list, (Keys{A, B, C}));
-    EXPECT_TRUE(receiver.keys.empty());
-    EXPECT_TRUE(sounds().empty());
-
-    release(Vec2(centre.x, centre.y + 40), 1);
-    EXPECT_EQ(receiver.keys, Keys{B});
+    expectASecondFingerIgnored(list, B);
 }
 
 // A cancelled touch (the driver cancels a tap that something else took) must not leave the wheel following a
@@ -260,26 +248,14 @@ TEST_F(MenuWheel, ACancelledTouchPutsTheWheelBackAndFreesItForTheNextTouch)
 {
     Keys list{A, B, C};
     showWheel(list);
-    drag(centre, 60);
-    cancel(Vec2(centre.x, centre.y + 60));
-    step(0.35);
-    EXPECT_EQ(heights(), kRest);
-    EXPECT_TRUE(receiver.keys.empty());
-    ASSERT_TRUE(tap(mid()));
-    EXPECT_EQ(receiver.keys, Keys{B});
+    expectACancelledTouchEnded(B);
 }
 
 TEST_F(MenuWheel, ADragStartedDuringASlideTakesTheButtonsFromWhereTheyAre)
 {
     Keys list{A, B, C};
     showWheel(list);
-    dragAndRelease(100); // snaps back over 0.3 s
-    step(0.15);
-    const float y = mid()->getPositionY();
-    const Vec2 at = centreOf(mid());
-    drag(at, 30);
-    step(0.3); // the slide, had it gone on, would have brought the centre back to rest
-    EXPECT_FLOAT_EQ(mid()->getPositionY(), y + 30);
+    expectADragToStopASlide();
 }
 
 TEST_F(MenuWheel, AReceiverThatTakesTheWheelOffItsScreenOnSelectionIsSafe)

@@ -198,43 +198,21 @@ TEST_F(OnlineWheel, ASecondFingerDuringADragIsIgnored)
 {
     Keys list{A, B, C};
     showWheel(list);
-    drag(centre, 40, 1);
-    const auto during = heights();
-    const Vec2 second = centreOf(mid());
-    drag(second, 400, 2);
-    release(Vec2(second.x, second.y + 400), 2);
-    EXPECT_EQ(heights(), during);
-    EXPECT_EQ(list, (Keys{A, B, C}));
-    EXPECT_TRUE(receiver.keys.empty());
-    EXPECT_TRUE(sounds().empty());
-
-    release(Vec2(centre.x, centre.y + 40), 1);
-    EXPECT_EQ(receiver.keys, Keys{B});
+    expectASecondFingerIgnored(list, B);
 }
 
 TEST_F(OnlineWheel, ACancelledTouchPutsTheWheelBackAndFreesItForTheNextTouch)
 {
     Keys list{A, B, C};
     showWheel(list);
-    drag(centre, 60);
-    cancel(Vec2(centre.x, centre.y + 60));
-    step(0.35);
-    EXPECT_EQ(heights(), kRest);
-    EXPECT_TRUE(receiver.keys.empty());
-    ASSERT_TRUE(tap(mid()));
-    EXPECT_EQ(receiver.keys, Keys{B});
+    expectACancelledTouchEnded(B);
 }
 
 TEST_F(OnlineWheel, ADragStartedDuringASlideTakesTheButtonsFromWhereTheyAre)
 {
     Keys list{A, B, C};
     showWheel(list);
-    dragAndRelease(100);
-    step(0.15);
-    const float y = mid()->getPositionY();
-    drag(centreOf(mid()), 30);
-    step(0.3);
-    EXPECT_FLOAT_EQ(mid()->getPositionY(), y + 30);
+    expectADragToStopASlide();
 }
 
 // Records, for each sound, whether a scene change had begun when it played.

@@ -95,6 +95,48 @@ protected:
         drag(centre, dy);
         release(engine::Vec2(centre.x, centre.y + dy));
     }
+    // The faults every wheel must stay clear of, on a wheel shown over `list`, whose centre reports
+    // `centreReport` when tapped.
+    // One touch at a time: a second finger during a drag moves nothing, and the first still taps.
+    void expectASecondFingerIgnored(const Keys& list, const std::string& centreReport)
+    {
+        const Keys before = list;
+        drag(centre, 40, 1);
+        const auto during = heights();
+        // The second finger lands on the centre button where it is now, drags far, and lets go.
+        const engine::Vec2 second = centreOf(mid());
+        drag(second, 400, 2);
+        release(engine::Vec2(second.x, second.y + 400), 2);
+        EXPECT_EQ(heights(), during);
+        EXPECT_EQ(list, before);
+        EXPECT_TRUE(receiver.keys.empty());
+        EXPECT_TRUE(sounds().empty());
+
+        release(engine::Vec2(centre.x, centre.y + 40), 1);
+        EXPECT_EQ(receiver.keys, Keys{centreReport});
+    }
+    // A cancelled touch puts the wheel back and leaves it free for the next touch.
+    void expectACancelledTouchEnded(const std::string& centreReport)
+    {
+        drag(centre, 60);
+        cancel(engine::Vec2(centre.x, centre.y + 60));
+        step(0.35);
+        EXPECT_EQ(heights(), kRest);
+        EXPECT_TRUE(receiver.keys.empty());
+        ASSERT_TRUE(tap(mid()));
+        EXPECT_EQ(receiver.keys, Keys{centreReport});
+    }
+    // A drag begun while the buttons slide back takes them from where they are.
+    void expectADragToStopASlide()
+    {
+        dragAndRelease(100); // snaps back over 0.3 s
+        step(0.15);
+        const float y = mid()->getPositionY();
+        const engine::Vec2 at = centreOf(mid());
+        drag(at, 30);
+        step(0.3); // the slide, had it gone on, would have brought the centre back to rest
+        EXPECT_FLOAT_EQ(mid()->getPositionY(), y + 30);
+    }
     static bool hasStyle(const engine::ui::Button* b, bool large, const engine::Color3B& colour)
     {
         const engine::Size size = large ? engine::Size(800, 150) : engine::Size(700, 90);

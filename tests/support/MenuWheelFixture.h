@@ -95,8 +95,9 @@ protected:
         drag(centre, dy);
         release(engine::Vec2(centre.x, centre.y + dy));
     }
-    // The faults every wheel must stay clear of, on a wheel shown over `list`, whose centre reports
+    // The faults every wheel must stay clear of, each checked on a wheel just shown, whose centre reports
     // `centreReport` when tapped.
+
     // One touch at a time: a second finger during a drag moves nothing, and the first still taps.
     void expectASecondFingerIgnored(const Keys& list, const std::string& centreReport)
     {

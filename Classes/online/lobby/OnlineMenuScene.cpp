@@ -3,7 +3,6 @@
 #include "online/lobby/OnlineMenuScene.h"
 
 #include "audio/SoundEngine.h"
-#include "board/BleCtrlLayer.h"
 #include "core/MainScene.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -11,9 +10,9 @@
 #include "layouts/OnlineMenuSceneLayout.h"
 #include "online/lobby/OnlineMenuBtnLayer.h"
 #include "online/lobby/OnlineRoomScene.h"
+#include "online/lobby/OnlineScreenSetup.h"
 #include "online/lobby/OnlineSettingScene.h"
 #include "ui/FindNode.h"
-#include "ui/LayoutLoader.h"
 
 using namespace engine;
 namespace L = layouts::OnlineMenuScene;
@@ -51,24 +50,10 @@ bool OnlineMenuScene::init()
     if (!Layer::init())
         return false;
     log("OnlineMenuScene::init");
-    mRoot = ui::LayoutLoader::loadSized(L::kFile);
+    auto handler = [this](Ref* sender, ui::Widget::TouchEventType type) { newBtnCallback(sender, type); };
+    mRoot = OnlineScreenSetup::prepare(this, L::kFile, handler);
     if (!mRoot)
         return false;
-    addChild(mRoot);
-    if (BleCtrlLayer* overlay = BleCtrlLayer::create())
-    {
-        overlay->setName("BleCtrlLayer");
-        addChild(overlay);
-    }
-    BleCtrlLayer::sendSteadyWhite();
-
-    auto handler = [this](Ref* sender, ui::Widget::TouchEventType type) { newBtnCallback(sender, type); };
-    if (auto* led = ui::findNode<ui::Button>(mRoot, L::kButtonLed))
-    {
-        // The handler ignores this tag: the button does nothing here.
-        led->setTag(L::kTagLed);
-        led->addTouchEventListener(handler);
-    }
     backButton = ui::findNode<ui::Button>(mRoot, L::kButtonBack);
     if (backButton)
         backButton->addTouchEventListener(handler);

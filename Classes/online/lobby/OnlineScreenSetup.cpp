@@ -10,6 +10,8 @@ Node* OnlineScreenSetup::prepare(Layer* screen, const std::string& layoutFile,
                                  const ui::Widget::ccWidgetTouchCallback& handler)
 {
     Node* root = ui::LayoutLoader::loadSized(layoutFile);
+    if (!root)
+        return nullptr;
     screen->addChild(root);
     if (BleCtrlLayer* overlay = BleCtrlLayer::create())
     {

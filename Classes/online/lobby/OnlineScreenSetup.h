@@ -14,7 +14,7 @@ public:
 
     // Loads `layoutFile` into `screen`, adds the overlay "BleCtrlLayer", sends the steady white lights
     // and gives the layout's "Button_LED" (where it has one) the tag 1 and `handler`. Returns the layout's
-    // root.
+    // root, or null (and prepares nothing) when the layout cannot be loaded.
     static engine::Node* prepare(engine::Layer* screen, const std::string& layoutFile,
                                  const engine::ui::Widget::ccWidgetTouchCallback& handler = nullptr);
 };

@@ -40,11 +40,13 @@
 #include "layouts/MenuLayerLayout.h"
 #include "layouts/MyPageSceneLayout.h"
 #include "layouts/OnlineAlertDailogLayerLayout.h"
+#include "layouts/OnlineMenuLayerLayout.h"
 #include "layouts/OnlineMenuSceneLayout.h"
 #include "layouts/OnlineRoomSceneLayout.h"
 #include "layouts/OtherInfoLayerLayout.h"
 #include "layouts/PopupLayerLayout.h"
 #include "layouts/RPGGameSceneLayout.h"
+#include "layouts/RegisterSceneLayout.h"
 #include "layouts/SelectBoxingPlayerSceneLayout.h"
 #include "layouts/SelectGameSceneLayout.h"
 #include "layouts/SelectPlayerLayerLayout.h"
@@ -115,6 +117,8 @@ const std::vector<LayoutContract>& allLayoutContracts()
         BeyondTopGameScene::kContract,
         SelectRGBPlayerScene::kContract,
         DailogLevelLayer::kContract,
+        OnlineMenuLayer::kContract,
+        RegisterScene::kContract,
         OnlineRoomScene::kContract,
         online_room_userinfo_Layer::kContract,
         InviteBattle::kContract01,

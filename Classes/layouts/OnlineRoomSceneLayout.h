@@ -21,7 +21,6 @@ inline constexpr const char* kListView = "ListView";                // hidden
 // Made by the screen, not stored in the file: the strip of member cards.
 inline constexpr const char* kTableView = "TableView";
 
-inline constexpr int kTagLed = 1;
 inline constexpr int kTagBack = 13;
 inline constexpr int kTagLocal = 71;
 inline constexpr int kTagGlobal = 75;

@@ -1,7 +1,6 @@
 #include "online/lobby/OnlineRoomScene.h"
 
 #include "audio/SoundEngine.h"
-#include "board/BleCtrlLayer.h"
 #include "core/Language.h"
 #include "core/MainScene.h"
 #include "engine/Director.h"
@@ -20,6 +19,7 @@
 #include "online/lobby/InviteUserResultDailog.h"
 #include "online/lobby/OnlineMenuScene.h"
 #include "online/lobby/OnlineMessageBox.h"
+#include "online/lobby/OnlineScreenSetup.h"
 #include "online/matches/OnlineCountUpGameLogic.h"
 #include "online/matches/OnlineCountUpGameScene.h"
 #include "online/matches/OnlineCricketGameLogic.h"
@@ -27,7 +27,6 @@
 #include "online/matches/OnlineGameOneLogic.h"
 #include "online/matches/OnlineGameOneScene.h"
 #include "ui/FindNode.h"
-#include "ui/LayoutLoader.h"
 #include "ui/Text.h"
 
 #include <algorithm>
@@ -101,21 +100,10 @@ bool OnlineRoomScene::init()
 {
     if (!Layer::init())
         return false;
-    Node* root = ui::LayoutLoader::loadSized(L::kFile);
-    addChild(root);
-    if (BleCtrlLayer* overlay = BleCtrlLayer::create())
-    {
-        overlay->setName("BleCtrlLayer");
-        addChild(overlay);
-    }
-    BleCtrlLayer::sendSteadyWhite();
-
     auto handler = [this](Ref* sender, ui::Widget::TouchEventType type) { newBtnCallback(sender, type); };
-    if (auto* led = ui::findNode<ui::Button>(root, L::kButtonLed))
-    {
-        led->setTag(L::kTagLed);
-        led->addTouchEventListener(handler);
-    }
+    Node* root = OnlineScreenSetup::prepare(this, L::kFile, handler);
+    if (!root)
+        return false;
     mBackButton = ui::findNode<ui::Button>(root, L::kButtonBack);
     if (mBackButton)
         mBackButton->addTouchEventListener(handler);

@@ -4,8 +4,10 @@
 #include "online/lobby/OnlineRoomScene.h"
 #include "board/HostNatives.h"
 #include "core/AlertDailogLayer.h"
+#include "core/Context.h"
 #include "core/Language.h"
 #include "core/MainScene.h"
+#include "core/Player.h"
 #include "host/Host.h"
 #include "layouts/InviteBattleLayout.h"
 #include "layouts/OnlineRoomSceneLayout.h"
@@ -20,8 +22,11 @@
 #include "online/lobby/InviteUserResultDailog.h"
 #include "online/lobby/OnlineMenuScene.h"
 #include "online/lobby/TitleBackScreen.h"
+#include "online/matches/OnlineCountUpGameLogic.h"
 #include "online/matches/OnlineCountUpGameScene.h"
+#include "online/matches/OnlineCricketGameLogic.h"
 #include "online/matches/OnlineCricketGameScene.h"
+#include "online/matches/OnlineGameOneLogic.h"
 #include "online/matches/OnlineGameOneScene.h"
 #include "support/ScreenFixture.h"
 #include "support/StandinServer.h"
@@ -593,29 +598,65 @@ std::string screenKind(Scene* scene)
 
 TEST_F(OnlineRoomSceneTest, AMatchStartOpensTheScreenOfItsModeAndType)
 {
+    // What the rules object of the match's mode was started with: its players, and the score or game.
+    auto zeroOne = [](int start)
+    {
+        return [start]
+        {
+            OnlineGameOneLogic* rules = OnlineGameOneLogic::getInstance();
+            return rules->getPlayerCount() == 2 && rules->getStandarScore() == start;
+        };
+    };
+    auto cricket = []
+    {
+        OnlineCricketGameLogic* rules = OnlineCricketGameLogic::getInstance();
+        return rules->getPlayerCount() == 2 && rules->getGameType() == CRICKET_STANDARD;
+    };
+    auto countUp = [](CountUpType type)
+    {
+        return [type]
+        {
+            OnlineCountUpGameLogic* rules = OnlineCountUpGameLogic::getInstance();
+            return rules->getPlayerCount() == 2 && rules->getCountUpType() == type;
+        };
+    };
     struct Case
     {
         int mode;
         int type;
-        std::function<Scene*()> expected; // null: the room stays
+        std::function<Scene*()> screen; // null: the room stays
+        std::function<bool()> started;
     };
-    auto zeroOne = [] { return OnlineGameOneScene::createScene(); };
-    auto cricket = [] { return OnlineCricketGameScene::createScene(); };
-    auto countUp = [] { return OnlineCountUpGameScene::createScene(); };
+    auto zeroOneScreen = [] { return OnlineGameOneScene::createScene(); };
+    auto cricketScreen = [] { return OnlineCricketGameScene::createScene(); };
+    auto countUpScreen = [] { return OnlineCountUpGameScene::createScene(); };
     const std::vector<Case> cases{
-        {0, 0, zeroOne}, {0, 1, zeroOne}, {7, 0, zeroOne}, {1, 5, cricket}, {1, 1, cricket},
-        {2, 2, countUp}, {2, 3, countUp}, {2, 4, countUp}, {2, 5, nullptr}, {2, 0, nullptr},
+        {0, 0, zeroOneScreen, zeroOne(501)},
+        {0, 1, zeroOneScreen, zeroOne(701)},
+        {7, 1, zeroOneScreen, zeroOne(701)}, // any other mode plays 01
+        {1, 5, cricketScreen, cricket},
+        {1, 1, cricketScreen, cricket}, // Cricket is standard whatever the type
+        {2, 2, countUpScreen, countUp(COUNT_UP)},
+        {2, 3, countUpScreen, countUp(CRICKET_COUNT_UP)},
+        {2, 4, countUpScreen, countUp(HALF_IT)},
+        {2, 5, nullptr, nullptr},
+        {2, 0, nullptr, nullptr},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(std::to_string(c.mode) + "/" + std::to_string(c.type));
         OnlineRoomScene* room = listing(nullptr, c.mode == 7 ? 0 : c.mode);
         ASSERT_NE(room, nullptr);
+        // Rules objects left from an earlier match: the start must make fresh ones.
+        OnlineGameOneLogic::getInstance()->init(2);
+        OnlineCountUpGameLogic::getInstance()->init(2, HALF_IT);
+        Context::mPlayerList.assign(4, Player());
         sounds();
         push(matchStart(c.mode, c.type));
-        if (!c.expected)
+        if (!c.screen)
         {
             EXPECT_TRUE(effects().empty());
+            EXPECT_EQ(Context::mPlayerList.size(), 4u) << "no rules object was started";
             step(0.5);
             EXPECT_EQ(running<OnlineRoomScene>(), room) << "no match from a count-up game the rules do not know";
             // The room is still the invitation listener.
@@ -623,12 +664,18 @@ TEST_F(OnlineRoomSceneTest, AMatchStartOpensTheScreenOfItsModeAndType)
             EXPECT_EQ(box(room), text("invite_reject"));
             continue;
         }
+        EXPECT_TRUE(c.started());
+        ASSERT_EQ(Context::mPlayerList.size(), 2u);
+        EXPECT_EQ(Context::mPlayerList[0].userId, 1);
+        EXPECT_EQ(Context::mPlayerList[0].name, "Ann");
+        EXPECT_EQ(Context::mPlayerList[1].userId, 2);
+        EXPECT_EQ(Context::mPlayerList[1].name, "Bob");
         EXPECT_EQ(effects(), std::vector<std::string>{"audio/game_start.mp3"});
         frames(1);
         ASSERT_NE(director()->getTransition(), nullptr);
         EXPECT_FLOAT_EQ(director()->getTransition()->getDuration(), 0.4f);
         Scene* next = director()->getRunningScene();
-        RefPtr<Scene> wanted(c.expected());
+        RefPtr<Scene> wanted(c.screen());
         EXPECT_EQ(screenKind(next), screenKind(wanted.get()));
         step(0.5);
         // The room no longer listens: a push now reaches nobody.

@@ -21,6 +21,7 @@
 #include "online/lobby/InviteUserDailog.h"
 #include "online/lobby/InviteUserResultDailog.h"
 #include "online/lobby/OnlineMenuScene.h"
+#include "online/lobby/OnlineMessageBox.h"
 #include "online/lobby/TitleBackScreen.h"
 #include "online/matches/OnlineCountUpGameLogic.h"
 #include "online/matches/OnlineCountUpGameScene.h"
@@ -495,6 +496,14 @@ TEST_F(OnlineRoomSceneTest, TouchedFreeCardsOpenInvitationsWhoseAnswersShowTheir
         EXPECT_EQ(box(room), text(c.key));
         step(0.3);
     }
+    // An answer that is no JSON object at all.
+    for (const char* answer : {"not json", "[true]", "{\"success\":tru"})
+    {
+        SCOPED_TRACE(answer);
+        OnlineMessageBox::show(room, "earlier");
+        room->inviteCallback(answer);
+        EXPECT_EQ(box(room), text("invite_fail"));
+    }
 }
 
 TEST_F(OnlineRoomSceneTest, InvitationsFromMembersOpenTheAnswerDialogAndRefusalsShowTheirBox)
@@ -641,18 +650,20 @@ TEST_F(OnlineRoomSceneTest, AMatchStartOpensTheScreenOfItsModeAndType)
         {2, 4, countUpScreen, countUp(HALF_IT)},
         {2, 5, nullptr, nullptr},
         {2, 0, nullptr, nullptr},
+        {-1, 0, nullptr, nullptr}, // a record lacking its second player
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(std::to_string(c.mode) + "/" + std::to_string(c.type));
-        OnlineRoomScene* room = listing(nullptr, c.mode == 7 ? 0 : c.mode);
+        const bool lacking = c.mode == -1;
+        OnlineRoomScene* room = listing(nullptr, c.mode == 7 || lacking ? 0 : c.mode);
         ASSERT_NE(room, nullptr);
         // Rules objects left from an earlier match: the start must make fresh ones.
         OnlineGameOneLogic::getInstance()->init(2);
         OnlineCountUpGameLogic::getInstance()->init(2, HALF_IT);
         Context::mPlayerList.assign(4, Player());
         sounds();
-        push(matchStart(c.mode, c.type));
+        push(lacking ? matchStart(0, c.type, false) : matchStart(c.mode, c.type));
         if (!c.screen)
         {
             EXPECT_TRUE(effects().empty());

@@ -16,6 +16,7 @@
 #include "layouts/CricketScore4LayerLayout.h"
 #include "layouts/DailogEditGuestNameLayerLayout.h"
 #include "layouts/DailogEditPlayerNameLayerLayout.h"
+#include "layouts/DailogEditSNSLayerLayout.h"
 #include "layouts/DailogGameHelpLayerLayout.h"
 #include "layouts/DailogLayerLayout.h"
 #include "layouts/DailogLevelLayerLayout.h"
@@ -40,6 +41,7 @@
 #include "layouts/MyPageSceneLayout.h"
 #include "layouts/OnlineAlertDailogLayerLayout.h"
 #include "layouts/OnlineMenuSceneLayout.h"
+#include "layouts/OnlineSettingSceneLayout.h"
 #include "layouts/OtherInfoLayerLayout.h"
 #include "layouts/PopupLayerLayout.h"
 #include "layouts/RPGGameSceneLayout.h"
@@ -112,6 +114,8 @@ const std::vector<LayoutContract>& allLayoutContracts()
         BeyondTopGameScene::kContract,
         SelectRGBPlayerScene::kContract,
         DailogLevelLayer::kContract,
+        OnlineSettingScene::kContract,
+        DailogEditSNSLayer::kContract,
     };
     return contracts;
 }

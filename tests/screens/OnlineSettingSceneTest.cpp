@@ -227,7 +227,7 @@ TEST_F(OnlineSettingSceneTest, APictureIsUploadedFirstAndTheEditCarriesTheNameTy
 
     // What the box holds when the upload ends is what goes out.
     nameBox()->setText("Annie");
-    ASSERT_TRUE(awaitHttp("UPLOAD FILE"));
+    ASSERT_TRUE(darts_test::deliverHttp("UPLOAD FILE"));
     // The picture server names each upload anew ("upload_N.png").
     const std::string given = running<OnlineSettingScene>()->getUploadedPictureName();
     EXPECT_EQ(given.rfind("upload_", 0), 0u) << given;
@@ -264,7 +264,7 @@ TEST_F(OnlineSettingSceneTest, AFailedUploadSendsNoEditAndAFurtherFinishUploadsA
         SCOPED_TRACE(c.name);
         ASSERT_EQ(pictures_->control(c.hook), "ok");
         ASSERT_TRUE(tap(part(L::kNameFinish)));
-        ASSERT_TRUE(awaitHttp("UPLOAD FILE"));
+        ASSERT_TRUE(darts_test::deliverHttp("UPLOAD FILE"));
         frames(1);
         EXPECT_EQ(boxes(), std::vector<std::string>{OnlineSettingScene::kUpdateFailed});
         EXPECT_TRUE(sent().empty());
@@ -275,7 +275,7 @@ TEST_F(OnlineSettingSceneTest, AFailedUploadSendsNoEditAndAFurtherFinishUploadsA
     }
 
     ASSERT_TRUE(tap(part(L::kNameFinish)));
-    ASSERT_TRUE(awaitHttp("UPLOAD FILE"));
+    ASSERT_TRUE(darts_test::deliverHttp("UPLOAD FILE"));
     const std::vector<std::string> frames = sent();
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0].rfind("ActionId=1005&nickName=Ann&signature=&HeadIcon=upload_", 0), 0u) << frames[0];
@@ -322,7 +322,7 @@ TEST_F(OnlineSettingSceneTest, ReopeningTheNamePanelShowsTheProfilesPictureOnDis
     // The profile's picture is on disk already, so the sprite would skip it as the one it shows.
     ASSERT_EQ(pictures_->control("picture me.png " + savedPicture("me.png")).rfind("ok", 0), 0u);
     ASSERT_NE(enter("HeadIcon=me.png"), nullptr);
-    ASSERT_TRUE(awaitHttp("me.png"));
+    ASSERT_TRUE(darts_test::deliverHttp("me.png"));
     EXPECT_EQ(shown(sprite(L::kImageDef)), dir_->path() + "pictures/me.png");
     ASSERT_TRUE(tap(part(L::kButtonEditName)));
     const std::string profilePicture = shown(sprite(L::kNameImageDef));
@@ -479,7 +479,7 @@ TEST_F(OnlineSettingSceneTest, WithoutAProfileTheEditorShowsDefaultsAndSendsNoth
     sent();
     ASSERT_EQ(game_->control("drop " + std::to_string(uid)), "ok");
     ASSERT_TRUE(awaitClose());
-    ASSERT_TRUE(awaitHttp("UPLOAD FILE"));
+    ASSERT_TRUE(darts_test::deliverHttp("UPLOAD FILE"));
     frames(1);
     EXPECT_EQ(boxes(), std::vector<std::string>{OnlineSettingScene::kUpdateFailed});
     ASSERT_TRUE(tap("//Button_ok"));
@@ -517,7 +517,7 @@ TEST_F(OnlineSettingSceneTest, LeavingWithdrawsTheReceiversTheUploadAndThePicker
     EXPECT_FALSE(host::Host::instance().isCameraPreviewOn());
     EXPECT_FALSE(ImagePicker::getInstance()->hasListener());
 
-    ASSERT_TRUE(awaitHttp("UPLOAD FILE"));
+    ASSERT_TRUE(darts_test::deliverHttp("UPLOAD FILE"));
     step(1.0);
     EXPECT_TRUE(sent().empty()) << "an upload that ends after the screen has gone sends no edit";
 }

@@ -15,6 +15,7 @@
 #include "online/client/BaseResult.h"
 #include "online/client/LoginProtocol.h"
 #include "online/client/OnlineCenter.h"
+#include "support/HeldHttp.h"
 #include "support/ScreenFixture.h"
 #include "support/StandinPictureServer.h"
 #include "support/StandinServer.h"
@@ -66,10 +67,7 @@ protected:
     void TearDown() override
     {
         OnlineCenter::purge();
-        // Nothing may stay pending in the process-wide queue for the next test.
-        for (int i = 0; i < 100 && net::HttpClient::getInstance()->pendingCount() > 0; ++i)
-            net::EventQueue::instance().deliverFirst(
-                net::HttpClient::kChannel, [](const net::Event&) { return true; }, std::chrono::milliseconds(100));
+        drainHttp();
         net::EventQueue::instance().clear();
         net::EventQueue::instance().setHeld(false);
         net::Endpoints::setGameServer("");
@@ -118,19 +116,6 @@ protected:
         return net::EventQueue::instance().deliverUntil(
             net::WebSocket::kChannel, [](const net::Event& e) { return e.kind == net::Event::Kind::Close; },
             std::chrono::seconds(5));
-    }
-    // Delivers the held HTTP answer of the request tagged `tag`; false when none came.
-    static bool awaitHttp(const std::string& tag, int millis = 5000)
-    {
-        net::HttpClient* client = net::HttpClient::getInstance();
-        return net::EventQueue::instance().deliverFirst(
-            net::HttpClient::kChannel,
-            [&](const net::Event& e)
-            {
-                const std::string* t = client->pendingTag(e.source);
-                return t && *t == tag;
-            },
-            std::chrono::milliseconds(millis));
     }
     // The frames the client sent since the last call, without the envelope's head ("ActionId=...").
     static std::vector<std::string> sent()

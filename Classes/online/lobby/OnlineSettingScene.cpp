@@ -5,6 +5,7 @@
 #include "board/BleCtrlLayer.h"
 #include "board/CCWebRTC.h"
 #include "board/ImagePicker.h"
+#include "core/DialogLook.h"
 #include "core/MyUtility.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -30,6 +31,7 @@
 #include "ui/Text.h"
 
 #include <array>
+#include <tuple>
 
 using namespace engine;
 namespace L = layouts::OnlineSettingScene;
@@ -100,34 +102,12 @@ bool OnlineSettingScene::init()
     }
     BleCtrlLayer::sendSteadyWhite();
 
-    struct Box
-    {
-        const char* panel;
-        const char* name;
-        const char* placeholder;
-        int maxLength;
-    };
-    for (const Box& spec : {Box{L::kPanelEditName, L::kNameFieldName, "input NickName", 20},
-                            Box{L::kPanelEditSign, L::kSignFieldName, "input Signature", -1}})
-    {
-        Node* panel = part(spec.panel);
-        if (!panel)
-            continue;
-        panel->removeChildByName(spec.name, true);
-        auto* box = ui::EditBox::create(Size(664, 100), "Res/online/frame53.png");
-        if (!box)
-            continue;
-        box->setName(spec.name);
-        box->setPosition(Vec2(793.2f, 478.07f));
-        box->setAnchorPoint(Vec2(0, 0.5f));
-        box->setFontSize(50);
-        box->setFontColor(Color3B::BLACK);
-        box->setPlaceHolder(spec.placeholder);
-        box->setMaxLength(spec.maxLength);
-        box->setInputMode(ui::EditBox::InputMode::SINGLE_LINE);
-        box->setReturnType(ui::EditBox::KeyboardReturnType::DONE);
-        panel->addChild(box);
-    }
+    for (auto [panel, name, placeholder, maxLength] :
+         {std::tuple{L::kPanelEditName, L::kNameFieldName, "input NickName", 20},
+          std::tuple{L::kPanelEditSign, L::kSignFieldName, "input Signature", -1}})
+        dialog_look::replaceByEditBox(part(panel),
+                                      {name, Size(664, 100), "Res/online/frame53.png", Vec2(793.2f, 478.07f),
+                                       Vec2(0, 0.5f), placeholder, maxLength, ui::EditBox::InputMode::SINGLE_LINE});
     return true;
 }
 

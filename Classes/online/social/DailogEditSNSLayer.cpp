@@ -45,22 +45,10 @@ bool DailogEditSNSLayer::init()
     Node* loaded = dialog_look::addLayout(this, L::kFile, L::kDailog);
     if (!loaded)
         return false;
-    Node* panel = ui::findNode<Node>(loaded, L::kDailog);
-    if (!panel)
-        return true;
-    panel->removeChildByName(L::kEditTextName, true);
-    auto* box = ui::EditBox::create(Size(750, 100), "Res/btn_transparent_bg.png");
-    if (!box)
-        return true;
-    box->setName(L::kEditTextName);
-    box->setPosition(Vec2(177.68f, 294.75f));
-    box->setAnchorPoint(Vec2(0, 0.5f));
-    box->setFontSize(50);
-    box->setFontColor(Color3B::BLACK);
-    box->setPlaceHolder("");
-    box->setInputMode(ui::EditBox::InputMode::EMAIL_ADDRESS);
-    box->setReturnType(ui::EditBox::KeyboardReturnType::DONE);
-    panel->addChild(box);
+    dialog_look::replaceByEditBox(ui::findNode<Node>(loaded, L::kDailog),
+                                  {L::kEditTextName, Size(750, 100), "Res/btn_transparent_bg.png",
+                                   Vec2(177.68f, 294.75f), Vec2(0, 0.5f), "", -1,
+                                   ui::EditBox::InputMode::EMAIL_ADDRESS});
     return true;
 }
 

@@ -247,19 +247,28 @@ TEST_F(OnlineSettingSceneTest, APictureIsUploadedFirstAndTheEditCarriesTheNameTy
 
 TEST_F(OnlineSettingSceneTest, AFailedUploadSendsNoEditAndAFurtherFinishUploadsAgain)
 {
-    struct Case
-    {
-        const char* name;
-        const char* hook;
-    };
     ASSERT_NE(enter(), nullptr);
     const std::string photo = savedPicture("album.png");
     ASSERT_TRUE(tap(part(L::kButtonEditName)));
     pick(photo);
-    for (const Case& c : {Case{"refused by status", "next upload status 500"},
-                          Case{"refused by code", R"(next upload raw {"code":1,"result":{}})"},
-                          // A success that names no picture must not become the user's picture name.
-                          Case{"no name given", R"(next upload raw {"code":0,"result":{"filename":""}})"}})
+    // A whole HTTP answer of 200 carrying `json`.
+    auto answer = [](const std::string& json)
+    {
+        return "next upload raw HTTP/1.1 200 OK\\r\\nContent-Type: application/json\\r\\nContent-Length: " +
+               std::to_string(json.size()) + "\\r\\nConnection: close\\r\\n\\r\\n" + json;
+    };
+    struct Case
+    {
+        const char* name;
+        std::string hook;
+    };
+    const std::vector<Case> cases{
+        {"refused by status", "next upload status 500"},
+        {"refused by code", answer(R"({"code":1,"result":{}})")},
+        // A success that names no picture must not become the user's picture name.
+        {"no name given", answer(R"({"code":0,"result":{"filename":""}})")},
+    };
+    for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(pictures_->control(c.hook), "ok");

@@ -47,7 +47,9 @@ protected:
         EXPECT_NE(dialog, nullptr);
         if (!dialog)
             return nullptr;
+        sounds();
         show(dialog);
+        EXPECT_EQ(sounds(), std::vector<std::string>{"audio/btn.mp3"});
         if (listen)
             dialog->callback = [this](int t, bool ok, std::string id) { reports.push_back({t, ok, id}); };
         step(0.3);

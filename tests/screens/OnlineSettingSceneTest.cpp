@@ -361,6 +361,24 @@ TEST_F(OnlineSettingSceneTest, TheSignatureGoesWithTheProfilesNicknameAndNoBox)
     EXPECT_EQ(boxes(), std::vector<std::string>{OnlineSettingScene::kUpdated});
 }
 
+// An edit answer that is no JSON object still closes the panels and reports success; the profile keeps its
+// nickname and signature.
+TEST_F(OnlineSettingSceneTest, AnEditAnswerThatIsNoObjectStillClosesThePanels)
+{
+    OnlineSettingScene* screen = enter("Signature=s");
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(tap(part(L::kButtonEditName)));
+    screen->scutCallback(1005, "not json");
+    frames(1);
+    EXPECT_FALSE(part(L::kPanelEditName)->isVisible());
+    EXPECT_EQ(boxes(), std::vector<std::string>{OnlineSettingScene::kUpdated});
+    EXPECT_EQ(OnlineCenter::getInstance()->getUserProfile()->getNickName(), "Ann");
+    EXPECT_EQ(OnlineCenter::getInstance()->getUserProfile()->getSignature(), "s");
+    // Other answers change nothing.
+    screen->scutCallback(1010, R"({"NickName":"x"})");
+    EXPECT_EQ(OnlineCenter::getInstance()->getUserProfile()->getNickName(), "Ann");
+}
+
 TEST_F(OnlineSettingSceneTest, TheSocialIdsAnswerSetsIdsAndPicturesAndANullKeepsTheOldId)
 {
     struct Case
@@ -411,6 +429,14 @@ TEST_F(OnlineSettingSceneTest, TheSocialIdsAnswerSetsIdsAndPicturesAndANullKeeps
         EXPECT_EQ(scene()->getChildByName("DailogEditSNSLayer") != nullptr, c.wired);
         scene()->removeChildByName("DailogEditSNSLayer", true);
     }
+
+    // A null keeps the id the screen holds, whatever it was.
+    OnlineSettingScene* screen = running<OnlineSettingScene>();
+    screen->scutCallback(1011, R"({"ActionId":1011,"Fb":"kept","Line":"a"})");
+    screen->scutCallback(1011, R"({"ActionId":1011,"Fb":null,"Line":"b"})");
+    EXPECT_EQ(screen->getSNSId(DailogEditSNSLayer::kFacebook), "kept");
+    EXPECT_EQ(screen->getSNSId(DailogEditSNSLayer::kLine), "b");
+    EXPECT_EQ(button(L::kButtonFb)->getNormalFile(), "Res/online/icon_fb1.png");
 }
 
 TEST_F(OnlineSettingSceneTest, TheSocialIdDialogReportsToTheEditor)

@@ -2,7 +2,6 @@
 #include "online/lobby/OnlineSettingScene.h"
 
 #include "audio/SoundEngine.h"
-#include "board/BleCtrlLayer.h"
 #include "board/CCWebRTC.h"
 #include "board/ImagePicker.h"
 #include "core/DialogLook.h"
@@ -22,12 +21,12 @@
 #include "online/client/UserEditProtocol.h"
 #include "online/lobby/OnlineMenuScene.h"
 #include "online/lobby/OnlineMessageBox.h"
+#include "online/lobby/OnlineScreenSetup.h"
 #include "online/social/DailogEditSNSLayer.h"
 #include "ui/CheckBox.h"
 #include "ui/EditBox.h"
 #include "ui/FindNode.h"
 #include "ui/ImageView.h"
-#include "ui/LayoutLoader.h"
 #include "ui/Text.h"
 
 #include <array>
@@ -91,16 +90,8 @@ bool OnlineSettingScene::init()
 {
     if (!Layer::init())
         return false;
-    Node* loaded = ui::LayoutLoader::loadSized(L::kFile);
-    if (!loaded)
+    if (!OnlineScreenSetup::prepare(this, L::kFile))
         return false;
-    addChild(loaded);
-    if (BleCtrlLayer* overlay = BleCtrlLayer::create())
-    {
-        overlay->setName("BleCtrlLayer");
-        addChild(overlay);
-    }
-    BleCtrlLayer::sendSteadyWhite();
 
     for (auto [panel, name, placeholder, maxLength] :
          {std::tuple{L::kPanelEditName, L::kNameFieldName, "input NickName", 20},

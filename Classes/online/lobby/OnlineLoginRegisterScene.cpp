@@ -2,14 +2,15 @@
 #include "online/lobby/OnlineLoginRegisterScene.h"
 
 #include "audio/SoundEngine.h"
-#include "board/BleCtrlLayer.h"
 #include "core/Language.h"
 #include "core/MainScene.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "layouts/LoginRegisterSceneLayout.h"
+#include "online/lobby/OnlineLoginScene.h"
+#include "online/lobby/OnlineScreenSetup.h"
+#include "online/lobby/TitleBackScreen.h"
 #include "ui/FindNode.h"
-#include "ui/LayoutLoader.h"
 #include "ui/Text.h"
 
 using namespace engine;
@@ -35,25 +36,30 @@ bool OnlineLoginRegisterScene::init()
 {
     if (!Layer::init())
         return false;
-    Node* root = ui::LayoutLoader::loadSized(L::kFile);
-    addChild(root);
-    if (BleCtrlLayer* overlay = BleCtrlLayer::create())
-    {
-        overlay->setName("BleCtrlLayer");
-        addChild(overlay);
-    }
-    BleCtrlLayer::sendSteadyWhite();
+    auto handler = [this](Ref* sender, ui::Widget::TouchEventType type) { newBtnCallback(sender, type); };
+    Node* root = OnlineScreenSetup::prepare(this, L::kFile, L::kButtonLed, handler);
 
     if (auto* title = ui::findNode<ui::Text>(root, L::kText1))
         title->setString(Language::getStringByKey("online_title1"));
     if (auto* subtitle = ui::findNode<ui::Text>(root, L::kText2))
         subtitle->setString(Language::getStringByKey("online_title2"));
 
-    backButton = ui::findNode<ui::Button>(root, L::kButtonBack);
-    if (backButton)
-        backButton->addTouchEventListener([this](Ref* sender, ui::Widget::TouchEventType type)
-                                          { newBtnCallback(sender, type); });
+    backButton = OnlineScreenSetup::bindButton(root, L::kButtonBack, handler);
+    regiButton = OnlineScreenSetup::bindButton(root, L::kButtonRegi, handler);
+    loginButton = OnlineScreenSetup::bindButton(root, L::kButtonLogin, handler);
+    if (regiButton)
+        regiButton->setTitleText(Language::getStringByKey("Register"));
+    if (loginButton)
+        loginButton->setTitleText(Language::getStringByKey("Login"));
     return true;
+}
+
+Scene* OnlineLoginRegisterScene::registrationScene() const
+{
+    // Stands in until the registration screen is built: its title and the way back to this choice.
+    const int mode = loginMode;
+    return TitleBackScreen::createScene(Language::getStringByKey("Register"),
+                                        [mode] { return OnlineLoginRegisterScene::createScene(mode); });
 }
 
 void OnlineLoginRegisterScene::newBtnCallback(Ref* sender, ui::Widget::TouchEventType type)
@@ -62,8 +68,35 @@ void OnlineLoginRegisterScene::newBtnCallback(Ref* sender, ui::Widget::TouchEven
     if (type != ui::Widget::TouchEventType::ENDED)
         return;
     auto* node = dynamic_cast<Node*>(sender);
-    if (!node || node->getTag() != L::kTagBack)
+    if (!node)
         return;
-    Director::getInstance()->replaceAllScenes(TransitionFade::create(0.4f, MainScene::createScene()));
-    SoundEngine::getInstance()->playEffect("audio/back_listdemo.mp3");
+    Scene* next = nullptr;
+    const char* sound = "audio/decision4demo.mp3";
+    switch (node->getTag())
+    {
+    case L::kTagBack:
+        next = MainScene::createScene();
+        sound = "audio/back_listdemo.mp3";
+        break;
+    case L::kTagRegi:
+        next = registrationScene();
+        break;
+    case L::kTagLogin:
+        next = OnlineLoginScene::createScene(loginMode);
+        break;
+    default:
+        return;
+    }
+    // Home leaves nothing beneath it, however this screen was reached.
+    if (node->getTag() == L::kTagBack)
+        Director::getInstance()->replaceAllScenes(TransitionFade::create(0.4f, next));
+    else
+        Director::getInstance()->replaceScene(TransitionFade::create(0.4f, next));
+    SoundEngine::getInstance()->playEffect(sound);
+}
+
+void OnlineLoginRegisterScene::idle()
+{
+    log("over");
+    removeChildByTag(101, true);
 }

@@ -1,0 +1,21 @@
+// What every screen of the way into the online part does first: its layout at the visible size, the board
+// overlay, the board lit white, and the light button tagged 1 so that the screen's handler ignores it.
+#pragma once
+
+#include "engine/Node.h"
+#include "ui/Button.h"
+#include "ui/Widget.h"
+
+#include <string>
+
+class OnlineScreenSetup
+{
+public:
+    // Loads `layoutFile` into `screen`, adds the overlay named "BleCtrlLayer", sends one steady white light
+    // command and gives the button `ledButton` the tag 1 and `handler`; the layout's root.
+    static engine::Node* prepare(engine::Node* screen, const char* layoutFile, const char* ledButton,
+                                 const engine::ui::Widget::ccWidgetTouchCallback& handler);
+    // The button at `path` below `root` with `handler`, or null (logged) when the layout lacks it.
+    static engine::ui::Button* bindButton(engine::Node* root, const char* path,
+                                          const engine::ui::Widget::ccWidgetTouchCallback& handler);
+};

@@ -179,6 +179,33 @@ TEST_F(WindowTest, TypingGoesToTheFocusedFieldElseToTheBoard)
     EXPECT_EQ(gBoard[1], host::Host::changeButtonMessage());
 }
 
+// The game's shortcuts (F2, the way into the online part) run their action whatever has the keyboard, and
+// a key without one reaches neither the field nor the board.
+TEST_F(WindowTest, AKeyWithAnActionRunsItAndNothingElse)
+{
+    int runs = 0;
+    window->setKeyAction(SDLK_F2, [&] { ++runs; });
+    key(SDLK_F2);
+    EXPECT_EQ(runs, 1);
+    key(SDLK_F3);
+    EXPECT_EQ(runs, 1);
+
+    auto* field = ui::TextField::create("name", "", 40);
+    field->ignoreContentAdaptWithSize(false);
+    field->setContentSize(Size(600, 100));
+    field->setPosition(Vec2(960, 540));
+    field->setTouchEnabled(true);
+    scene->addChild(field);
+    SDL_Point p = pixelOf(960, 540);
+    mouse(SDL_MOUSEBUTTONDOWN, p.x, p.y);
+    mouse(SDL_MOUSEBUTTONUP, p.x, p.y);
+    ASSERT_TRUE(field->getAttachWithIME());
+    key(SDLK_F2);
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(field->getString(), "");
+    EXPECT_TRUE(gBoard.empty());
+}
+
 TEST_F(WindowTest, AClickOnTheBoardColumnSendsItsField)
 {
     window->frame(0.016);

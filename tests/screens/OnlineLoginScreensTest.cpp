@@ -5,6 +5,7 @@
 #include "core/AlertDailogLayer.h"
 #include "core/Language.h"
 #include "core/MainScene.h"
+#include "driver/Driver.h"
 #include "engine/UserDefault.h"
 #include "host/Host.h"
 #include "layouts/LoginRegisterSceneLayout.h"
@@ -18,6 +19,7 @@
 #include "online/lobby/OnlineLoginScene.h"
 #include "online/lobby/OnlineMenuScene.h"
 #include "online/lobby/OnlineMessageBox.h"
+#include "online/lobby/OnlineWayIn.h"
 #include "online/lobby/TitleBackScreen.h"
 #include "support/ScreenFixture.h"
 #include "support/StandinServer.h"
@@ -453,6 +455,82 @@ TEST_F(OnlineLoginTest, AWaitThatLastsGivesUpToConnectFailAndALateAnswerStillLog
     ASSERT_TRUE(await(net::Event::Kind::Message, 1004));
     step(0.5);
     EXPECT_NE(running<OnlineMenuScene>(), nullptr);
+}
+
+} // namespace
+
+namespace
+{
+
+class OnlineWayInTest : public darts_test::ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        dir_ = std::make_unique<darts_test::TempWritableDir>();
+        host::Host::instance().reset();
+        board::registerHostNatives();
+        OnlineWayIn::registerDriverCommand(driver);
+    }
+    void TearDown() override
+    {
+        OnlineCenter::purge();
+        ScreenTest::TearDown();
+        dir_.reset();
+        host::Host::instance().reset();
+    }
+    driver::Result run(const std::string& line)
+    {
+        std::ostringstream out;
+        return driver.runLine(line, out);
+    }
+
+    driver::Driver driver;
+    std::unique_ptr<darts_test::TempWritableDir> dir_;
+};
+
+TEST_F(OnlineWayInTest, OnlineRunsTheMainMenusCaseByTheLoginAndOnlyFromTheMainMenu)
+{
+    struct Case
+    {
+        const char* name;
+        bool loggedIn;
+        std::function<bool(Node*)> opened;
+    };
+    const std::vector<Case> cases{
+        {"logged out", false,
+         [](Node* n)
+         {
+             auto* s = dynamic_cast<OnlineLoginRegisterScene*>(n);
+             return s && s->getLoginMode() == 1;
+         }},
+        {"logged in", true, [](Node* n) { return dynamic_cast<OnlineMenuScene*>(n) != nullptr; }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        OnlineCenter::purge();
+        if (c.loggedIn)
+            OnlineCenter::getInstance()->receive(
+                R"({"MsgId":0,"ActionId":1004,"ErrorCode":0,"UserID":7,"SessionID":"s"})", false);
+        director()->replaceScene(MainScene::createScene());
+        frames(2);
+        sounds();
+        ASSERT_EQ(run("online").status, driver::Result::Status::Ok);
+        EXPECT_EQ(sounds(), std::vector<std::string>{"audio/decision4demo.mp3"});
+        step(0.5);
+        ASSERT_FALSE(scene()->getChildren().empty());
+        EXPECT_TRUE(c.opened(scene()->getChildren().front()));
+
+        // Anywhere else the command is refused and changes nothing.
+        Node* shown = scene()->getChildren().front();
+        driver::Result again = run("online");
+        EXPECT_EQ(again.status, driver::Result::Status::Error);
+        EXPECT_NE(again.message.find(shown->getTypeName()), std::string::npos) << again.message;
+        step(0.5);
+        EXPECT_EQ(scene()->getChildren().front(), shown);
+    }
 }
 
 } // namespace

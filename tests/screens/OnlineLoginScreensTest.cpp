@@ -21,7 +21,7 @@
 #include "online/lobby/OnlineMessageBox.h"
 #include "online/lobby/OnlineWayIn.h"
 #include "online/lobby/TitleBackScreen.h"
-#include "support/ScreenFixture.h"
+#include "support/OnlineScreenTest.h"
 #include "support/StandinServer.h"
 #include "support/TestEnvironment.h"
 #include "ui/Button.h"
@@ -55,40 +55,13 @@ std::string fileText(const std::string& path)
     return all.str();
 }
 
-class OnlineLoginTest : public darts_test::ScreenTest
+class OnlineLoginTest : public darts_test::OnlineServerTest
 {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
-        dir_ = std::make_unique<darts_test::TempWritableDir>();
-        host::Host::instance().reset();
-        board::registerHostNatives();
-        ASSERT_TRUE(server.ok()) << server.startError();
-        EventQueue::instance().setHeld(true);
-        net::Endpoints::setGameServer(server.url());
+        OnlineServerTest::SetUp();
         ASSERT_EQ(server.control("account ann@x pw Ann A1"), "ok 1");
-    }
-    void TearDown() override
-    {
-        OnlineCenter::purge();
-        EventQueue::instance().clear();
-        EventQueue::instance().setHeld(false);
-        net::Endpoints::setGameServer("");
-        ScreenTest::TearDown();
-        dir_.reset();
-        host::Host::instance().reset();
-    }
-
-    static bool await(net::Event::Kind kind, int action = 0)
-    {
-        return EventQueue::instance().deliverUntil(
-            net::WebSocket::kChannel,
-            [&](const net::Event& e) {
-                return e.kind == kind &&
-                       (kind != net::Event::Kind::Message || BaseResult(e.data).getActionID() == action);
-            },
-            std::chrono::seconds(5));
     }
 
     OnlineLoginScene* openLogin(int mode)
@@ -163,9 +136,6 @@ protected:
                 logins.push_back(line);
         return logins;
     }
-
-    darts_test::StandinServer server;
-    std::unique_ptr<darts_test::TempWritableDir> dir_;
 };
 
 TEST_F(OnlineLoginTest, TheChoiceShowsItsTextsAndOpensEachScreenWithTheModeItWasGiven)
@@ -462,23 +432,18 @@ TEST_F(OnlineLoginTest, AWaitThatLastsGivesUpToConnectFailAndALateAnswerStillLog
 namespace
 {
 
-class OnlineWayInTest : public darts_test::ScreenTest
+class OnlineWayInTest : public darts_test::HostScreenTest
 {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
-        dir_ = std::make_unique<darts_test::TempWritableDir>();
-        host::Host::instance().reset();
-        board::registerHostNatives();
+        HostScreenTest::SetUp();
         OnlineWayIn::registerDriverCommand(driver);
     }
     void TearDown() override
     {
         OnlineCenter::purge();
-        ScreenTest::TearDown();
-        dir_.reset();
-        host::Host::instance().reset();
+        HostScreenTest::TearDown();
     }
     driver::Result run(const std::string& line)
     {
@@ -487,7 +452,6 @@ protected:
     }
 
     driver::Driver driver;
-    std::unique_ptr<darts_test::TempWritableDir> dir_;
 };
 
 TEST_F(OnlineWayInTest, OnlineRunsTheMainMenusCaseByTheLoginAndOnlyFromTheMainMenu)

@@ -18,13 +18,7 @@ namespace L = layouts::LoginRegisterScene;
 
 Scene* OnlineLoginRegisterScene::createScene(int mode)
 {
-    Scene* scene = Scene::create();
-    if (OnlineLoginRegisterScene* layer = OnlineLoginRegisterScene::create())
-    {
-        layer->loginMode = mode;
-        scene->addChild(layer);
-    }
-    return scene;
+    return OnlineScreenSetup::sceneWithMode<OnlineLoginRegisterScene>(mode);
 }
 
 OnlineLoginRegisterScene* OnlineLoginRegisterScene::create()

@@ -23,6 +23,8 @@ public:
     int getLoginMode() const { return loginMode; }
 
 private:
+    friend class OnlineScreenSetup;
+
     // The registration screen for this login mode.
     engine::Scene* registrationScene() const;
 

@@ -50,13 +50,7 @@ void hide(Node* root, const char* path)
 
 Scene* OnlineLoginScene::createScene(int loginMode)
 {
-    Scene* scene = Scene::create();
-    if (OnlineLoginScene* layer = OnlineLoginScene::create())
-    {
-        layer->loginMode = loginMode;
-        scene->addChild(layer);
-    }
-    return scene;
+    return OnlineScreenSetup::sceneWithMode<OnlineLoginScene>(loginMode);
 }
 
 OnlineLoginScene* OnlineLoginScene::create()

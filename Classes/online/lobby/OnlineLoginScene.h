@@ -39,6 +39,8 @@ public:
     static constexpr const char* kPasswordKey = "password";
 
 private:
+    friend class OnlineScreenSetup;
+
     void login();
     void showBox(const char* key);
     void showWaitingBox(const char* key);

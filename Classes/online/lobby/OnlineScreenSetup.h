@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Node.h"
+#include "engine/Scene.h"
 #include "ui/Button.h"
 #include "ui/Widget.h"
 
@@ -11,6 +12,20 @@
 class OnlineScreenSetup
 {
 public:
+    // A new scene holding a new `Screen` that carries `loginMode`: the mode its successful login leads by
+    // (1 the online menu, 0 the online my page), handed on from screen to screen.
+    template <class Screen>
+    static engine::Scene* sceneWithMode(int loginMode)
+    {
+        engine::Scene* scene = engine::Scene::create();
+        if (Screen* screen = Screen::create())
+        {
+            screen->loginMode = loginMode;
+            scene->addChild(screen);
+        }
+        return scene;
+    }
+
     // Loads `layoutFile` into `screen`, adds the overlay named "BleCtrlLayer", sends one steady white light
     // command and gives the button `ledButton` the tag 1 and `handler`; the layout's root.
     static engine::Node* prepare(engine::Node* screen, const char* layoutFile, const char* ledButton,

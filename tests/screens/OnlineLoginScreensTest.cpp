@@ -392,17 +392,18 @@ TEST_F(OnlineLoginTest, ARefusedConnectionShowsConnectFailAndARetryShowsItsBoxes
     }
 }
 
-TEST_F(OnlineLoginTest, AnAnswerAfterTheScreenHasGoneReachesNothing)
+// The screen is gone (and freed) before the connection opens: neither the state nor the answer may reach it.
+TEST_F(OnlineLoginTest, AStateAndAnAnswerAfterTheScreenHasGoneReachNothing)
 {
     openLogin(1);
     typeLogin("ann@x", "pw");
     ASSERT_TRUE(tapLogin());
-    ASSERT_TRUE(await(net::Event::Kind::Open));
     director()->replaceScene(MainScene::createScene());
     frames(2);
     ASSERT_EQ(running<OnlineLoginScene>(), nullptr);
     ASSERT_NE(running<MainScene>(), nullptr);
     sounds();
+    ASSERT_TRUE(await(net::Event::Kind::Open));
     ASSERT_TRUE(await(net::Event::Kind::Message, 1004));
     step(0.5);
     EXPECT_NE(running<MainScene>(), nullptr);

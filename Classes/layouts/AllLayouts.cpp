@@ -40,10 +40,12 @@
 #include "layouts/MenuLayerLayout.h"
 #include "layouts/MyPageSceneLayout.h"
 #include "layouts/OnlineAlertDailogLayerLayout.h"
+#include "layouts/OnlineMenuLayerLayout.h"
 #include "layouts/OnlineMenuSceneLayout.h"
 #include "layouts/OtherInfoLayerLayout.h"
 #include "layouts/PopupLayerLayout.h"
 #include "layouts/RPGGameSceneLayout.h"
+#include "layouts/RegisterSceneLayout.h"
 #include "layouts/SelectBoxingPlayerSceneLayout.h"
 #include "layouts/SelectGameSceneLayout.h"
 #include "layouts/SelectPlayerLayerLayout.h"
@@ -114,6 +116,8 @@ const std::vector<LayoutContract>& allLayoutContracts()
         BeyondTopGameScene::kContract,
         SelectRGBPlayerScene::kContract,
         DailogLevelLayer::kContract,
+        OnlineMenuLayer::kContract,
+        RegisterScene::kContract,
     };
     return contracts;
 }

@@ -19,6 +19,7 @@
 #include "online/lobby/OnlineLoginScene.h"
 #include "online/lobby/OnlineMenuScene.h"
 #include "online/lobby/OnlineMessageBox.h"
+#include "online/lobby/OnlineRegisterScene.h"
 #include "online/lobby/OnlineWayIn.h"
 #include "online/lobby/TitleBackScreen.h"
 #include "support/OnlineScreenTest.h"
@@ -156,11 +157,19 @@ TEST_F(OnlineLoginTest, TheChoiceShowsItsTextsAndOpensEachScreenWithTheModeItWas
             return s && s->getLoginMode() == mode;
         };
     };
+    auto registerWith = [](int mode)
+    {
+        return [mode](Node* n)
+        {
+            auto* s = dynamic_cast<OnlineRegisterScene*>(n);
+            return s && s->getLoginMode() == mode;
+        };
+    };
     const std::vector<Case> cases{
         {L::kButtonLogin, 1, loginWith(1), "audio/decision4demo.mp3"},
         {L::kButtonLogin, 0, loginWith(0), "audio/decision4demo.mp3"},
-        {L::kButtonRegi, 1, [](Node* n) { return dynamic_cast<TitleBackScreen*>(n) != nullptr; },
-         "audio/decision4demo.mp3"},
+        {L::kButtonRegi, 0, registerWith(0), "audio/decision4demo.mp3"},
+        {L::kButtonRegi, 1, registerWith(1), "audio/decision4demo.mp3"},
         {L::kButtonBack, 1, [](Node* n) { return dynamic_cast<MainScene*>(n) != nullptr; }, "audio/back_listdemo.mp3"},
     };
     for (const Case& c : cases)

@@ -8,8 +8,8 @@
 #include "engine/Log.h"
 #include "layouts/LoginRegisterSceneLayout.h"
 #include "online/lobby/OnlineLoginScene.h"
+#include "online/lobby/OnlineRegisterScene.h"
 #include "online/lobby/OnlineScreenSetup.h"
-#include "online/lobby/TitleBackScreen.h"
 #include "ui/FindNode.h"
 #include "ui/Text.h"
 
@@ -31,7 +31,9 @@ bool OnlineLoginRegisterScene::init()
     if (!Layer::init())
         return false;
     auto handler = [this](Ref* sender, ui::Widget::TouchEventType type) { newBtnCallback(sender, type); };
-    Node* root = OnlineScreenSetup::prepare(this, L::kFile, L::kButtonLed, handler);
+    Node* root = OnlineScreenSetup::prepare(this, L::kFile, handler);
+    if (!root)
+        return false;
 
     if (auto* title = ui::findNode<ui::Text>(root, L::kText1))
         title->setString(Language::getStringByKey("online_title1"));
@@ -50,10 +52,7 @@ bool OnlineLoginRegisterScene::init()
 
 Scene* OnlineLoginRegisterScene::registrationScene() const
 {
-    // Stands in until the registration screen is built: its title and the way back to this choice.
-    const int mode = loginMode;
-    return TitleBackScreen::createScene(Language::getStringByKey("Register"),
-                                        [mode] { return OnlineLoginRegisterScene::createScene(mode); });
+    return OnlineRegisterScene::createScene(loginMode);
 }
 
 void OnlineLoginRegisterScene::newBtnCallback(Ref* sender, ui::Widget::TouchEventType type)

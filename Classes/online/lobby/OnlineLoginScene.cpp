@@ -64,7 +64,9 @@ bool OnlineLoginScene::init()
         return false;
     log("OnlineLoginScene::init");
     auto handler = [this](Ref* sender, ui::Widget::TouchEventType type) { newBtnCallback(sender, type); };
-    Node* root = OnlineScreenSetup::prepare(this, L::kFile, L::kButtonLed, handler);
+    Node* root = OnlineScreenSetup::prepare(this, L::kFile, handler);
+    if (!root)
+        return false;
     backButton = OnlineScreenSetup::bindButton(root, L::kButtonBack, handler);
     loginButton = OnlineScreenSetup::bindButton(root, L::kButtonLogin, handler);
     if (loginButton)

@@ -1,4 +1,3 @@
-// The common preparation of the login and choice screens.
 #include "online/lobby/OnlineScreenSetup.h"
 
 #include "board/BleCtrlLayer.h"
@@ -7,10 +6,12 @@
 
 using namespace engine;
 
-Node* OnlineScreenSetup::prepare(Node* screen, const char* layoutFile, const char* ledButton,
+Node* OnlineScreenSetup::prepare(Layer* screen, const std::string& layoutFile,
                                  const ui::Widget::ccWidgetTouchCallback& handler)
 {
     Node* root = ui::LayoutLoader::loadSized(layoutFile);
+    if (!root)
+        return nullptr;
     screen->addChild(root);
     if (BleCtrlLayer* overlay = BleCtrlLayer::create())
     {
@@ -18,8 +19,12 @@ Node* OnlineScreenSetup::prepare(Node* screen, const char* layoutFile, const cha
         screen->addChild(overlay);
     }
     BleCtrlLayer::sendSteadyWhite();
-    if (ui::Button* led = bindButton(root, ledButton, handler))
-        led->setTag(1);
+    if (auto* led = dynamic_cast<ui::Widget*>(ui::lookupNode(root, "Button_LED")))
+    {
+        led->setTag(kLedTag);
+        if (handler)
+            led->addTouchEventListener(handler);
+    }
     return root;
 }
 

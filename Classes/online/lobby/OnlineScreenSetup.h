@@ -1,8 +1,7 @@
-// What every screen of the way into the online part does first: its layout at the visible size, the board
-// overlay, the board lit white, and the light button tagged 1 so that the screen's handler ignores it.
+// How every online screen is prepared: its layout at the visible size, the board overlay, the board lit
+// white, and a "Button_LED" that the screen's handler ignores (tag 1).
 #pragma once
 
-#include "engine/Node.h"
 #include "engine/Scene.h"
 #include "ui/Button.h"
 #include "ui/Widget.h"
@@ -12,6 +11,18 @@
 class OnlineScreenSetup
 {
 public:
+    static constexpr int kLedTag = 1;
+
+    // Loads `layoutFile` into `screen`, adds the overlay "BleCtrlLayer", sends the steady white lights
+    // and gives the layout's "Button_LED" (where it has one) the tag 1 and `handler`. Returns the layout's
+    // root, or null (and prepares nothing) when the layout cannot be loaded.
+    static engine::Node* prepare(engine::Layer* screen, const std::string& layoutFile,
+                                 const engine::ui::Widget::ccWidgetTouchCallback& handler = nullptr);
+
+    // The button at `path` below `root` with `handler`, or null (logged) when the layout lacks it.
+    static engine::ui::Button* bindButton(engine::Node* root, const char* path,
+                                          const engine::ui::Widget::ccWidgetTouchCallback& handler);
+
     // A new scene holding a new `Screen` that carries `loginMode`: the mode its successful login leads by
     // (1 the online menu, 0 the online my page), handed on from screen to screen.
     template <class Screen>
@@ -25,12 +36,4 @@ public:
         }
         return scene;
     }
-
-    // Loads `layoutFile` into `screen`, adds the overlay named "BleCtrlLayer", sends one steady white light
-    // command and gives the button `ledButton` the tag 1 and `handler`; the layout's root.
-    static engine::Node* prepare(engine::Node* screen, const char* layoutFile, const char* ledButton,
-                                 const engine::ui::Widget::ccWidgetTouchCallback& handler);
-    // The button at `path` below `root` with `handler`, or null (logged) when the layout lacks it.
-    static engine::ui::Button* bindButton(engine::Node* root, const char* path,
-                                          const engine::ui::Widget::ccWidgetTouchCallback& handler);
 };

@@ -3,7 +3,6 @@
 
 #include "audio/SoundEngine.h"
 #include "core/Language.h"
-#include "core/MainScene.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "layouts/LoginRegisterSceneLayout.h"
@@ -57,20 +56,15 @@ Scene* OnlineLoginRegisterScene::registrationScene() const
 
 void OnlineLoginRegisterScene::newBtnCallback(Ref* sender, ui::Widget::TouchEventType type)
 {
-    log("TouchEventType::newBtnCallback");
-    if (type != ui::Widget::TouchEventType::ENDED)
-        return;
-    auto* node = dynamic_cast<Node*>(sender);
+    Node* node = OnlineScreenSetup::endedPress(sender, type);
     if (!node)
         return;
     Scene* next = nullptr;
-    const char* sound = "audio/decision4demo.mp3";
     switch (node->getTag())
     {
     case L::kTagBack:
-        next = MainScene::createScene();
-        sound = "audio/back_listdemo.mp3";
-        break;
+        OnlineScreenSetup::goHome();
+        return;
     case L::kTagRegi:
         next = registrationScene();
         break;
@@ -80,12 +74,8 @@ void OnlineLoginRegisterScene::newBtnCallback(Ref* sender, ui::Widget::TouchEven
     default:
         return;
     }
-    // Home leaves nothing beneath it, however this screen was reached.
-    if (node->getTag() == L::kTagBack)
-        Director::getInstance()->replaceAllScenes(TransitionFade::create(0.4f, next));
-    else
-        Director::getInstance()->replaceScene(TransitionFade::create(0.4f, next));
-    SoundEngine::getInstance()->playEffect(sound);
+    Director::getInstance()->replaceScene(TransitionFade::create(0.4f, next));
+    SoundEngine::getInstance()->playEffect("audio/decision4demo.mp3");
 }
 
 void OnlineLoginRegisterScene::idle()

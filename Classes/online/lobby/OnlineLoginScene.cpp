@@ -3,7 +3,6 @@
 
 #include "audio/SoundEngine.h"
 #include "core/Language.h"
-#include "core/MainScene.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
@@ -110,18 +109,13 @@ void OnlineLoginScene::onExit()
 
 void OnlineLoginScene::newBtnCallback(Ref* sender, ui::Widget::TouchEventType type)
 {
-    log("TouchEventType::newBtnCallback");
-    if (type != ui::Widget::TouchEventType::ENDED)
-        return;
-    auto* node = dynamic_cast<Node*>(sender);
+    Node* node = OnlineScreenSetup::endedPress(sender, type);
     if (!node)
         return;
     switch (node->getTag())
     {
     case L::kTagBack:
-        // Home leaves nothing beneath it, however this screen was reached.
-        Director::getInstance()->replaceAllScenes(TransitionFade::create(0.4f, MainScene::createScene()));
-        SoundEngine::getInstance()->playEffect("audio/back_listdemo.mp3");
+        OnlineScreenSetup::goHome();
         break;
     case L::kTagLogin:
         login();

@@ -1,6 +1,10 @@
 #include "online/lobby/OnlineScreenSetup.h"
 
+#include "audio/SoundEngine.h"
 #include "board/BleCtrlLayer.h"
+#include "core/MainScene.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
 #include "ui/FindNode.h"
 #include "ui/LayoutLoader.h"
 
@@ -35,4 +39,19 @@ ui::Button* OnlineScreenSetup::bindButton(Node* root, const char* path,
     if (button)
         button->addTouchEventListener(handler);
     return button;
+}
+
+Node* OnlineScreenSetup::endedPress(Ref* sender, ui::Widget::TouchEventType type)
+{
+    log("TouchEventType::newBtnCallback");
+    if (type != ui::Widget::TouchEventType::ENDED)
+        return nullptr;
+    return dynamic_cast<Node*>(sender);
+}
+
+void OnlineScreenSetup::goHome()
+{
+    // Home leaves nothing beneath it, however the screen was reached.
+    Director::getInstance()->replaceAllScenes(TransitionFade::create(0.4f, MainScene::createScene()));
+    SoundEngine::getInstance()->playEffect("audio/back_listdemo.mp3");
 }

@@ -19,6 +19,13 @@ public:
     static engine::Node* prepare(engine::Layer* screen, const std::string& layoutFile,
                                  const engine::ui::Widget::ccWidgetTouchCallback& handler = nullptr);
 
+    // What every online screen's button handler starts with: the log line of a press, then the pressed node
+    // once the touch has ended (null before that, or for a sender that is no node).
+    static engine::Node* endedPress(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+
+    // The way home: the main menu in place of every scene (a 0.4 s fade), with the back sound.
+    static void goHome();
+
     // The button at `path` below `root` with `handler`, or null (logged) when the layout lacks it.
     static engine::ui::Button* bindButton(engine::Node* root, const char* path,
                                           const engine::ui::Widget::ccWidgetTouchCallback& handler);

@@ -33,6 +33,7 @@
 #include "layouts/LayerPlayer3Layout.h"
 #include "layouts/LayerPlayer4Layout.h"
 #include "layouts/LoginRegisterSceneLayout.h"
+#include "layouts/LoginSceneLayout.h"
 #include "layouts/MainSceneLayout.h"
 #include "layouts/MaserInfoLayerLayout.h"
 #include "layouts/MatchModeLayerLayout.h"
@@ -102,6 +103,7 @@ const std::vector<LayoutContract>& allLayoutContracts()
         TitleBackScene::kContract,
         PopupLayer::kContract,
         LoginRegisterScene::kContract,
+        LoginScene::kContract,
         CountUpGameScene::kContract,
         CricketGameScene::kContract,
         CricketScore1Layer::kContract,

@@ -18,7 +18,7 @@
 #include "online/matches/OnlineGameOneScene.h"
 #include "online/social/OnlineMyPageScene.h"
 #include "players/MyPageScene.h"
-#include "support/ScreenFixture.h"
+#include "support/HostScreenTest.h"
 #include "support/TestEnvironment.h"
 #include "ui/FindNode.h"
 
@@ -43,23 +43,8 @@ struct ScreenCase
     const char* backSound;
 };
 
-class HomeBound : public darts_test::ScreenTest
+class HomeBound : public darts_test::HostScreenTest
 {
-protected:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        dir_ = std::make_unique<darts_test::TempWritableDir>();
-        host::Host::instance().reset();
-        board::registerHostNatives();
-    }
-    void TearDown() override
-    {
-        ScreenTest::TearDown();
-        dir_.reset();
-        host::Host::instance().reset();
-    }
-    std::unique_ptr<darts_test::TempWritableDir> dir_;
 };
 
 TEST_F(HomeBound, EachScreenShowsItsTitleAndGoesHomeThroughAFade)

@@ -16,6 +16,7 @@
 #include "layouts/CricketScore4LayerLayout.h"
 #include "layouts/DailogEditGuestNameLayerLayout.h"
 #include "layouts/DailogEditPlayerNameLayerLayout.h"
+#include "layouts/DailogEditSNSLayerLayout.h"
 #include "layouts/DailogGameHelpLayerLayout.h"
 #include "layouts/DailogLayerLayout.h"
 #include "layouts/DailogLevelLayerLayout.h"
@@ -33,6 +34,7 @@
 #include "layouts/LayerPlayer3Layout.h"
 #include "layouts/LayerPlayer4Layout.h"
 #include "layouts/LoginRegisterSceneLayout.h"
+#include "layouts/LoginSceneLayout.h"
 #include "layouts/MainSceneLayout.h"
 #include "layouts/MaserInfoLayerLayout.h"
 #include "layouts/MatchModeLayerLayout.h"
@@ -43,6 +45,7 @@
 #include "layouts/OnlineMenuLayerLayout.h"
 #include "layouts/OnlineMenuSceneLayout.h"
 #include "layouts/OnlineRoomSceneLayout.h"
+#include "layouts/OnlineSettingSceneLayout.h"
 #include "layouts/OtherInfoLayerLayout.h"
 #include "layouts/PopupLayerLayout.h"
 #include "layouts/RPGGameSceneLayout.h"
@@ -103,6 +106,7 @@ const std::vector<LayoutContract>& allLayoutContracts()
         TitleBackScene::kContract,
         PopupLayer::kContract,
         LoginRegisterScene::kContract,
+        LoginScene::kContract,
         CountUpGameScene::kContract,
         CricketGameScene::kContract,
         CricketScore1Layer::kContract,
@@ -119,6 +123,8 @@ const std::vector<LayoutContract>& allLayoutContracts()
         DailogLevelLayer::kContract,
         OnlineMenuLayer::kContract,
         RegisterScene::kContract,
+        OnlineSettingScene::kContract,
+        DailogEditSNSLayer::kContract,
         OnlineRoomScene::kContract,
         online_room_userinfo_Layer::kContract,
         InviteBattle::kContract01,

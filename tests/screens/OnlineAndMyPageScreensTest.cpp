@@ -13,14 +13,13 @@
 #include "online/lobby/OnlineLoginRegisterScene.h"
 #include "online/lobby/OnlineMenuScene.h"
 #include "online/lobby/OnlineRoomScene.h"
-#include "online/lobby/OnlineSettingScene.h"
 #include "online/lobby/TitleBackScreen.h"
 #include "online/matches/OnlineCountUpGameScene.h"
 #include "online/matches/OnlineCricketGameScene.h"
 #include "online/matches/OnlineGameOneScene.h"
 #include "online/social/OnlineMyPageScene.h"
 #include "players/MyPageScene.h"
-#include "support/ScreenFixture.h"
+#include "support/HostScreenTest.h"
 #include "support/TestEnvironment.h"
 #include "ui/FindNode.h"
 
@@ -45,24 +44,15 @@ struct ScreenCase
     const char* backSound;
 };
 
-class HomeBound : public darts_test::ScreenTest
+class HomeBound : public darts_test::HostScreenTest
 {
 protected:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        dir_ = std::make_unique<darts_test::TempWritableDir>();
-        host::Host::instance().reset();
-        board::registerHostNatives();
-    }
     void TearDown() override
     {
-        ScreenTest::TearDown();
+        HostScreenTest::TearDown();
+        // A match's way back enters a room, which opens a connection of its own.
         OnlineCenter::purge();
-        dir_.reset();
-        host::Host::instance().reset();
     }
-    std::unique_ptr<darts_test::TempWritableDir> dir_;
 };
 
 TEST_F(HomeBound, EachScreenShowsItsTitleAndGoesHomeThroughAFade)
@@ -130,7 +120,6 @@ TEST_F(HomeBound, TitleScreensLeadBackWhereTheyBelong)
         const char* title;
         std::function<bool(Node*)> isBackTarget;
     };
-    auto isMenu = [](Node* n) { return dynamic_cast<OnlineMenuScene*>(n) != nullptr; };
     auto isRoom = [](int mode)
     {
         return [mode](Node* n)
@@ -140,7 +129,6 @@ TEST_F(HomeBound, TitleScreensLeadBackWhereTheyBelong)
         };
     };
     const std::vector<Case> cases{
-        {"setting", [] { return OnlineSettingScene::createScene(); }, "SETTING", isMenu},
         {"online my page", [] { return OnlineMyPageScene::createScene(); }, "MY PAGE",
          [](Node* n) { return dynamic_cast<MainScene*>(n) != nullptr; }},
         {"01 match", [] { return OnlineGameOneScene::createScene(); }, "01 GAME", isRoom(0)},

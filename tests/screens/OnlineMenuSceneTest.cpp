@@ -9,6 +9,7 @@
 #include "layouts/OnlineMenuSceneLayout.h"
 #include "online/lobby/OnlineMenuBtnLayer.h"
 #include "online/lobby/OnlineRoomScene.h"
+#include "online/lobby/OnlineSettingScene.h"
 #include "online/lobby/TitleBackScreen.h"
 #include "support/MenuWheelFixture.h"
 #include "support/TestEnvironment.h"
@@ -343,7 +344,7 @@ TEST_F(OnlineMenu, TheButtonsLeadHomeAndToTheProfileEditor)
     };
     const std::vector<Case> cases{
         {L::kButtonBack, {true}, [](Node* n) { return dynamic_cast<MainScene*>(n) != nullptr; }},
-        {L::kButtonSetting, {}, [](Node* n) { return isTitleScreen(n, "SETTING"); }},
+        {L::kButtonSetting, {}, [](Node* n) { return dynamic_cast<OnlineSettingScene*>(n) != nullptr; }},
         {L::kButtonLed, {}, [](Node* n) { return dynamic_cast<OnlineMenuScene*>(n) != nullptr; }},
     };
     for (const Case& c : cases)

@@ -104,9 +104,7 @@ bool OnlineRoomScene::init()
     Node* root = OnlineScreenSetup::prepare(this, L::kFile, handler);
     if (!root)
         return false;
-    mBackButton = ui::findNode<ui::Button>(root, L::kButtonBack);
-    if (mBackButton)
-        mBackButton->addTouchEventListener(handler);
+    mBackButton = OnlineScreenSetup::bindButton(root, L::kButtonBack, handler);
     return true;
 }
 
@@ -121,11 +119,7 @@ void OnlineRoomScene::onEnter()
     static const char* const filters[] = {L::kButtonLocal, L::kButtonGlobal, L::kButtonFriend, L::kButtonVsHistory};
     auto handler = [this](Ref* sender, ui::Widget::TouchEventType type) { newBtnCallback(sender, type); };
     for (size_t i = 0; i < mFilterButtons.size(); ++i)
-    {
-        mFilterButtons[i] = ui::findNode<ui::Button>(scene, filters[i]);
-        if (mFilterButtons[i])
-            mFilterButtons[i]->addTouchEventListener(handler);
-    }
+        mFilterButtons[i] = OnlineScreenSetup::bindButton(scene, filters[i], handler);
     if (Node* list = ui::findNode<Node>(scene, L::kListView))
         list->setVisible(false);
 
@@ -381,10 +375,7 @@ void OnlineRoomScene::scutCallback(int actionId, std::string json)
 
 void OnlineRoomScene::newBtnCallback(Ref* sender, ui::Widget::TouchEventType type)
 {
-    log("TouchEventType::newBtnCallback");
-    if (type != ui::Widget::TouchEventType::ENDED)
-        return;
-    auto* node = dynamic_cast<Node*>(sender);
+    Node* node = OnlineScreenSetup::endedPress(sender, type);
     if (!node)
         return;
     const int tag = node->getTag();

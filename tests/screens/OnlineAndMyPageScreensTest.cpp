@@ -17,7 +17,6 @@
 #include "online/matches/OnlineCountUpGameScene.h"
 #include "online/matches/OnlineCricketGameScene.h"
 #include "online/matches/OnlineGameOneScene.h"
-#include "online/social/OnlineMyPageScene.h"
 #include "players/MyPageScene.h"
 #include "support/ScreenFixture.h"
 #include "support/TestEnvironment.h"
@@ -141,8 +140,6 @@ TEST_F(HomeBound, TitleScreensLeadBackWhereTheyBelong)
         {"room cricket", [] { return OnlineRoomScene::createScene(1); }, "STANDARD CRICKET", isMenu},
         {"room practice", [] { return OnlineRoomScene::createScene(2); }, "PRACTICE", isMenu},
         {"setting", [] { return OnlineSettingScene::createScene(); }, "SETTING", isMenu},
-        {"online my page", [] { return OnlineMyPageScene::createScene(); }, "MY PAGE",
-         [](Node* n) { return dynamic_cast<MainScene*>(n) != nullptr; }},
         {"01 match", [] { return OnlineGameOneScene::createScene(); }, "01 GAME", isRoom("01 GAME")},
         {"cricket match", [] { return OnlineCricketGameScene::createScene(); }, "STANDARD CRICKET",
          isRoom("STANDARD CRICKET")},

@@ -15,6 +15,7 @@
 #include "net/Worker.h"
 #include "online/client/OnlineCenter.h"
 #include "online/client/OnlineDriverCommands.h"
+#include "online/social/SocialDriverCommands.h"
 #include "render/Capture.h"
 #include "render/SdlLibraries.h"
 #include "render/Window.h"
@@ -182,6 +183,7 @@ int main(int argc, char** argv)
     registerSetupDriverCommands(driver);
     driver::registerNetCommands(driver);
     registerOnlineDriverCommands(driver);
+    registerSocialDriverCommands(driver);
     // Both the window and the headless program capture the screen off-screen.
     render::installCapturer();
     render::registerDriverCommands(driver);

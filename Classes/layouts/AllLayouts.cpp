@@ -64,6 +64,7 @@
 #include "layouts/SingleModeLayerLayout.h"
 #include "layouts/TitleBackSceneLayout.h"
 #include "layouts/cricket3comboLayerLayout.h"
+#include "layouts/online_room_userinfo_LayerLayout.h"
 #include "layouts/option_LayerLayout.h"
 
 namespace layouts
@@ -136,6 +137,7 @@ const std::vector<LayoutContract>& allLayoutContracts()
         DailogAddGuestLayer::kContract,
         DailogSelectFilterLayer::kContract,
         OnlineAddGuestScene::kContract,
+        online_room_userinfo_Layer::kContract,
     };
     return contracts;
 }

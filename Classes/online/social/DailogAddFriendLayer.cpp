@@ -2,9 +2,7 @@
 #include "online/social/DailogAddFriendLayer.h"
 
 #include "layouts/DailogOnlineAddFriendLayerLayout.h"
-#include "online/client/OnlineUserProfile.h"
 #include "online/social/FriendRequest.h"
-#include "online/social/SocialCard.h"
 
 using namespace engine;
 namespace L = layouts::DailogOnlineAddFriendLayer;
@@ -16,16 +14,11 @@ DailogAddFriendLayer* DailogAddFriendLayer::create()
 
 DailogAddFriendLayer* DailogAddFriendLayer::creatDailog(OnlineUserProfile* profile)
 {
-    DailogAddFriendLayer* dialog = create();
-    if (dialog)
-        dialog->profile = profile;
-    return dialog;
+    return createFor<DailogAddFriendLayer>(profile);
 }
 
-void DailogAddFriendLayer::regViewItem()
+void DailogAddFriendLayer::bindButtons()
 {
-    if (profile)
-        social_card::fillProfileCard(getPanel(), *profile, false);
     listen({L::kButtonCancel, L::kButtonAdd});
 }
 
@@ -35,17 +28,4 @@ void DailogAddFriendLayer::onButton(int tag)
         close();
     else if (tag == L::kTagAdd)
         friend_request::send(friend_request::kAdd, profile, this);
-}
-
-void DailogAddFriendLayer::scutCallback(int, std::string json)
-{
-    RefPtr<OnlineDailogFrame> keep(this);
-    logAnswer(json);
-    bool done = answerDone(json, friend_request::kActionId);
-    if (callback)
-    {
-        auto run = callback;
-        run(done);
-    }
-    close();
 }

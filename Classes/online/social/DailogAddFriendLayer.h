@@ -2,31 +2,18 @@
 // as a friend; the answer is reported to the opener and closes the dialog.
 #pragma once
 
-#include "online/social/OnlineDailogFrame.h"
+#include "online/social/OnlineProfileDailog.h"
 
-#include <functional>
-#include <string>
-
-class OnlineUserProfile;
-
-class DailogAddFriendLayer : public OnlineDailogFrame
+class DailogAddFriendLayer : public OnlineProfileDailog
 {
 public:
-    DailogAddFriendLayer() : OnlineDailogFrame("DailogAddFriendLayer", "DailogOnlineAddFriendLayer.csb") {}
+    DailogAddFriendLayer() : OnlineProfileDailog("DailogAddFriendLayer", "DailogOnlineAddFriendLayer.csb", false) {}
 
     static DailogAddFriendLayer* create();
     // `profile` stays the opener's, who keeps it alive while the dialog is open.
     static DailogAddFriendLayer* creatDailog(OnlineUserProfile* profile);
 
-    void scutCallback(int actionId, std::string json) override;
-
-    // True when the server confirmed the change; may stay empty.
-    std::function<void(bool)> callback;
-
 protected:
-    void regViewItem() override;
+    void bindButtons() override;
     void onButton(int tag) override;
-
-private:
-    OnlineUserProfile* profile = nullptr;
 };

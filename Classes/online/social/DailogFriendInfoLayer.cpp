@@ -2,9 +2,7 @@
 #include "online/social/DailogFriendInfoLayer.h"
 
 #include "layouts/DailogOnlineFriendInfoLayerLayout.h"
-#include "online/client/OnlineUserProfile.h"
 #include "online/social/FriendRequest.h"
-#include "online/social/SocialCard.h"
 
 using namespace engine;
 namespace L = layouts::DailogOnlineFriendInfoLayer;
@@ -16,16 +14,11 @@ DailogFriendInfoLayer* DailogFriendInfoLayer::create()
 
 DailogFriendInfoLayer* DailogFriendInfoLayer::creatDailog(OnlineUserProfile* profile)
 {
-    DailogFriendInfoLayer* dialog = create();
-    if (dialog)
-        dialog->profile = profile;
-    return dialog;
+    return createFor<DailogFriendInfoLayer>(profile);
 }
 
-void DailogFriendInfoLayer::regViewItem()
+void DailogFriendInfoLayer::bindButtons()
 {
-    if (profile)
-        social_card::fillProfileCard(getPanel(), *profile, true);
     listen({L::kButtonDelete, L::kButtonCancel});
 }
 
@@ -35,17 +28,4 @@ void DailogFriendInfoLayer::onButton(int tag)
         close();
     else if (tag == L::kTagDelete)
         friend_request::send(friend_request::kDelete, profile, this);
-}
-
-void DailogFriendInfoLayer::scutCallback(int, std::string json)
-{
-    RefPtr<OnlineDailogFrame> keep(this);
-    logAnswer(json);
-    bool done = answerDone(json, friend_request::kActionId);
-    if (callback)
-    {
-        auto run = callback;
-        run(done);
-    }
-    close();
 }

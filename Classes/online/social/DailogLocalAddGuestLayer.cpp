@@ -4,7 +4,6 @@
 #include "core/SqlUtil.h"
 #include "layouts/DailogOnlineAddFriendLayerLayout.h"
 #include "online/client/OnlineUserProfile.h"
-#include "online/social/SocialCard.h"
 #include "ui/Button.h"
 #include "ui/FindNode.h"
 
@@ -21,10 +20,7 @@ DailogLocalAddGuestLayer* DailogLocalAddGuestLayer::create()
 
 DailogLocalAddGuestLayer* DailogLocalAddGuestLayer::creatDailog(OnlineUserProfile* profile)
 {
-    DailogLocalAddGuestLayer* dialog = create();
-    if (dialog)
-        dialog->profile = profile;
-    return dialog;
+    return createFor<DailogLocalAddGuestLayer>(profile);
 }
 
 bool DailogLocalAddGuestLayer::storeGuest(const OnlineUserProfile& p)
@@ -43,10 +39,8 @@ bool DailogLocalAddGuestLayer::storeGuest(const OnlineUserProfile& p)
                                 p.getMPR(), p.getMPD());
 }
 
-void DailogLocalAddGuestLayer::regViewItem()
+void DailogLocalAddGuestLayer::bindButtons()
 {
-    if (profile)
-        social_card::fillProfileCard(getPanel(), *profile, false);
     if (auto* add = ui::findNode<ui::Button>(getRoot(), L::kButtonAdd))
         add->setTitleText("Add Guest");
     listen({L::kButtonCancel, L::kButtonAdd});
@@ -58,22 +52,4 @@ void DailogLocalAddGuestLayer::onButton(int tag)
         close();
     else if (tag == L::kTagAdd)
         report(profile && storeGuest(*profile));
-}
-
-void DailogLocalAddGuestLayer::report(bool ok)
-{
-    if (callback)
-    {
-        auto run = callback;
-        run(ok);
-    }
-    close();
-}
-
-void DailogLocalAddGuestLayer::scutCallback(int, std::string json)
-{
-    // Sends nothing; an answer could only be another dialog's.
-    RefPtr<OnlineDailogFrame> keep(this);
-    logAnswer(json);
-    report(answerDone(json, 1009));
 }

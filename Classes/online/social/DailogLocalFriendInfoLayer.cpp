@@ -4,7 +4,6 @@
 #include "core/SqlUtil.h"
 #include "layouts/DailogOnlineFriendInfoLayerLayout.h"
 #include "online/client/OnlineUserProfile.h"
-#include "online/social/SocialCard.h"
 
 using namespace engine;
 namespace L = layouts::DailogOnlineFriendInfoLayer;
@@ -16,16 +15,11 @@ DailogLocalFriendInfoLayer* DailogLocalFriendInfoLayer::create()
 
 DailogLocalFriendInfoLayer* DailogLocalFriendInfoLayer::creatDailog(OnlineUserProfile* profile)
 {
-    DailogLocalFriendInfoLayer* dialog = create();
-    if (dialog)
-        dialog->profile = profile;
-    return dialog;
+    return createFor<DailogLocalFriendInfoLayer>(profile);
 }
 
-void DailogLocalFriendInfoLayer::regViewItem()
+void DailogLocalFriendInfoLayer::bindButtons()
 {
-    if (profile)
-        social_card::fillProfileCard(getPanel(), *profile, true);
     listen({L::kButtonDelete, L::kButtonCancel});
 }
 
@@ -38,13 +32,7 @@ void DailogLocalFriendInfoLayer::onButton(int tag)
     }
     if (tag != L::kTagDelete)
         return;
-    const bool ok = profile && SqlUtil::deleteGuest(profile->getUserID());
-    if (callback)
-    {
-        auto run = callback;
-        run(ok);
-    }
-    close();
+    report(profile && SqlUtil::deleteGuest(profile->getUserID()));
 }
 
 void DailogLocalFriendInfoLayer::scutCallback(int, std::string json)

@@ -2,32 +2,29 @@
 // local database.
 #pragma once
 
-#include "online/social/OnlineDailogFrame.h"
+#include "online/social/OnlineProfileDailog.h"
 
-#include <functional>
 #include <string>
 
-class OnlineUserProfile;
-
-class DailogLocalFriendInfoLayer : public OnlineDailogFrame
+class DailogLocalFriendInfoLayer : public OnlineProfileDailog
 {
 public:
-    DailogLocalFriendInfoLayer() : OnlineDailogFrame("DailogLocalFriendInfoLayer", "DailogOnlineFriendInfoLayer.csb") {}
+    DailogLocalFriendInfoLayer()
+        : OnlineProfileDailog("DailogLocalFriendInfoLayer", "DailogOnlineFriendInfoLayer.csb", true)
+    {
+    }
 
     static DailogLocalFriendInfoLayer* create();
     // `profile` stays the opener's, who keeps it alive while the dialog is open.
     static DailogLocalFriendInfoLayer* creatDailog(OnlineUserProfile* profile);
 
+    // Sends nothing: an answer is only logged.
     void scutCallback(int actionId, std::string json) override;
 
-    // After a delete: true when no row of the guest is left (also when none was there), false when the
-    // database failed; may stay empty.
-    std::function<void(bool)> callback;
+    // Reports after a delete: true when no row of the guest is left (also when none was there), false
+    // when the database failed.
 
 protected:
-    void regViewItem() override;
+    void bindButtons() override;
     void onButton(int tag) override;
-
-private:
-    OnlineUserProfile* profile = nullptr;
 };

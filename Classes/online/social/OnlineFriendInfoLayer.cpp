@@ -42,13 +42,7 @@ bool OnlineFriendInfoLayer::init()
 {
     if (!Layer::init())
         return false;
-    setIgnoreAnchorPointForPosition(false);
-    setName("OnlineFriendInfoLayer");
-    setAnchorPoint(Vec2(0, 0));
-    setPosition(Vec2(0, 0));
-    mRoot = ui::LayoutLoader::load(L::kFile);
-    if (mRoot)
-        addChild(mRoot);
+    mRoot = social_card::initTab(this, "OnlineFriendInfoLayer", L::kFile);
     return true;
 }
 

@@ -27,13 +27,7 @@ bool OnlineMasterInfoLayer::init()
 {
     if (!Layer::init())
         return false;
-    setIgnoreAnchorPointForPosition(false);
-    setName("OnlineMasterInfoLayer");
-    setAnchorPoint(Vec2(0, 0));
-    setPosition(Vec2(0, 0));
-    mRoot = ui::LayoutLoader::load(L::kFile);
-    if (mRoot)
-        addChild(mRoot);
+    mRoot = social_card::initTab(this, "OnlineMasterInfoLayer", L::kFile);
     return true;
 }
 

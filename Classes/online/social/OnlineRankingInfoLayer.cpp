@@ -68,13 +68,7 @@ bool OnlineRankingInfoLayer::init()
 {
     if (!Layer::init())
         return false;
-    setIgnoreAnchorPointForPosition(false);
-    setName("OnlineRankingInfoLayer");
-    setAnchorPoint(Vec2(0, 0));
-    setPosition(Vec2(0, 0));
-    mRoot = ui::LayoutLoader::load(L::kFile);
-    if (mRoot)
-        addChild(mRoot);
+    mRoot = social_card::initTab(this, "OnlineRankingInfoLayer", L::kFile);
     return true;
 }
 

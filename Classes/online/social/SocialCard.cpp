@@ -9,6 +9,7 @@
 #include "ui/FindNode.h"
 #include "ui/ImageView.h"
 #include "ui/Layout.h"
+#include "ui/LayoutLoader.h"
 #include "ui/Text.h"
 
 #include <cstdio>
@@ -17,6 +18,18 @@ using namespace engine;
 
 namespace social_card
 {
+
+Node* initTab(Node* tab, const char* name, const char* file)
+{
+    tab->setIgnoreAnchorPointForPosition(false);
+    tab->setName(name);
+    tab->setAnchorPoint(Vec2(0, 0));
+    tab->setPosition(Vec2(0, 0));
+    Node* root = ui::LayoutLoader::load(file);
+    if (root)
+        tab->addChild(root);
+    return root;
+}
 
 std::string rankFrame(int place)
 {

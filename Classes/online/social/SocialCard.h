@@ -26,6 +26,10 @@ inline constexpr const char* kLevel = "Panel_info/Text_level";
 inline constexpr const char* kDefaultPicture = "Res/online/uesr.jpg";
 inline constexpr const char* kPictureName = "image_icon";
 
+// What every tab of the online my page does when it is made: anchored at (0, 0) where it is placed,
+// named, with its layout loaded and added; the layout's root (null when missing).
+engine::Node* initTab(engine::Node* tab, const char* name, const char* file);
+
 // The background of a place's rank frame: the first five have their own, every later place shares one.
 std::string rankFrame(int place);
 void showTopImage(engine::Node* panelTop, int place);

@@ -33,11 +33,6 @@ namespace
 const Size kCardSize(300, 447);
 constexpr const char* kCardName = "Panel";
 
-void addToRunningScene(Node* node)
-{
-    if (Scene* running = Director::getInstance()->getRunningScene())
-        running->addChild(node);
-}
 } // namespace
 
 Scene* OnlineAddGuestScene::createScene(std::string mode)
@@ -189,15 +184,8 @@ void OnlineAddGuestScene::tableCellTouched(ui::TableView*, ui::TableViewCell* ce
         DailogLocalFriendInfoLayer::creatDailog(mGuests[static_cast<size_t>(cell->getIdx())]);
     if (!dialog)
         return;
-    addToRunningScene(dialog);
-    dialog->callback = social_card::whileAlive(mLife.watch(),
-                                               [this](bool done)
-                                               {
-                                                   if (!done)
-                                                       OnlineDailogFrame::showMessage("刪除失敗,請重試",
-                                                                                      OnlineDailogFrame::kCommonLook);
-                                                   reloadAndShow();
-                                               });
+    social_card::addToRunningScene(dialog);
+    dialog->callback = social_card::afterOutcome(mLife.watch(), "刪除失敗,請重試", [this] { reloadAndShow(); });
 }
 
 void OnlineAddGuestScene::newBtnCallback(Ref* sender, ui::Widget::TouchEventType type)
@@ -225,7 +213,7 @@ void OnlineAddGuestScene::openAccountDialog()
     DailogAddGuestLayer* dialog = DailogAddGuestLayer::creatDailog();
     if (!dialog)
         return;
-    addToRunningScene(dialog);
+    social_card::addToRunningScene(dialog);
     dialog->callback = social_card::whileAlive(
         mLife.watch(),
         [this](bool success, const std::string& json)
@@ -241,7 +229,7 @@ void OnlineAddGuestScene::openAccountDialog()
             DailogLocalAddGuestLayer* store = DailogLocalAddGuestLayer::creatDailog(found);
             if (!store)
                 return;
-            addToRunningScene(store);
+            social_card::addToRunningScene(store);
             store->callback = social_card::whileAlive(mLife.watch(), [this](bool) { reloadAndShow(); });
         });
 }

@@ -24,15 +24,6 @@ using namespace engine;
 namespace L = layouts::OnlineMyPageFriendLayer;
 namespace Row = layouts::ListView_friends_item;
 
-namespace
-{
-void addToRunningScene(Node* node)
-{
-    if (Scene* running = Director::getInstance()->getRunningScene())
-        running->addChild(node);
-}
-} // namespace
-
 OnlineFriendInfoLayer* OnlineFriendInfoLayer::create()
 {
     return createRef<OnlineFriendInfoLayer>();
@@ -154,7 +145,7 @@ void OnlineFriendInfoLayer::BtnCallBack(Ref* sender, ui::Widget::TouchEventType 
     case L::kTagSerach:
         if (DailogSearchVexloIDLayer* dialog = DailogSearchVexloIDLayer::creatDailog())
         {
-            addToRunningScene(dialog);
+            social_card::addToRunningScene(dialog);
             dialog->callback = [this, watch = mLife.watch()](OnlineUserProfile* found)
             {
                 // The found profile is the tab's from here on; it dies with the call when the tab is gone.
@@ -188,15 +179,8 @@ void OnlineFriendInfoLayer::ListViewCallBack(Ref* sender, ui::ListView::EventTyp
     DailogFriendInfoLayer* dialog = DailogFriendInfoLayer::creatDailog(mList[static_cast<size_t>(index)].get());
     if (!dialog)
         return;
-    addToRunningScene(dialog);
-    dialog->callback = social_card::whileAlive(mLife.watch(),
-                                               [this](bool done)
-                                               {
-                                                   if (!done)
-                                                       OnlineDailogFrame::showMessage("刪除失敗,請重試",
-                                                                                      OnlineDailogFrame::kCommonLook);
-                                                   requestFriends();
-                                               });
+    social_card::addToRunningScene(dialog);
+    dialog->callback = social_card::afterOutcome(mLife.watch(), "刪除失敗,請重試", [this] { requestFriends(); });
 }
 
 void OnlineFriendInfoLayer::showSearchResult(OnlineUserProfile* profile)
@@ -205,15 +189,8 @@ void OnlineFriendInfoLayer::showSearchResult(OnlineUserProfile* profile)
     DailogAddFriendLayer* dialog = DailogAddFriendLayer::creatDailog(profile);
     if (!dialog)
         return;
-    addToRunningScene(dialog);
-    dialog->callback = social_card::whileAlive(mLife.watch(),
-                                               [this](bool done)
-                                               {
-                                                   if (!done)
-                                                       OnlineDailogFrame::showMessage("加入好友失敗,請重試",
-                                                                                      OnlineDailogFrame::kCommonLook);
-                                                   requestFriends();
-                                               });
+    social_card::addToRunningScene(dialog);
+    dialog->callback = social_card::afterOutcome(mLife.watch(), "加入好友失敗,請重試", [this] { requestFriends(); });
 }
 
 void OnlineFriendInfoLayer::sortByRT(List& list)

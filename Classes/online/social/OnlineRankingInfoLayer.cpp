@@ -138,8 +138,7 @@ void OnlineRankingInfoLayer::BtnCallBack(Ref* sender, ui::Widget::TouchEventType
     case L::kTagSelectType:
         if (DailogSelectfilterLayer* dialog = DailogSelectfilterLayer::creatDailog())
         {
-            if (Scene* running = Director::getInstance()->getRunningScene())
-                running->addChild(dialog);
+            social_card::addToRunningScene(dialog);
             dialog->callback =
                 social_card::whileAlive(mLife.watch(), [this](const std::string& key) { onFilterChosen(key); });
         }

@@ -3,9 +3,11 @@
 
 #include "core/Language.h"
 #include "core/MyUtility.h"
+#include "engine/Director.h"
 #include "online/client/NetSprite.h"
 #include "online/client/OnlineUserProfile.h"
 #include "online/client/PictureAddress.h"
+#include "online/social/OnlineDailogFrame.h"
 #include "ui/FindNode.h"
 #include "ui/ImageView.h"
 #include "ui/Layout.h"
@@ -29,6 +31,12 @@ Node* initTab(Node* tab, const char* name, const char* file)
     if (root)
         tab->addChild(root);
     return root;
+}
+
+void addToRunningScene(Node* node)
+{
+    if (Scene* running = Director::getInstance()->getRunningScene())
+        running->addChild(node);
 }
 
 std::string rankFrame(int place)
@@ -132,6 +140,17 @@ void fillFriendRow(Node* row, const OnlineUserProfile& profile, int place)
     setClass(row, kClass, profile.getPPD(), profile.getMPR());
     showTopImage(ui::findNode<Node>(row, kPanelTop), place);
     putUserPicture(ui::findNode<Node>(row, kPicture), profile.getHeadIcon(), false);
+}
+
+std::function<void(bool)> afterOutcome(std::weak_ptr<int> watcher, std::string failText, std::function<void()> then)
+{
+    return whileAlive(std::move(watcher),
+                      [failText = std::move(failText), then = std::move(then)](bool done)
+                      {
+                          if (!done)
+                              OnlineDailogFrame::showMessage(failText, OnlineDailogFrame::kCommonLook);
+                          then();
+                      });
 }
 
 } // namespace social_card

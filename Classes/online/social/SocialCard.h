@@ -4,6 +4,7 @@
 
 #include "engine/Node.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -29,6 +30,9 @@ inline constexpr const char* kPictureName = "image_icon";
 // What every tab of the online my page does when it is made: anchored at (0, 0) where it is placed,
 // named, with its layout loaded and added; the layout's root (null when missing).
 engine::Node* initTab(engine::Node* tab, const char* name, const char* file);
+
+// Adds a dialog to the running scene.
+void addToRunningScene(engine::Node* node);
 
 // The background of a place's rank frame: the first five have their own, every later place shares one.
 std::string rankFrame(int place);
@@ -72,5 +76,9 @@ auto whileAlive(std::weak_ptr<int> watcher, F f)
             f(std::forward<decltype(args)>(args)...);
     };
 }
+
+// The result function of a dialog that reports success: on failure `failText` in a common-look message
+// box on the running scene; in both cases `then`; nothing once the owner of `watcher` has gone.
+std::function<void(bool)> afterOutcome(std::weak_ptr<int> watcher, std::string failText, std::function<void()> then);
 
 } // namespace social_card

@@ -11,12 +11,12 @@ inline constexpr const char* kRoot = "Layer";
 
 // Paths below the root: names joined by '/', "#N" for the child with tag N.
 inline constexpr const char* kPanelView = "Panel_View";
-inline constexpr const char* kButtonRating = "Panel_View/Button_rating";                // sort by rating class
-inline constexpr const char* kButtonName = "Panel_View/Button_name";                    // sort by name length
-inline constexpr const char* kButtonSerach = "Panel_View/Button_serach";                // find a user by public id
-inline constexpr const char* kListView = "Panel_View/ListView";                         // the friends' rows
-inline constexpr const char* kPanelPlayer = "Panel_View/Panel_player";                  // the own row
-inline constexpr const char* kPlayerPanelTop = "Panel_View/Panel_player/Panel_top";     // own rank frame
+inline constexpr const char* kButtonRating = "Panel_View/Button_rating";            // sort by rating class
+inline constexpr const char* kButtonName = "Panel_View/Button_name";                // sort by name length
+inline constexpr const char* kButtonSerach = "Panel_View/Button_serach";            // find a user by public id
+inline constexpr const char* kListView = "Panel_View/ListView";                     // the friends' rows
+inline constexpr const char* kPanelPlayer = "Panel_View/Panel_player";              // the own row, shown once filled
+inline constexpr const char* kPlayerPanelTop = "Panel_View/Panel_player/Panel_top"; // own rank frame
 inline constexpr const char* kPlayerTop = "Panel_View/Panel_player/Panel_top/Text_top"; // own place
 inline constexpr const char* kPlayerPicture = "Panel_View/Panel_player/image_def";      // own picture frame
 inline constexpr const char* kPlayerInfo = "Panel_View/Panel_player/Panel_info";

@@ -12,13 +12,13 @@ inline constexpr const char* kRoot = "Layer";
 
 // Paths below the root: names joined by '/', "#N" for the child with tag N.
 inline constexpr const char* kPanelView = "Panel_View";
-inline constexpr const char* kButtonCountry = "Panel_View/Button_country";              // own country
-inline constexpr const char* kButtonGlobal = "Panel_View/Button_global";                // all users
-inline constexpr const char* kButtonFriend = "Panel_View/Button_friend";                // friends
-inline constexpr const char* kTextSelectType = "Panel_View/Text_select_type";           // the ranked statistic's title
-inline constexpr const char* kButtonSelectType = "Panel_View/Button_select_type";       // opens the filter dialog
-inline constexpr const char* kPanelPlayer = "Panel_View/Panel_player";                  // the own entry
-inline constexpr const char* kPlayerPanelTop = "Panel_View/Panel_player/Panel_top";     // rank frame
+inline constexpr const char* kButtonCountry = "Panel_View/Button_country";          // own country
+inline constexpr const char* kButtonGlobal = "Panel_View/Button_global";            // all users
+inline constexpr const char* kButtonFriend = "Panel_View/Button_friend";            // friends
+inline constexpr const char* kTextSelectType = "Panel_View/Text_select_type";       // the ranked statistic's title
+inline constexpr const char* kButtonSelectType = "Panel_View/Button_select_type";   // opens the filter dialog
+inline constexpr const char* kPanelPlayer = "Panel_View/Panel_player";              // the own entry, shown once filled
+inline constexpr const char* kPlayerPanelTop = "Panel_View/Panel_player/Panel_top"; // rank frame
 inline constexpr const char* kPlayerTop = "Panel_View/Panel_player/Panel_top/Text_top"; // place
 inline constexpr const char* kPlayerPicture = "Panel_View/Panel_player/image_def";      // picture frame
 inline constexpr const char* kPlayerInfo = "Panel_View/Panel_player/Panel_info";

@@ -338,6 +338,8 @@ TEST_F(SocialDialogs, TheAnswersDialogsLogHideSessionsAndPasswords)
         {R"({"result":"{\"SessionID\":\"sess-43\"}"})", "sess-43"},
         {R"({"password":"hunter2","pwd":"hunter3"})", "hunter"},
         {R"({"result":"{\"Password\":\"hunter4\"}"})", "hunter4"},
+        {R"({"pwd":"a\"hunter5"})", "hunter5"},
+        {R"({"password":"hunter6" not json)", "hunter6"},
     };
     for (const Case& c : cases)
     {

@@ -51,11 +51,24 @@ protected:
         return dynamic_cast<ui::EditBox*>(dialog->getPanel()->getChildByName(name));
     }
     bool shown(Node* dialog) const { return dialog->getParent() != nullptr; }
+    // Keeps a dialog alive after it has closed, so that the test can look at it.
+    template <class T>
+    T* kept(T* dialog)
+    {
+        held.emplace_back(dialog);
+        return dialog;
+    }
+    std::vector<RefPtr<Node>> held;
+    void TearDown() override
+    {
+        held.clear();
+        SocialTest::TearDown();
+    }
 };
 
 TEST_F(SocialDialogs, TheFramePopsInWithTheClickAndAButtonOfNoListedTagDoesNothing)
 {
-    auto* dialog = DailogAddFriendLayer::creatDailog(nullptr);
+    auto* dialog = kept(DailogAddFriendLayer::creatDailog(nullptr));
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->getPanel()->getScale(), 0.0f);
     show(dialog);
@@ -97,7 +110,7 @@ TEST_F(SocialDialogs, AFriendChangeSucceedsOnlyForErrorCodeZeroAndItsOwnActionId
             control(c.hook);
         OnlineUserProfile user;
         user.setUserID(c.userId);
-        auto* dialog = DailogAddFriendLayer::creatDailog(&user);
+        auto* dialog = kept(DailogAddFriendLayer::creatDailog(&user));
         std::vector<bool> reports;
         dialog->callback = [&](bool done) { reports.push_back(done); };
         show(dialog);
@@ -119,7 +132,7 @@ TEST_F(SocialDialogs, TheDeleteDialogSendsActionOneAndAnAnswerAfterCancelReports
     login("ann@x");
     OnlineUserProfile friendOfAnn;
     friendOfAnn.setUserID(bob);
-    auto* dialog = DailogFriendInfoLayer::creatDailog(&friendOfAnn);
+    auto* dialog = kept(DailogFriendInfoLayer::creatDailog(&friendOfAnn));
     int reports = 0;
     dialog->callback = [&](bool) { ++reports; };
     show(dialog);
@@ -161,7 +174,7 @@ TEST_F(SocialDialogs, TheProfileCardShowsCountsStatisticsFlagBadgeAndPicture)
         user.setPPD(c.ppd);
         user.setMPR(c.mpr);
         user.setLang(c.lang);
-        auto* dialog = DailogFriendInfoLayer::creatDailog(&user);
+        auto* dialog = kept(DailogFriendInfoLayer::creatDailog(&user));
         show(dialog);
         EXPECT_EQ(textIn(dialog, "Text_name"), "Ann");
         EXPECT_EQ(textIn(dialog, "Text_total_battle"), c.battle);
@@ -185,7 +198,7 @@ TEST_F(SocialDialogs, TheSearchRefusesEmptyAndOwnIdsAndReportsTheStringResult)
     account("bob@x pw Bob B2 Lang=JP PPD=12.5");
     login("ann@x");
 
-    auto* dialog = DailogSearchVexloIDLayer::creatDailog();
+    auto* dialog = kept(DailogSearchVexloIDLayer::creatDailog());
     std::vector<std::string> found;
     const std::function<void(OnlineUserProfile*)> report = [&](OnlineUserProfile* p)
     {
@@ -233,7 +246,7 @@ TEST_F(SocialDialogs, TheSearchRefusesEmptyAndOwnIdsAndReportsTheStringResult)
         found.clear();
         if (c.hook)
             control(c.hook);
-        auto* search = DailogSearchVexloIDLayer::creatDailog();
+        auto* search = kept(DailogSearchVexloIDLayer::creatDailog());
         search->callback = report;
         show(search);
         box(search, "TextField_input")->setText(c.typed);
@@ -246,7 +259,7 @@ TEST_F(SocialDialogs, TheSearchRefusesEmptyAndOwnIdsAndReportsTheStringResult)
 TEST_F(SocialDialogs, TheOwnIdIsRefusedWithAMessageAndWithoutALoginNothingIsSearched)
 {
     account("ann@x pw Ann A1");
-    auto* offline = DailogSearchVexloIDLayer::creatDailog();
+    auto* offline = kept(DailogSearchVexloIDLayer::creatDailog());
     int reports = 0;
     offline->callback = [&](OnlineUserProfile*) { ++reports; };
     show(offline);
@@ -258,7 +271,7 @@ TEST_F(SocialDialogs, TheOwnIdIsRefusedWithAMessageAndWithoutALoginNothingIsSear
     offline->removeFromParent();
 
     login("ann@x");
-    auto* dialog = DailogSearchVexloIDLayer::creatDailog();
+    auto* dialog = kept(DailogSearchVexloIDLayer::creatDailog());
     dialog->callback = [&](OnlineUserProfile*) { ++reports; };
     show(dialog);
     box(dialog, "TextField_input")->setText("A1");
@@ -276,7 +289,7 @@ TEST_F(SocialDialogs, TheGuestAccountIsCheckedBeforeThePasswordAndOnlyJsonTrueSu
     account("ann@x pw Ann A1");
     account("guest@x s3cr3t-pw Gus G1 PPD=20");
     login("ann@x");
-    auto* dialog = DailogAddGuestLayer::creatDailog();
+    auto* dialog = kept(DailogAddGuestLayer::creatDailog());
     std::vector<std::string> reports;
     dialog->callback = [&](bool ok, const std::string& json)
     { reports.push_back(std::string(ok ? "ok " : "fail ") + (json.find("Gus") != std::string::npos ? "Gus" : "-")); };
@@ -370,7 +383,7 @@ TEST_F(SocialDialogs, TheFilterDialogReportsTheKeyOfEachTagAndAlwaysCloses)
     for (const auto& [name, key] : buttons)
     {
         SCOPED_TRACE(name);
-        auto* dialog = DailogSelectfilterLayer::creatDailog();
+        auto* dialog = kept(DailogSelectfilterLayer::creatDailog());
         std::vector<std::string> keys;
         dialog->callback = [&](std::string k) { keys.push_back(k); };
         show(dialog);
@@ -380,7 +393,7 @@ TEST_F(SocialDialogs, TheFilterDialogReportsTheKeyOfEachTagAndAlwaysCloses)
     }
     for (int tag : {436, 425, 1})
     {
-        auto* dialog = DailogSelectfilterLayer::creatDailog();
+        auto* dialog = kept(DailogSelectfilterLayer::creatDailog());
         std::vector<std::string> keys;
         dialog->callback = [&](std::string k) { keys.push_back(k); };
         show(dialog);
@@ -389,7 +402,7 @@ TEST_F(SocialDialogs, TheFilterDialogReportsTheKeyOfEachTagAndAlwaysCloses)
         EXPECT_EQ(keys, std::vector<std::string>{""}) << tag;
         EXPECT_FALSE(shown(dialog));
     }
-    auto* silent = DailogSelectfilterLayer::creatDailog();
+    auto* silent = kept(DailogSelectfilterLayer::creatDailog());
     show(silent);
     ASSERT_TRUE(tap(button(silent, "Button_db")));
     EXPECT_FALSE(shown(silent));
@@ -405,7 +418,7 @@ TEST_F(SocialDialogs, AStoredGuestIsUpdatedNotStoredTwiceAndItsDeleteReportsWhat
     std::vector<bool> reports;
     auto store = [&]
     {
-        auto* dialog = DailogLocalAddGuestLayer::creatDailog(&gus);
+        auto* dialog = kept(DailogLocalAddGuestLayer::creatDailog(&gus));
         dialog->callback = [&](bool ok) { reports.push_back(ok); };
         show(dialog);
         auto* add = dynamic_cast<ui::Button*>(button(dialog, "Button_add"));
@@ -423,7 +436,7 @@ TEST_F(SocialDialogs, AStoredGuestIsUpdatedNotStoredTwiceAndItsDeleteReportsWhat
 
     auto remove = [&]
     {
-        auto* dialog = DailogLocalFriendInfoLayer::creatDailog(&gus);
+        auto* dialog = kept(DailogLocalFriendInfoLayer::creatDailog(&gus));
         dialog->callback = [&](bool ok) { reports.push_back(ok); };
         show(dialog);
         EXPECT_EQ(textIn(dialog, "Text_ppd"), "30.00");

@@ -168,6 +168,8 @@ void OnlineDailogFrame::close()
     if (mClosed)
         return;
     mClosed = true;
+    // Closed means done, also while something still holds the dialog: no answer reaches it any more.
+    OnlineCenter::withdraw(static_cast<ScutCallBack*>(this));
     RefPtr<OnlineDailogFrame> keep(this);
     removeFromParentAndCleanup(true);
 }

@@ -176,9 +176,11 @@ void OnlineFriendInfoLayer::ListViewCallBack(Ref* sender, ui::ListView::EventTyp
     log("selectedItemEvent selectindex:%d", static_cast<int>(index));
     if (index < 0 || static_cast<size_t>(index) >= mList.size())
         return;
-    DailogFriendInfoLayer* dialog = DailogFriendInfoLayer::creatDailog(mList[static_cast<size_t>(index)].get());
+    const std::shared_ptr<OnlineUserProfile>& entry = mList[static_cast<size_t>(index)];
+    DailogFriendInfoLayer* dialog = DailogFriendInfoLayer::creatDailog(entry.get());
     if (!dialog)
         return;
+    dialog->keepAlive(entry);
     social_card::addToRunningScene(dialog);
     dialog->callback = social_card::afterOutcome(mLife.watch(), "刪除失敗,請重試", [this] { requestFriends(); });
 }
@@ -189,6 +191,10 @@ void OnlineFriendInfoLayer::showSearchResult(OnlineUserProfile* profile)
     DailogAddFriendLayer* dialog = DailogAddFriendLayer::creatDailog(profile);
     if (!dialog)
         return;
+    // The found profile outlives this tab while its dialog is open.
+    for (const auto& held : mHeld)
+        if (held.get() == profile)
+            dialog->keepAlive(held);
     social_card::addToRunningScene(dialog);
     dialog->callback = social_card::afterOutcome(mLife.watch(), "加入好友失敗,請重試", [this] { requestFriends(); });
 }

@@ -5,6 +5,7 @@
 #include "online/social/OnlineDailogFrame.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class OnlineUserProfile;
@@ -14,6 +15,10 @@ class OnlineProfileDailog : public OnlineDailogFrame
 public:
     // The outcome, called at most once just before the dialog closes; may stay empty.
     std::function<void(bool)> callback;
+
+    // Shares the ownership of the shown profile where its opener can go before the dialog does (a tab
+    // switched away while its dialog stays on the scene).
+    void keepAlive(std::shared_ptr<const void> owner) { mOwner = std::move(owner); }
 
     // A friend request's answer: done for ErrorCode 0 and the friend request's action id.
     void scutCallback(int actionId, std::string json) override;
@@ -44,4 +49,5 @@ protected:
 
 private:
     const bool mWithStats;
+    std::shared_ptr<const void> mOwner;
 };

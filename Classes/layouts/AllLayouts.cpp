@@ -17,6 +17,7 @@
 #include "layouts/DailogAddGuestLayerLayout.h"
 #include "layouts/DailogEditGuestNameLayerLayout.h"
 #include "layouts/DailogEditPlayerNameLayerLayout.h"
+#include "layouts/DailogEditSNSLayerLayout.h"
 #include "layouts/DailogGameHelpLayerLayout.h"
 #include "layouts/DailogLayerLayout.h"
 #include "layouts/DailogLevelLayerLayout.h"
@@ -39,6 +40,7 @@
 #include "layouts/ListView_friends_itemLayout.h"
 #include "layouts/ListView_rankings_itemLayout.h"
 #include "layouts/LoginRegisterSceneLayout.h"
+#include "layouts/LoginSceneLayout.h"
 #include "layouts/MainSceneLayout.h"
 #include "layouts/MaserInfoLayerLayout.h"
 #include "layouts/MatchModeLayerLayout.h"
@@ -48,13 +50,16 @@
 #include "layouts/NewMyPageSceneLayout.h"
 #include "layouts/OnlineAddGuestSceneLayout.h"
 #include "layouts/OnlineAlertDailogLayerLayout.h"
+#include "layouts/OnlineMenuLayerLayout.h"
 #include "layouts/OnlineMenuSceneLayout.h"
 #include "layouts/OnlineMyPageFriendLayerLayout.h"
 #include "layouts/OnlineMyPageRankingLayerLayout.h"
 #include "layouts/OnlineMyPageStatsLayerLayout.h"
+#include "layouts/OnlineSettingSceneLayout.h"
 #include "layouts/OtherInfoLayerLayout.h"
 #include "layouts/PopupLayerLayout.h"
 #include "layouts/RPGGameSceneLayout.h"
+#include "layouts/RegisterSceneLayout.h"
 #include "layouts/SelectBoxingPlayerSceneLayout.h"
 #include "layouts/SelectGameSceneLayout.h"
 #include "layouts/SelectPlayerLayerLayout.h"
@@ -111,6 +116,7 @@ const std::vector<LayoutContract>& allLayoutContracts()
         TitleBackScene::kContract,
         PopupLayer::kContract,
         LoginRegisterScene::kContract,
+        LoginScene::kContract,
         CountUpGameScene::kContract,
         CricketGameScene::kContract,
         CricketScore1Layer::kContract,
@@ -138,6 +144,10 @@ const std::vector<LayoutContract>& allLayoutContracts()
         DailogSelectFilterLayer::kContract,
         OnlineAddGuestScene::kContract,
         online_room_userinfo_Layer::kContract,
+        OnlineMenuLayer::kContract,
+        RegisterScene::kContract,
+        OnlineSettingScene::kContract,
+        DailogEditSNSLayer::kContract,
     };
     return contracts;
 }

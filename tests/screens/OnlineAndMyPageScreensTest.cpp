@@ -12,13 +12,12 @@
 #include "online/lobby/OnlineLoginRegisterScene.h"
 #include "online/lobby/OnlineMenuScene.h"
 #include "online/lobby/OnlineRoomScene.h"
-#include "online/lobby/OnlineSettingScene.h"
 #include "online/lobby/TitleBackScreen.h"
 #include "online/matches/OnlineCountUpGameScene.h"
 #include "online/matches/OnlineCricketGameScene.h"
 #include "online/matches/OnlineGameOneScene.h"
 #include "players/MyPageScene.h"
-#include "support/ScreenFixture.h"
+#include "support/HostScreenTest.h"
 #include "support/TestEnvironment.h"
 #include "ui/FindNode.h"
 
@@ -43,23 +42,8 @@ struct ScreenCase
     const char* backSound;
 };
 
-class HomeBound : public darts_test::ScreenTest
+class HomeBound : public darts_test::HostScreenTest
 {
-protected:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        dir_ = std::make_unique<darts_test::TempWritableDir>();
-        host::Host::instance().reset();
-        board::registerHostNatives();
-    }
-    void TearDown() override
-    {
-        ScreenTest::TearDown();
-        dir_.reset();
-        host::Host::instance().reset();
-    }
-    std::unique_ptr<darts_test::TempWritableDir> dir_;
 };
 
 TEST_F(HomeBound, EachScreenShowsItsTitleAndGoesHomeThroughAFade)
@@ -139,7 +123,6 @@ TEST_F(HomeBound, TitleScreensLeadBackWhereTheyBelong)
         {"room 01", [] { return OnlineRoomScene::createScene(0); }, "01 GAME", isMenu},
         {"room cricket", [] { return OnlineRoomScene::createScene(1); }, "STANDARD CRICKET", isMenu},
         {"room practice", [] { return OnlineRoomScene::createScene(2); }, "PRACTICE", isMenu},
-        {"setting", [] { return OnlineSettingScene::createScene(); }, "SETTING", isMenu},
         {"01 match", [] { return OnlineGameOneScene::createScene(); }, "01 GAME", isRoom("01 GAME")},
         {"cricket match", [] { return OnlineCricketGameScene::createScene(); }, "STANDARD CRICKET",
          isRoom("STANDARD CRICKET")},

@@ -1,9 +1,8 @@
 #include "online/matches/OnlineCountUpGameScene.h"
 
-#include "online/lobby/OnlineRoomScene.h"
-#include "online/lobby/TitleBackScreen.h"
+#include "online/matches/OnlineMatchTitleScreen.h"
 
 engine::Scene* OnlineCountUpGameScene::createScene()
 {
-    return TitleBackScreen::createScene("PRACTICE", [] { return OnlineRoomScene::createScene(2); });
+    return OnlineMatchTitleScreen::createScene("PRACTICE", 2);
 }

@@ -1,5 +1,8 @@
 #include "online/matches/OnlineCricketGameLogic.h"
 
+#include "core/Context.h"
+#include "online/matches/OnlineMatchPlayers.h"
+
 #include <memory>
 
 namespace
@@ -19,4 +22,14 @@ void OnlineCricketGameLogic::removeAllData()
     instance.reset();
 }
 
-void OnlineCricketGameLogic::init(CricketGameType /*type*/, int /*playerCount*/) {}
+void OnlineCricketGameLogic::init(CricketGameType type, int count)
+{
+    if (!OnlineMatchPlayers::takeRoomPlayers("OnlineCricketGameLogic"))
+        count = 0;
+    playerCount = count;
+    for (Player& player : Context::mPlayerList)
+        player.total_Score = 0;
+    areaList.assign(static_cast<size_t>(count), OpenArea());
+    total_Round = 20;
+    gameType = type;
+}

@@ -1,9 +1,8 @@
 #include "online/matches/OnlineCricketGameScene.h"
 
-#include "online/lobby/OnlineRoomScene.h"
-#include "online/lobby/TitleBackScreen.h"
+#include "online/matches/OnlineMatchTitleScreen.h"
 
 engine::Scene* OnlineCricketGameScene::createScene()
 {
-    return TitleBackScreen::createScene("STANDARD CRICKET", [] { return OnlineRoomScene::createScene(1); });
+    return OnlineMatchTitleScreen::createScene("STANDARD CRICKET", 1);
 }

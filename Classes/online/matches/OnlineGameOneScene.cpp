@@ -1,9 +1,8 @@
 #include "online/matches/OnlineGameOneScene.h"
 
-#include "online/lobby/OnlineRoomScene.h"
-#include "online/lobby/TitleBackScreen.h"
+#include "online/matches/OnlineMatchTitleScreen.h"
 
 engine::Scene* OnlineGameOneScene::createScene()
 {
-    return TitleBackScreen::createScene("01 GAME", [] { return OnlineRoomScene::createScene(0); });
+    return OnlineMatchTitleScreen::createScene("01 GAME", 0);
 }

@@ -88,6 +88,8 @@ bool OnlineDailogFrame::init()
 {
     if (!Layer::init())
         return false;
+    // Found by its class name on the scene (the driver's paths, a screen looking for its dialog).
+    setName(mTag);
     dialog_look::addLayout(this, mFile, kPanel);
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include "driver/Driver.h"
 #include "engine/Director.h"
+#include "online/lobby/OnlineLoginScene.h"
 #include "online/social/OnlineAddGuestScene.h"
 #include "online/social/OnlineMyPageScene.h"
 
@@ -66,6 +67,16 @@ void registerSocialDriverCommands(driver::Driver& driver)
                              return nullptr;
                          }
                          return OnlineAddGuestScene::createScene(args[0]);
+                     });
+    open_screen::add("OnlineLoginScene",
+                     [](const std::vector<std::string>& args, std::string& error) -> engine::Scene*
+                     {
+                         if (args.size() != 1 || (args[0] != "0" && args[0] != "1"))
+                         {
+                             error = "OnlineLoginScene takes the login mode, 0 (the my page) or 1 (the online menu)";
+                             return nullptr;
+                         }
+                         return OnlineLoginScene::createScene(args[0] == "0" ? 0 : 1);
                      });
     driver.addCommand("open", "open SCREEN [ARG]          open a registered screen by its class name",
                       [](const driver::Command& c, std::ostream&)

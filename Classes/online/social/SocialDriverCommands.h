@@ -27,5 +27,5 @@ engine::Scene* make(const std::string& name, const std::vector<std::string>& arg
 
 } // namespace open_screen
 
-// `open`, with the online my page and the guest list registered.
+// `open`, with the online my page, the guest list and the login screen registered.
 void registerSocialDriverCommands(driver::Driver& driver);

@@ -11,6 +11,7 @@
 #include "online/client/OnlineCenter.h"
 #include "online/client/ScutCallBack.h"
 #include "support/DatabaseScreenTest.h"
+#include "support/HeldHttp.h"
 #include "support/StandinServer.h"
 #include "ui/FindNode.h"
 #include "ui/Text.h"
@@ -40,6 +41,8 @@ protected:
     {
         engine::logging::removeSink(sink);
         OnlineCenter::purge();
+        // The cards' picture downloads must not reach the next test.
+        drainHttp();
         OnlineCenter::takeTraffic();
         OnlineCenter::recordTraffic(false);
         net::EventQueue::instance().clear();

@@ -3,7 +3,6 @@
 #include "online/social/OnlineAddGuestScene.h"
 
 #include "audio/SoundEngine.h"
-#include "board/BleCtrlLayer.h"
 #include "core/SqlUtil.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -13,6 +12,7 @@
 #include "online/client/OnlineCenter.h"
 #include "online/client/OnlineUserProfile.h"
 #include "online/lobby/OnlineMessageBox.h"
+#include "online/lobby/OnlineScreenSetup.h"
 #include "online/social/DailogAddGuestLayer.h"
 #include "online/social/DailogLocalAddGuestLayer.h"
 #include "online/social/DailogLocalFriendInfoLayer.h"
@@ -77,34 +77,19 @@ bool OnlineAddGuestScene::init()
 {
     if (!Layer::init())
         return false;
-    Node* root = ui::LayoutLoader::loadSized(L::kFile);
-    if (root)
-        addChild(root);
-    if (BleCtrlLayer* overlay = BleCtrlLayer::create())
-    {
-        overlay->setName("BleCtrlLayer");
-        addChild(overlay);
-    }
-    BleCtrlLayer::sendSteadyWhite();
     auto handler = [this](Ref* sender, ui::Widget::TouchEventType type) { newBtnCallback(sender, type); };
-    if (auto* led = ui::findNode<ui::Button>(root, L::kButtonLed))
-    {
-        led->setTag(L::kTagLed);
-        led->addTouchEventListener(handler);
-    }
-    mBack = ui::findNode<ui::Button>(root, L::kButtonBack);
-    if (mBack)
-        mBack->addTouchEventListener(handler);
+    if (Node* root = OnlineScreenSetup::prepare(this, L::kFile, handler))
+        mBack = OnlineScreenSetup::bindButton(root, L::kButtonBack, handler);
     return true;
 }
 
 void OnlineAddGuestScene::onEnter()
 {
     Layer::onEnter();
-    mAdd = ui::findNode<ui::Widget>(getLayoutRoot(), L::kButtonAdd);
-    if (mAdd)
-        mAdd->addTouchEventListener([this](Ref* sender, ui::Widget::TouchEventType type)
-                                    { newBtnCallback(sender, type); });
+    if (Node* root = getLayoutRoot())
+        mAdd = OnlineScreenSetup::bindButton(root, L::kButtonAdd,
+                                             [this](Ref* sender, ui::Widget::TouchEventType type)
+                                             { newBtnCallback(sender, type); });
     reloadGuests();
     auto* request = new GetUserDataProtocol();
     for (const OnlineUserProfile* guest : mGuests)
@@ -190,9 +175,8 @@ void OnlineAddGuestScene::tableCellTouched(ui::TableView*, ui::TableViewCell* ce
 
 void OnlineAddGuestScene::newBtnCallback(Ref* sender, ui::Widget::TouchEventType type)
 {
-    log("TouchEventType::newBtnCallback");
-    auto* widget = dynamic_cast<Node*>(sender);
-    if (type != ui::Widget::TouchEventType::ENDED || !widget)
+    Node* widget = OnlineScreenSetup::endedPress(sender, type);
+    if (!widget)
         return;
     switch (widget->getTag())
     {

@@ -16,6 +16,7 @@
 #include "online/client/OnlineCenter.h"
 #include "online/client/OnlineDriverCommands.h"
 #include "online/lobby/OnlineWayIn.h"
+#include "online/social/SocialDriverCommands.h"
 #include "render/Capture.h"
 #include "render/SdlLibraries.h"
 #include "render/Window.h"
@@ -183,6 +184,7 @@ int main(int argc, char** argv)
     registerSetupDriverCommands(driver);
     driver::registerNetCommands(driver);
     registerOnlineDriverCommands(driver);
+    registerSocialDriverCommands(driver);
     OnlineWayIn::registerDriverCommand(driver);
     // Both the window and the headless program capture the screen off-screen.
     render::installCapturer();

@@ -14,13 +14,18 @@
 #include "layouts/CricketScore2LayerLayout.h"
 #include "layouts/CricketScore3LayerLayout.h"
 #include "layouts/CricketScore4LayerLayout.h"
+#include "layouts/DailogAddGuestLayerLayout.h"
 #include "layouts/DailogEditGuestNameLayerLayout.h"
 #include "layouts/DailogEditPlayerNameLayerLayout.h"
 #include "layouts/DailogEditSNSLayerLayout.h"
 #include "layouts/DailogGameHelpLayerLayout.h"
 #include "layouts/DailogLayerLayout.h"
 #include "layouts/DailogLevelLayerLayout.h"
+#include "layouts/DailogOnlineAddFriendLayerLayout.h"
+#include "layouts/DailogOnlineFriendInfoLayerLayout.h"
+#include "layouts/DailogOnlineSearchVexloIDLayerLayout.h"
 #include "layouts/DailogRoundSettingLayerLayout.h"
+#include "layouts/DailogSelectFilterLayerLayout.h"
 #include "layouts/DailogSetNameLayerLayout.h"
 #include "layouts/EndBoxingGameSceneLayout.h"
 #include "layouts/EndGameSceneLayout.h"
@@ -33,6 +38,8 @@
 #include "layouts/LayerPlayer2Layout.h"
 #include "layouts/LayerPlayer3Layout.h"
 #include "layouts/LayerPlayer4Layout.h"
+#include "layouts/ListView_friends_itemLayout.h"
+#include "layouts/ListView_rankings_itemLayout.h"
 #include "layouts/LoginRegisterSceneLayout.h"
 #include "layouts/LoginSceneLayout.h"
 #include "layouts/MainSceneLayout.h"
@@ -41,9 +48,14 @@
 #include "layouts/MatchModeLayout.h"
 #include "layouts/MenuLayerLayout.h"
 #include "layouts/MyPageSceneLayout.h"
+#include "layouts/NewMyPageSceneLayout.h"
+#include "layouts/OnlineAddGuestSceneLayout.h"
 #include "layouts/OnlineAlertDailogLayerLayout.h"
 #include "layouts/OnlineMenuLayerLayout.h"
 #include "layouts/OnlineMenuSceneLayout.h"
+#include "layouts/OnlineMyPageFriendLayerLayout.h"
+#include "layouts/OnlineMyPageRankingLayerLayout.h"
+#include "layouts/OnlineMyPageStatsLayerLayout.h"
 #include "layouts/OnlineRoomSceneLayout.h"
 #include "layouts/OnlineSettingSceneLayout.h"
 #include "layouts/OtherInfoLayerLayout.h"
@@ -121,12 +133,24 @@ const std::vector<LayoutContract>& allLayoutContracts()
         BeyondTopGameScene::kContract,
         SelectRGBPlayerScene::kContract,
         DailogLevelLayer::kContract,
+        NewMyPageScene::kContract,
+        OnlineMyPageStatsLayer::kContract,
+        OnlineMyPageFriendLayer::kContract,
+        ListView_friends_item::kContract,
+        OnlineMyPageRankingLayer::kContract,
+        ListView_rankings_item::kContract,
+        DailogOnlineAddFriendLayer::kContract,
+        DailogOnlineFriendInfoLayer::kContract,
+        DailogOnlineSearchVexloIDLayer::kContract,
+        DailogAddGuestLayer::kContract,
+        DailogSelectFilterLayer::kContract,
+        OnlineAddGuestScene::kContract,
+        online_room_userinfo_Layer::kContract,
         OnlineMenuLayer::kContract,
         RegisterScene::kContract,
         OnlineSettingScene::kContract,
         DailogEditSNSLayer::kContract,
         OnlineRoomScene::kContract,
-        online_room_userinfo_Layer::kContract,
         InviteBattle::kContract01,
         InviteBattle::kContractCricket,
         InviteBattle::kContractPractice,

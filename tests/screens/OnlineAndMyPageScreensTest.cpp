@@ -17,7 +17,6 @@
 #include "online/matches/OnlineCountUpGameScene.h"
 #include "online/matches/OnlineCricketGameScene.h"
 #include "online/matches/OnlineGameOneScene.h"
-#include "online/social/OnlineMyPageScene.h"
 #include "players/MyPageScene.h"
 #include "support/HostScreenTest.h"
 #include "support/TestEnvironment.h"
@@ -108,9 +107,8 @@ TEST_F(HomeBound, TheLoginChoiceKeepsTheModeItWasGiven)
     }
 }
 
-// Screens that show only a title so far: each carries the overlay and its back button leads where the
-// screen belongs (the profile editor to the online menu, a match to the room of its mode, the online my
-// page home).
+// Screens that show only a title so far: each carries the overlay and its back button leads to the room
+// of its mode.
 TEST_F(HomeBound, TitleScreensLeadBackWhereTheyBelong)
 {
     struct Case
@@ -129,8 +127,6 @@ TEST_F(HomeBound, TitleScreensLeadBackWhereTheyBelong)
         };
     };
     const std::vector<Case> cases{
-        {"online my page", [] { return OnlineMyPageScene::createScene(); }, "MY PAGE",
-         [](Node* n) { return dynamic_cast<MainScene*>(n) != nullptr; }},
         {"01 match", [] { return OnlineGameOneScene::createScene(); }, "01 GAME", isRoom(0)},
         {"cricket match", [] { return OnlineCricketGameScene::createScene(); }, "STANDARD CRICKET", isRoom(1)},
         {"count-up match", [] { return OnlineCountUpGameScene::createScene(); }, "PRACTICE", isRoom(2)},

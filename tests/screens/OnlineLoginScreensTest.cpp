@@ -22,6 +22,7 @@
 #include "online/lobby/OnlineRegisterScene.h"
 #include "online/lobby/OnlineWayIn.h"
 #include "online/lobby/TitleBackScreen.h"
+#include "online/social/OnlineMyPageScene.h"
 #include "support/OnlineScreenTest.h"
 #include "support/StandinServer.h"
 #include "support/TestEnvironment.h"
@@ -270,12 +271,7 @@ TEST_F(OnlineLoginTest, ASuccessfulLoginOpensTheScreenOfItsModeWithTheDecisionSo
     };
     const std::vector<Case> cases{
         {1, [](Node* n) { return dynamic_cast<OnlineMenuScene*>(n) != nullptr; }},
-        {0,
-         [](Node* n)
-         {
-             auto* s = dynamic_cast<TitleBackScreen*>(n);
-             return s && s->getTitle() == "MY PAGE";
-         }},
+        {0, [](Node* n) { return dynamic_cast<OnlineMyPageScene*>(n) != nullptr; }},
     };
     for (const Case& c : cases)
     {

@@ -3,15 +3,19 @@
 #include "core/Language.h"
 #include "core/MyUtility.h"
 #include "engine/Texture.h"
+#include "layouts/online_room_userinfo_LayerLayout.h"
 #include "online/client/NetSprite.h"
+#include "online/client/OnlineUserProfile.h"
 #include "online/client/PictureAddress.h"
 #include "ui/FindNode.h"
 #include "ui/ImageView.h"
+#include "ui/LayoutLoader.h"
 #include "ui/Text.h"
 
 #include <cstdio>
 
 using namespace engine;
+namespace L = layouts::online_room_userinfo_Layer;
 
 void MemberCard::fill(Node* info, Node* pictureHolder, const BattleUser& member)
 {
@@ -32,6 +36,41 @@ void MemberCard::fill(Node* info, Node* pictureHolder, const BattleUser& member)
         }
     }
     replacePicture(pictureHolder, member.getHeadIcon());
+}
+
+Node* MemberCard::loadCard()
+{
+    Node* loaded = ui::LayoutLoader::load(L::kFile);
+    Node* card = loaded ? loaded->getChildByName(L::kPanel) : nullptr;
+    if (!card)
+        return nullptr;
+    // Kept alive across the removal from the loaded file, then left to the release pool like a new node.
+    card->retain();
+    card->removeFromParentAndCleanup(false);
+    card->autorelease();
+    card->setAnchorPoint(Vec2(0, 0));
+    card->setPosition(Vec2(0, 0));
+    return card;
+}
+
+void MemberCard::fillCard(Node* card, const BattleUser& member)
+{
+    if (!card)
+        return;
+    fill(ui::findNode<Node>(card, L::kPanelInfo), ui::findNode<Node>(card, L::kImageDef), member);
+    if (Node* busy = ui::findNode<Node>(card, L::kPanelIsBattle))
+        busy->setVisible(member.isBattle());
+}
+
+void MemberCard::fillGuest(Node* card, const OnlineUserProfile& guest)
+{
+    BattleUser shown(guest.getUserID(), false);
+    shown.setNickName(guest.getNickName());
+    shown.setLang(guest.getLang());
+    shown.setHeadIcon(guest.getHeadIcon());
+    shown.setPPD(guest.getPPD());
+    shown.setMPR(guest.getMPD());
+    fillCard(card, shown);
 }
 
 NetSprite* MemberCard::replacePicture(Node* pictureHolder, const std::string& headIcon)

@@ -6,6 +6,7 @@
 #include "online/client/BattleUser.h"
 
 class NetSprite;
+class OnlineUserProfile;
 
 class MemberCard
 {
@@ -17,6 +18,16 @@ public:
     // when the card has it, "Text_total_battle"; into `pictureHolder` a new picture node "image_icon"
     // (in place of everything the holder held) that asks for the member's picture.
     static void fill(engine::Node* info, engine::Node* pictureHolder, const BattleUser& member);
+
+    // A card panel "Panel" taken out of a freshly loaded "online_room_userinfo_Layer.csb", at (0, 0) with
+    // anchor (0, 0), not yet on any parent; null when the file cannot be loaded.
+    static engine::Node* loadCard();
+
+    // Fills a whole card panel with `member`: the card's texts and picture, the in-battle mark while the
+    // member plays a match.
+    static void fillCard(engine::Node* card, const BattleUser& member);
+    // The same for a stored online guest, who plays no match; the guest list rates a guest by PPD with MPD.
+    static void fillGuest(engine::Node* card, const OnlineUserProfile& guest);
 
     // The new picture node alone; null when the default picture cannot be read.
     static NetSprite* replacePicture(engine::Node* pictureHolder, const std::string& headIcon);

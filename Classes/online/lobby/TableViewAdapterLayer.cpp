@@ -4,7 +4,6 @@
 #include "layouts/online_room_userinfo_LayerLayout.h"
 #include "online/lobby/MemberCard.h"
 #include "ui/FindNode.h"
-#include "ui/LayoutLoader.h"
 
 using namespace engine;
 namespace L = layouts::online_room_userinfo_Layer;
@@ -36,16 +35,9 @@ ui::TableViewCell* TableViewAdapterLayer::tableCellAtIndex(ui::TableView* table,
     else
     {
         cell = ui::TableViewCell::create();
-        Node* loaded = ui::LayoutLoader::load(L::kFile);
-        if (Node* card = loaded ? loaded->getChildByName(L::kPanel) : nullptr)
-        {
-            RefPtr<Node> keep(card);
-            card->removeFromParentAndCleanup(false);
-            card->setAnchorPoint(Vec2(0, 0));
-            card->setPosition(Vec2(0, 0));
-            cell->addChild(card);
-            panel = card;
-        }
+        panel = MemberCard::loadCard();
+        if (panel)
+            cell->addChild(panel);
     }
     if (panel && idx >= 0 && static_cast<size_t>(idx) < mList.size() && mList[idx])
         fillCard(panel, *mList[idx]);
@@ -54,11 +46,7 @@ ui::TableViewCell* TableViewAdapterLayer::tableCellAtIndex(ui::TableView* table,
 
 void TableViewAdapterLayer::fillCard(Node* panel, const BattleUser& member)
 {
-    if (!panel)
-        return;
-    MemberCard::fill(ui::findNode<Node>(panel, L::kPanelInfo), ui::findNode<Node>(panel, L::kImageDef), member);
-    if (Node* busy = ui::findNode<Node>(panel, L::kPanelIsBattle))
-        busy->setVisible(member.isBattle());
+    MemberCard::fillCard(panel, member);
 }
 
 void TableViewAdapterLayer::tableCellTouched(ui::TableView*, ui::TableViewCell* cell)

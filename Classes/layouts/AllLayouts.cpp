@@ -38,6 +38,7 @@
 #include "layouts/MatchModeLayout.h"
 #include "layouts/MenuLayerLayout.h"
 #include "layouts/MyPageSceneLayout.h"
+#include "layouts/Online01GameSceneLayout.h"
 #include "layouts/OnlineAlertDailogLayerLayout.h"
 #include "layouts/OnlineMenuSceneLayout.h"
 #include "layouts/OtherInfoLayerLayout.h"
@@ -112,6 +113,7 @@ const std::vector<LayoutContract>& allLayoutContracts()
         BeyondTopGameScene::kContract,
         SelectRGBPlayerScene::kContract,
         DailogLevelLayer::kContract,
+        Online01GameScene::kContract,
     };
     return contracts;
 }

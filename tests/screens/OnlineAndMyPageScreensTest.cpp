@@ -16,7 +16,6 @@
 #include "online/lobby/TitleBackScreen.h"
 #include "online/matches/OnlineCountUpGameScene.h"
 #include "online/matches/OnlineCricketGameScene.h"
-#include "online/matches/OnlineGameOneScene.h"
 #include "online/social/OnlineMyPageScene.h"
 #include "players/MyPageScene.h"
 #include "support/ScreenFixture.h"
@@ -117,7 +116,8 @@ TEST_F(HomeBound, TheLoginChoiceKeepsTheModeItWasGiven)
 }
 
 // Screens that show only a title so far: each carries the overlay and its back button leads where the
-// screen belongs (the room to the online menu, a match to its room, the online my page home).
+// screen belongs (the room to the online menu, a match to its room, the online my page home). The 01
+// match screen has its own ways back, tested with the match.
 TEST_F(HomeBound, TitleScreensLeadBackWhereTheyBelong)
 {
     struct Case
@@ -143,7 +143,6 @@ TEST_F(HomeBound, TitleScreensLeadBackWhereTheyBelong)
         {"setting", [] { return OnlineSettingScene::createScene(); }, "SETTING", isMenu},
         {"online my page", [] { return OnlineMyPageScene::createScene(); }, "MY PAGE",
          [](Node* n) { return dynamic_cast<MainScene*>(n) != nullptr; }},
-        {"01 match", [] { return OnlineGameOneScene::createScene(); }, "01 GAME", isRoom("01 GAME")},
         {"cricket match", [] { return OnlineCricketGameScene::createScene(); }, "STANDARD CRICKET",
          isRoom("STANDARD CRICKET")},
         {"count-up match", [] { return OnlineCountUpGameScene::createScene(); }, "PRACTICE", isRoom("PRACTICE")},

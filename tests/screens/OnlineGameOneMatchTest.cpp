@@ -3,6 +3,8 @@
 // the ways out, a lost connection, and the screen and bar as the match goes on.
 #include "core/AlertDailogLayer.h"
 #include "core/MainScene.h"
+#include "driver/Driver.h"
+#include "driver/HostCommands.h"
 #include "engine/Director.h"
 #include "layouts/01GameControlLayerLayout.h"
 #include "layouts/Online01GameSceneLayout.h"
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -410,6 +413,33 @@ TEST_F(OnlineGameOneMatch, AFinishedMatchEndsOnceAndLeavesForTheRoom)
     auto* room = running<TitleBackScreen>();
     ASSERT_NE(room, nullptr);
     EXPECT_EQ(room->getTitle(), "01 GAME");
+}
+
+// --- the driver's view of the video call ----------------------------------------------------------
+
+TEST_F(OnlineGameOneMatch, TheDriverShowsTheVideoCallAndDelaysItsJoin)
+{
+    driver::Driver d;
+    driver::registerHostCommands(d);
+    std::ostringstream out;
+    EXPECT_EQ(d.runLine("video-delay soon", out).status, driver::Result::Status::Error);
+    EXPECT_EQ(d.runLine("video-delay -1", out).status, driver::Result::Status::Error);
+    ASSERT_EQ(d.runLine("video-delay 2", out).status, driver::Result::Status::Ok);
+    enterMatch(kMe, kMe, kThem, kMe);
+    step(1.0);
+    EXPECT_TRUE(sentNow().empty()) << "no notice before the room is joined";
+    ASSERT_EQ(d.runLine("video", out).status, driver::Result::Status::Ok);
+    EXPECT_EQ(out.str(), "call on\nroom room-1\ncamera front\njoined no\nremote small\n");
+    step(1.1);
+    EXPECT_EQ(sentAfter(1), Frames{"ActionId=3002&toUserId=9&success=true"});
+
+    // A room never joined: nothing is sent, and the start fails in the end.
+    ASSERT_EQ(d.runLine("video-delay never", out).status, driver::Result::Status::Ok);
+    OnlineCenter::purge();
+    enterMatch(kMe, kMe, kThem, kMe);
+    step(9.5);
+    EXPECT_TRUE(sentNow().empty());
+    EXPECT_TRUE(hasBox());
 }
 
 } // namespace

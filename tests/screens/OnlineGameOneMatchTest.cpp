@@ -3,6 +3,7 @@
 // the ways out, a lost connection, and the screen and bar as the match goes on.
 #include "core/AlertDailogLayer.h"
 #include "core/MainScene.h"
+#include "core/MyResources.h"
 #include "driver/Driver.h"
 #include "driver/HostCommands.h"
 #include "engine/Director.h"
@@ -413,6 +414,79 @@ TEST_F(OnlineGameOneMatch, AFinishedMatchEndsOnceAndLeavesForTheRoom)
     auto* room = running<TitleBackScreen>();
     ASSERT_NE(room, nullptr);
     EXPECT_EQ(room->getTitle(), "01 GAME");
+}
+
+// --- the screen as the match goes on ----------------------------------------------------------------
+
+TEST_F(OnlineGameOneMatch, TheLatestDartShowsItsColourAndEffect)
+{
+    struct Case
+    {
+        const char* dart;
+        const char* text;
+        Color4B colour;
+        bool effect;
+    };
+    const Color4B red(255, 0, 0, 255), gold(255, 210, 0, 255), green(0, 255, 0, 255), white(255, 255, 255, 255);
+    const std::vector<Case> cases{
+        {"T20", "T-20", red, true},  {"SB", "S-B", gold, true},   {"DB", "D-B", red, true},
+        {"D5", "D-5", green, false}, {"T14", "T-14", red, false}, {"S7", "S-7", white, false},
+    };
+    // The effects' frames, as the start-up loads them.
+    MyResources::loadBullAnimation();
+    startedMatch();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.dart);
+        dart(c.dart);
+        Node* text = part(L::kFirstDart);
+        EXPECT_EQ(textOf(text, L::kFirstDart), c.text);
+        EXPECT_EQ(colourOf(text), c.colour);
+        EXPECT_EQ(screen->getChildByName("Bull") != nullptr, c.effect);
+        // The next own turn.
+        ASSERT_TRUE(rules()->sendChangePlayer());
+        action(kThem, 3);
+        sentAfter(2);
+    }
+    dart("T20");
+    step(2.1);
+    EXPECT_EQ(screen->getChildByName("Bull"), nullptr) << "an effect goes after 2 s";
+    MyResources::unloadBullAnimation();
+}
+
+TEST_F(OnlineGameOneMatch, TheScreenFollowsWhoseTurnItIsAndScrollsTheRounds)
+{
+    startedMatch();
+    auto* bg = dynamic_cast<ui::ImageView*>(part(L::kBg));
+    Node* total = part(L::kPlayerTotalScore);
+    ASSERT_TRUE(bg && total);
+    EXPECT_EQ(bg->getRenderFile(), "0524_VS_BG.png");
+    EXPECT_TRUE(total->isVisible());
+    EXPECT_TRUE(part(std::string(L::kPlayerCards[0]) + "/" + L::Card::kBg)->isVisible());
+    ASSERT_TRUE(rules()->sendChangePlayer());
+    EXPECT_EQ(bg->getRenderFile(), "0524_VS_BG_01.png");
+    EXPECT_FALSE(total->isVisible()) << "the opponent's remaining is not shown big";
+    EXPECT_FALSE(part(std::string(L::kPlayerCards[0]) + "/" + L::Card::kBg)->isVisible());
+    EXPECT_TRUE(part(std::string(L::kPlayerCards[1]) + "/" + L::Card::kBg)->isVisible());
+
+    // Ten saved rounds and the current one: rows 0 to 7 show rounds 4 to 11.
+    Player& me = Context::mPlayerList[0];
+    Score bust;
+    bust.setDart(1, -1, 0);
+    bust.setDart(2, -1, 0);
+    bust.setDart(3, -1, 0);
+    Score misses;
+    misses.setDart(1, 0, 0);
+    misses.setDart(2, 0, 0);
+    misses.setDart(3, 0, 0);
+    me.roundScores.assign(10, misses);
+    me.roundScores[8] = bust;
+    screen->updateScreen(0);
+    EXPECT_EQ(textOf(part(L::kRoundTitleRows[0]), "row 0"), "R4");
+    EXPECT_EQ(textOf(part(L::kRoundTitleRows[7]), "row 7"), "R11");
+    EXPECT_EQ(textOf(part(L::kRoundScoreRows[5]), "row 5"), "BUST");
+    EXPECT_EQ(textOf(part(L::kRoundScoreRows[6]), "row 6"), "0");
+    EXPECT_EQ(textOf(part(L::kRoundScoreRows[7]), "row 7"), "") << "the current round has no dart yet";
 }
 
 // --- the driver's view of the video call ----------------------------------------------------------

@@ -72,10 +72,11 @@ protected:
     void startedMatch(bool iThrowFirst = true)
     {
         enterMatch(kMe, iThrowFirst ? kMe : kThem, iThrowFirst ? kThem : kMe, kMe);
+        frames(2);
+        ASSERT_EQ(sentAfter(1), Frames{"ActionId=3002&toUserId=9&success=true"});
         action(kThem, 1);
         step(5.0);
         ASSERT_TRUE(screen->relay().isStart());
-        sent();
     }
     Node* part(const std::string& path) { return layoutPart(screen, L::kRoot, path); }
     OnlineGameOneLogic* rules() { return OnlineGameOneLogic::getInstance(); }

@@ -9,6 +9,7 @@
 #include "engine/Action.h"
 #include "engine/Animation.h"
 #include "engine/Director.h"
+#include "engine/Label.h"
 #include "engine/Log.h"
 #include "layouts/LayerPlayer1Layout.h"
 #include "setup/PlayerIcon.h"
@@ -30,6 +31,9 @@ namespace
 {
 constexpr const char* kBannerPicture = "varorozer_changePlayer_bg.png";
 constexpr float kBannerFadeSeconds = 0.5f;
+constexpr const char* kBannerFont = "Res/fonts/Arial Black.ttf";
+constexpr float kBannerTextSize = 70;
+const Color4B kBannerOutline(0, 0, 0, 255);
 // The round picture inside a card's icon.
 constexpr float kIconScale = 0.66f;
 const Vec2 kEffectPlace(1627, 841);
@@ -124,6 +128,22 @@ void showBanner(Node* panel, const char* name, Node* text)
     panel->addChild(banner);
     banner->runAction(FadeIn::create(kBannerFadeSeconds));
     text->runAction(FadeIn::create(kBannerFadeSeconds));
+}
+
+Node* roundBannerText(const std::string& title)
+{
+    Label* text = Label::createWithTTF(title, kBannerFont, kBannerTextSize);
+    if (text)
+        text->enableOutline(kBannerOutline, 3);
+    return text;
+}
+
+Node* playerBannerText(const Player* player)
+{
+    ui::Text* text = ui::Text::create((player ? player->name : std::string()) + " THROW", "", kBannerTextSize);
+    if (text)
+        text->enableOutline(kBannerOutline, 5);
+    return text;
 }
 
 void lowerCard(Node* card, const Vec2& place)

@@ -33,6 +33,10 @@ std::string roundCount(int round, int total);
 // A banner named `name` across the middle of `panel` (replacing one of that name): the banner picture
 // with `text` over it, both fading in over 0.5 s.
 void showBanner(engine::Node* panel, const char* name, engine::Node* text);
+// The texts of the two banners of the 01 and count-up screens: the round's title, and the name of the
+// player whose turn begins with " THROW" (no name without a player).
+engine::Node* roundBannerText(const std::string& title);
+engine::Node* playerBannerText(const Player* player);
 // A player's card back at its place, lowered, showing its front.
 void lowerCard(engine::Node* card, const engine::Vec2& place);
 // The card of the player whose turn it is rises and shows its focus look; its place before rising.

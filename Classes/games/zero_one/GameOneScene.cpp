@@ -12,7 +12,6 @@
 #include "engine/Animation.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
-#include "engine/Label.h"
 #include "engine/Log.h"
 #include "games/zero_one/GameOneControllLayer.h"
 #include "games/zero_one/GameOneLogic.h"
@@ -41,9 +40,6 @@ constexpr float kBannerSeconds = 1.0f;
 constexpr float kEffectSeconds = 2.0f;
 constexpr float kResultsDelay = 2.0f;
 constexpr float kRestartFadeSeconds = 0.4f;
-const Color4B kOutline(0, 0, 0, 255);
-
-constexpr const char* kBannerFont = "Res/fonts/Arial Black.ttf";
 
 // Where a finished game goes: the one place to switch once the results screen exists.
 Scene* createResultsScene()
@@ -294,10 +290,7 @@ void GameOneScene::showBanner(const char* name, Node* text)
 void GameOneScene::runChangeRoundAnimation(std::string title)
 {
     log("<%s> runChangeAnimation: %s", mTag, title.c_str());
-    Label* text = Label::createWithTTF(title, kBannerFont, 70);
-    if (text)
-        text->enableOutline(kOutline, 3);
-    showBanner(L::kRoundAnimation, text);
+    showBanner(L::kRoundAnimation, game_screen::roundBannerText(title));
     // Each banner has its own second: a newer one is not cut short by the older one's end.
     unschedule(&GameOneScene::roundAnimationEnd);
     scheduleOnce(&GameOneScene::roundAnimationEnd, kBannerSeconds);
@@ -305,12 +298,7 @@ void GameOneScene::runChangeRoundAnimation(std::string title)
 
 void GameOneScene::runChangePlayerAnimation(int index)
 {
-    const Player* player = playerAt(index);
-    const std::string title = (player ? player->name : std::string()) + " THROW";
-    ui::Text* text = ui::Text::create(title, "", 70);
-    if (text)
-        text->enableOutline(kOutline, 5);
-    showBanner(L::kChangePlayerAnimation, text);
+    showBanner(L::kChangePlayerAnimation, game_screen::playerBannerText(playerAt(index)));
     unschedule(&GameOneScene::changePlayerAnimationEnd);
     scheduleOnce(&GameOneScene::changePlayerAnimationEnd, kBannerSeconds);
     // The next player's announcement ends the last dart's effect.

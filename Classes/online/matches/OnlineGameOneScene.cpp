@@ -6,7 +6,6 @@
 #include "core/Language.h"
 #include "core/MyResources.h"
 #include "engine/Director.h"
-#include "engine/Label.h"
 #include "engine/Log.h"
 #include "games/GameScreenParts.h"
 #include "layouts/Online01GameSceneLayout.h"
@@ -38,8 +37,6 @@ constexpr float kRestartFadeSeconds = 0.4f;
 constexpr float kTestTimingSeconds = 3.0f;
 constexpr float kRetrySeconds = 2.0f;
 constexpr int kRoomMode = 0;
-const Color4B kOutline(0, 0, 0, 255);
-constexpr const char* kBannerFont = "Res/fonts/Arial Black.ttf";
 constexpr const char* kDefaultPicture = "Res/online/uesr.jpg";
 
 Player* playerAt(int index)
@@ -298,22 +295,14 @@ void OnlineGameOneScene::showBanner(const char* name, Node* text)
 void OnlineGameOneScene::runChangeRoundAnimation(std::string title)
 {
     log("<%s> runChangeAnimation: %s", mTag, title.c_str());
-    Label* text = Label::createWithTTF(title, kBannerFont, 70);
-    if (text)
-        text->enableOutline(kOutline, 3);
-    showBanner(L::kRoundAnimation, text);
+    showBanner(L::kRoundAnimation, game_screen::roundBannerText(title));
     unschedule(&OnlineGameOneScene::roundAnimationEnd);
     scheduleOnce(&OnlineGameOneScene::roundAnimationEnd, kBannerSeconds);
 }
 
 void OnlineGameOneScene::runChangePlayerAnimation(int index)
 {
-    const Player* player = playerAt(index);
-    const std::string title = (player ? player->name : std::string()) + " THROW";
-    ui::Text* text = ui::Text::create(title, "", 70);
-    if (text)
-        text->enableOutline(kOutline, 5);
-    showBanner(L::kChangePlayerAnimation, text);
+    showBanner(L::kChangePlayerAnimation, game_screen::playerBannerText(playerAt(index)));
     unschedule(&OnlineGameOneScene::changePlayerAnimationEnd);
     scheduleOnce(&OnlineGameOneScene::changePlayerAnimationEnd, kBannerSeconds);
     game_screen::removeSprite(mBullSprite);

@@ -398,6 +398,19 @@ TEST_F(OnlineGameOneMatch, ALostConnectionStopsTheMatchAndItsBoxLeadsHome)
     EXPECT_NE(running<MainScene>(), nullptr);
 }
 
+TEST_F(OnlineGameOneMatch, ASessionTheServerEndsShowsOnlyTheClientsBox)
+{
+    startedMatch();
+    push(R"({"ActionId":3004,"ErrorCode":10004})");
+    EXPECT_FALSE(OnlineCenter::hasInstance());
+    step(1.1);
+    EXPECT_TRUE(screen->relay().isConnectionLost());
+    EXPECT_FALSE(hasBox()) << "no second box over the client's";
+    ASSERT_NE(scene()->getChildByName(AlertDailogLayer::kName), nullptr);
+    step(5.0);
+    EXPECT_FALSE(hasBox());
+}
+
 TEST_F(OnlineGameOneMatch, AFinishedMatchEndsOnceAndLeavesForTheRoom)
 {
     startedMatch();

@@ -272,6 +272,10 @@ void OnlineMatchRelay::watchConnection()
     screen->unschedule(kStartKey);
     screen->unschedule(kWatchKey);
     mTimerCount = 0;
+    // A session the server ended brings the client's own box, whose OK leads home already.
+    Scene* running = Director::getInstance()->getRunningScene();
+    if (running && running->getChildByName(AlertDailogLayer::kName) != nullptr)
+        return;
     showStartError();
 }
 
@@ -281,7 +285,7 @@ void OnlineMatchRelay::StartReciprocal()
     if (Node* timer = rootChild(kImageTimer))
         timer->setVisible(false);
     Node* screen = match_.relayScreen();
-    if (mConnectionLost || !ownUserThrows() || screen->isScheduled(kTimerKey))
+    if (mLeaving || mConnectionLost || !ownUserThrows() || screen->isScheduled(kTimerKey))
         return;
     screen->schedule([this](float) { dartTimer(); }, kTickSeconds, kTimerKey);
 }
@@ -323,6 +327,8 @@ void OnlineMatchRelay::remoteExitGame()
         return;
     mLeaving = true;
     log("<%s> remoteExitGame", values_.tag);
+    // The screen fades out with the rules object gone: none of its timers may reach for it.
+    match_.relayScreen()->unscheduleAllCallbacks();
     webrtc_plugin::CCWebRTC::disConnect();
     // The exit goes out before the listener is cleared: its answer then finds nobody.
     if (OnlineCenter::hasInstance())

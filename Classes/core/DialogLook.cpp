@@ -82,6 +82,27 @@ std::optional<int> choiceTouched(Node* box, Ref* sender, ui::Widget::TouchEventT
     return widget->getTag();
 }
 
+ui::EditBox* replaceByEditBox(Node* panel, const EditBoxLook& look)
+{
+    if (!panel)
+        return nullptr;
+    panel->removeChildByName(look.name, true);
+    ui::EditBox* box = ui::EditBox::create(look.size, look.background);
+    if (!box)
+        return nullptr;
+    box->setName(look.name);
+    box->setAnchorPoint(look.anchor);
+    box->setPosition(look.position);
+    box->setFontSize(50);
+    box->setFontColor(Color3B::BLACK);
+    box->setPlaceHolder(look.placeholder);
+    box->setInputMode(look.mode);
+    box->setReturnType(ui::EditBox::KeyboardReturnType::DONE);
+    box->setMaxLength(look.maxLength);
+    panel->addChild(box);
+    return box;
+}
+
 void setText(Node* root, const std::string& path, const std::string& text)
 {
     if (!root)

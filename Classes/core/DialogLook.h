@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Node.h"
+#include "ui/EditBox.h"
 #include "ui/Widget.h"
 
 #include <optional>
@@ -32,6 +33,21 @@ void listenChoices(engine::Node* root, std::span<const char* const> choices, con
 // that has not ended, a sender that is no node, OK) gives a tag.
 std::optional<int> choiceTouched(engine::Node* box, engine::Ref* sender, engine::ui::Widget::TouchEventType type,
                                  const char* okName, const char* tag);
+// An edit box that takes the place of a layout's plain text field: black text of size 50 and the keyboard's
+// done key, with the look and input given here.
+struct EditBoxLook
+{
+    const char* name; // the field's name, which the box takes over
+    engine::Size size;
+    const char* background;
+    engine::Vec2 position;
+    engine::Vec2 anchor;
+    const char* placeholder;
+    int maxLength; // characters; 0 or less: no limit
+    engine::ui::EditBox::InputMode mode;
+};
+// Removes `panel`'s child of that name and adds the box in its place; null when the box cannot be made.
+engine::ui::EditBox* replaceByEditBox(engine::Node* panel, const EditBoxLook& look);
 // The text of the node at `path` below `root`, if that node is a text.
 void setText(engine::Node* root, const std::string& path, const std::string& text);
 

@@ -1,87 +1,22 @@
-// The menu wheel: five stacked buttons over a wrapping list of keys, dragged up and down, the centre tapped.
+// The main menu's wheel: its entries are dictionary keys, shown as their texts, and a tap reports the key.
 #pragma once
 
-#include "core/MenuCallback.h"
-#include "engine/Event.h"
-#include "engine/Scene.h"
-#include "ui/Button.h"
-#include "ui/Layout.h"
+#include "core/MenuWheelLayer.h"
 
 #include <string>
-#include <vector>
 
-class MenuBtnLayer : public engine::Layer
+class MenuBtnLayer : public MenuWheelLayer
 {
 public:
     static MenuBtnLayer* create();
 
-    bool init() override;
-    void onEnter() override;
+    MenuBtnLayer();
 
-    void setCallback(MenuCallback* callback) { mCallback = callback; }
-    // Shows `list` on the wheel; the wheel keeps a pointer to it and rotates it in place, so the caller's
-    // list must outlive the wheel (or be replaced by another call first).
-    void changeMenuList(std::vector<std::string>& list);
-
-    void registerBtnListener();
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    void onTouchMoved(engine::Touch* touch, engine::Event* event);
-    void onTouchEnded(engine::Touch* touch, engine::Event* event);
-
-    void initBtnText();
-    // One step during a drag: the list turns and the buttons jump back to rest with the new titles.
-    void scrollMenu(ScrollDirection direction);
-    // One step at release: the list turns and each key slides on from where the finger left it.
-    void scrollMenuUseAction(ScrollDirection direction);
-
-    // Where the buttons rest, in the panel's space.
-    static constexpr float kRestX = 700;
-    static constexpr float kHighY = 585;
-    static constexpr float kTopY = 420;
-    static constexpr float kMidY = 255;
-    static constexpr float kLowY = 90;
-    static constexpr float kEndY = -75;
-    static constexpr float kStep = 165;
-    // The centre button further than this from rest ends any chance of a tap.
-    static constexpr float kMovedDistance = 75;
-    // The centre button further than this from rest hands the large style to its neighbour.
-    static constexpr float kRestyleDistance = 90;
-    // Released above / below these heights, the wheel turns one more step.
-    static constexpr float kReleaseUpY = 370;
-    static constexpr float kReleaseDownY = 140;
-    static constexpr float kSlideSeconds = 0.3f;
+protected:
+    std::string titleOf(const std::string& key) const override;
+    // Reports the first key whose text the centre shows; with none, the release goes on.
+    bool reportTap(const std::string& title) override;
 
 private:
-    enum class Style
-    {
-        Large,
-        Small
-    };
-    static void setStyle(engine::ui::Button* button, Style style);
-    void setRestStyles();
-    void putButtonsAtRest();
-    void slideButtonsToRest(bool allFive);
-    void stopSlides();
-    void onTouchCancelled(engine::Touch* touch, engine::Event* event);
-    // The list has a key to show.
-    bool hasKeys() const { return mMenuList && !mMenuList->empty(); }
-
     [[maybe_unused]] const char* const mTag = "MenuBtnLayer";
-    MenuCallback* mCallback = nullptr;
-    std::vector<std::string>* mMenuList = nullptr;
-    engine::ui::Layout* mPanel = nullptr;
-    engine::ui::Button* mBtnHigh = nullptr;
-    engine::ui::Button* mBtnTop = nullptr;
-    engine::ui::Button* mBtnMid = nullptr;
-    engine::ui::Button* mBtnLow = nullptr;
-    engine::ui::Button* mBtnEnd = nullptr;
-    engine::Vec2 mPrePoint;
-    engine::Vec2 mAnchorPoint;
-    engine::Vec2 mCurPoint;
-    bool mIsMoved = false;
-
-    // The wheel follows one touch at a time: the id of the one it follows, or -1.
-    int mTouchId = -1;
-    engine::RefPtr<engine::EventListenerTouchOneByOne> mPanelListener;
-    engine::RefPtr<engine::EventListenerTouchOneByOne> mMidListener;
 };

@@ -16,6 +16,7 @@
 #include "layouts/CricketScore4LayerLayout.h"
 #include "layouts/DailogEditGuestNameLayerLayout.h"
 #include "layouts/DailogEditPlayerNameLayerLayout.h"
+#include "layouts/DailogEditSNSLayerLayout.h"
 #include "layouts/DailogGameHelpLayerLayout.h"
 #include "layouts/DailogLayerLayout.h"
 #include "layouts/DailogLevelLayerLayout.h"
@@ -40,10 +41,13 @@
 #include "layouts/MyPageSceneLayout.h"
 #include "layouts/Online01GameSceneLayout.h"
 #include "layouts/OnlineAlertDailogLayerLayout.h"
+#include "layouts/OnlineMenuLayerLayout.h"
 #include "layouts/OnlineMenuSceneLayout.h"
+#include "layouts/OnlineSettingSceneLayout.h"
 #include "layouts/OtherInfoLayerLayout.h"
 #include "layouts/PopupLayerLayout.h"
 #include "layouts/RPGGameSceneLayout.h"
+#include "layouts/RegisterSceneLayout.h"
 #include "layouts/SelectBoxingPlayerSceneLayout.h"
 #include "layouts/SelectGameSceneLayout.h"
 #include "layouts/SelectPlayerLayerLayout.h"
@@ -113,6 +117,10 @@ const std::vector<LayoutContract>& allLayoutContracts()
         BeyondTopGameScene::kContract,
         SelectRGBPlayerScene::kContract,
         DailogLevelLayer::kContract,
+        OnlineMenuLayer::kContract,
+        RegisterScene::kContract,
+        OnlineSettingScene::kContract,
+        DailogEditSNSLayer::kContract,
         Online01GameScene::kContract,
     };
     return contracts;

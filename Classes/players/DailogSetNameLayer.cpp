@@ -1,6 +1,7 @@
 // The first-start dialog: the owner's name and photo, stored once a name is confirmed.
 #include "players/DailogSetNameLayer.h"
 
+#include "core/DialogLook.h"
 #include "core/SqlUtil.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
@@ -36,22 +37,12 @@ bool DailogSetNameLayer::init()
     if (!panel)
         return true;
     // The layout's plain text field gives way to an edit box with the keyboard's done key.
-    if (Node* field = part(L::kEditText))
-        field->removeFromParent();
-    ui::EditBox* box = ui::EditBox::create(Size(490, 63), "Res/btn_transparent_bg.png");
+    ui::EditBox* box = dialog_look::replaceByEditBox(panel, {"editText", Size(490, 63), "Res/btn_transparent_bg.png",
+                                                             Vec2(305.28f, 420.89f), Vec2(0, 0), "", kNameMaxLength,
+                                                             ui::EditBox::InputMode::SINGLE_LINE});
     if (!box)
         return true;
-    box->setName("editText");
-    box->setAnchorPoint(Vec2(0, 0));
-    box->setPosition(Vec2(305.28f, 420.89f));
-    box->setFontSize(50);
-    box->setFontColor(Color3B::BLACK);
-    box->setPlaceHolder("");
-    box->setInputMode(ui::EditBox::InputMode::SINGLE_LINE);
-    box->setReturnType(ui::EditBox::KeyboardReturnType::DONE);
-    box->setMaxLength(kNameMaxLength);
     box->setText(SqlUtil::getMyName());
-    panel->addChild(box);
     return true;
 }
 

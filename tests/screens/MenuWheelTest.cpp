@@ -2,17 +2,14 @@
 // the centre, the sounds, and touches that end elsewhere or come two at a time.
 #include "core/Language.h"
 #include "core/MenuBtnLayer.h"
-#include "layouts/MenuLayerLayout.h"
-#include "support/ScreenFixture.h"
+#include "support/MenuWheelFixture.h"
 #include "ui/Button.h"
-#include "ui/FindNode.h"
 
 #include <array>
 #include <string>
 #include <vector>
 
 using namespace engine;
-namespace ML = layouts::MenuLayer;
 using Keys = std::vector<std::string>;
 
 namespace
@@ -22,48 +19,12 @@ constexpr const char* kStepSound = "audio/changeselecterdemo.mp3";
 // Keys with dictionary texts, so that titles and keys differ ("SETTING" shows "SETTINGS").
 const std::string A = "SETTING", B = "SELECT GAME", C = "MY PAGE", D = "PARTY GAME";
 
-class Receiver : public MenuCallback
-{
-public:
-    virtual ~Receiver() = default;
-    void onSelectCallback(std::string key) override { keys.push_back(key); }
-    Keys keys;
-};
-
-class MenuWheel : public darts_test::ScreenTest
+class MenuWheel : public darts_test::MenuWheelFixture
 {
 protected:
     // Puts a wheel over `list` on the running scene.
-    void showWheel(Keys& list)
-    {
-        wheel = MenuBtnLayer::create();
-        ASSERT_NE(wheel, nullptr);
-        wheel->changeMenuList(list);
-        wheel->setCallback(&receiver);
-        show(wheel);
-        Node* root = wheel->getChildByName(ML::kRoot);
-        ASSERT_NE(root, nullptr);
-        const char* paths[] = {ML::kButtonHigh, ML::kButtonTop, ML::kButtonMid, ML::kButtonLow, ML::kButtonEnd};
-        for (size_t i = 0; i < buttons.size(); ++i)
-        {
-            buttons[i] = ui::findNode<ui::Button>(root, paths[i]);
-            ASSERT_NE(buttons[i], nullptr);
-        }
-        centre = centreOf(mid());
-        sounds();
-    }
-    ui::Button* top() const { return buttons[1]; }
-    ui::Button* mid() const { return buttons[2]; }
-    ui::Button* low() const { return buttons[3]; }
+    void showWheel(Keys& list) { MenuWheelFixture::showWheel(MenuBtnLayer::create(), list); }
 
-    // The five titles, top to bottom.
-    std::vector<std::string> titles() const
-    {
-        std::vector<std::string> out;
-        for (ui::Button* b : buttons)
-            out.push_back(b->getTitleText());
-        return out;
-    }
     static std::vector<std::string> textsOf(const Keys& keys)
     {
         std::vector<std::string> out;
@@ -71,47 +32,8 @@ protected:
             out.push_back(Language::getStringByKey(key.c_str()));
         return out;
     }
-    std::array<float, 5> heights() const
-    {
-        std::array<float, 5> out{};
-        for (size_t i = 0; i < buttons.size(); ++i)
-            out[i] = buttons[i]->getPositionY();
-        return out;
-    }
-    static constexpr std::array<float, 5> kRest{585, 420, 255, 90, -75};
-
-    // A finger pressed at `from` and moved straight up by `dy` (down when negative) in steps of 10.
-    void drag(const Vec2& from, float dy, int id = 1)
-    {
-        press(from, id);
-        const int n = static_cast<int>(std::abs(dy) / 10);
-        const float unit = dy > 0 ? 10.0f : -10.0f;
-        for (int i = 1; i <= n; ++i)
-            moveTo(Vec2(from.x, from.y + unit * static_cast<float>(i)), id);
-        if (std::abs(dy) != static_cast<float>(n) * 10)
-            moveTo(Vec2(from.x, from.y + dy), id);
-    }
-    // Drags the centre button by `dy` and lets go.
-    void dragAndRelease(float dy)
-    {
-        drag(centre, dy);
-        release(Vec2(centre.x, centre.y + dy));
-    }
-    static bool isLarge(const ui::Button* b)
-    {
-        return b->getContentSize() == Size(800, 150) && b->getTitleFontSize() == 95 &&
-               b->getTitleColor() == Color3B{144, 255, 255};
-    }
-    static bool isSmall(const ui::Button* b)
-    {
-        return b->getContentSize() == Size(700, 90) && b->getTitleFontSize() == 74 &&
-               b->getTitleColor() == Color3B{41, 171, 226};
-    }
-
-    Receiver receiver;
-    MenuBtnLayer* wheel = nullptr;
-    std::array<ui::Button*, 5> buttons{};
-    Vec2 centre;
+    static bool isLarge(const ui::Button* b) { return hasStyle(b, true, Color3B{144, 255, 255}); }
+    static bool isSmall(const ui::Button* b) { return hasStyle(b, false, Color3B{41, 171, 226}); }
 };
 
 TEST_F(MenuWheel, TitlesWrapTheListWithItsSecondKeyInTheCentre)
@@ -317,19 +239,7 @@ TEST_F(MenuWheel, ASecondFingerDuringADragIsIgnored)
 {
     Keys list{A, B, C};
     showWheel(list);
-    drag(centre, 40, 1);
-    const auto during = heights();
-    // The second finger lands on the centre button where it is now, drags far, and lets go.
-    const Vec2 second = centreOf(mid());
-    drag(second, 400, 2);
-    release(Vec2(second.x, second.y + 400), 2);
-    EXPECT_EQ(heights(), during);
-    EXPECT_EQ(list, (Keys{A, B, C}));
-    EXPECT_TRUE(receiver.keys.empty());
-    EXPECT_TRUE(sounds().empty());
-
-    release(Vec2(centre.x, centre.y + 40), 1);
-    EXPECT_EQ(receiver.keys, Keys{B});
+    expectASecondFingerIgnored(list, B);
 }
 
 // A cancelled touch (the driver cancels a tap that something else took) must not leave the wheel following a
@@ -338,26 +248,14 @@ TEST_F(MenuWheel, ACancelledTouchPutsTheWheelBackAndFreesItForTheNextTouch)
 {
     Keys list{A, B, C};
     showWheel(list);
-    drag(centre, 60);
-    cancel(Vec2(centre.x, centre.y + 60));
-    step(0.35);
-    EXPECT_EQ(heights(), kRest);
-    EXPECT_TRUE(receiver.keys.empty());
-    ASSERT_TRUE(tap(mid()));
-    EXPECT_EQ(receiver.keys, Keys{B});
+    expectACancelledTouchEnded(B);
 }
 
 TEST_F(MenuWheel, ADragStartedDuringASlideTakesTheButtonsFromWhereTheyAre)
 {
     Keys list{A, B, C};
     showWheel(list);
-    dragAndRelease(100); // snaps back over 0.3 s
-    step(0.15);
-    const float y = mid()->getPositionY();
-    const Vec2 at = centreOf(mid());
-    drag(at, 30);
-    step(0.3); // the slide, had it gone on, would have brought the centre back to rest
-    EXPECT_FLOAT_EQ(mid()->getPositionY(), y + 30);
+    expectADragToStopASlide();
 }
 
 TEST_F(MenuWheel, AReceiverThatTakesTheWheelOffItsScreenOnSelectionIsSafe)
@@ -370,7 +268,7 @@ TEST_F(MenuWheel, AReceiverThatTakesTheWheelOffItsScreenOnSelectionIsSafe)
             chosen = key;
             wheel->removeFromParentAndCleanup(true);
         }
-        MenuBtnLayer* wheel = nullptr;
+        MenuWheelLayer* wheel = nullptr;
         std::string chosen;
     } leaving;
     Keys list{A, B, C};

@@ -12,7 +12,6 @@
 #include "online/lobby/OnlineLoginRegisterScene.h"
 #include "online/lobby/OnlineMenuScene.h"
 #include "online/lobby/OnlineRoomScene.h"
-#include "online/lobby/OnlineSettingScene.h"
 #include "online/lobby/TitleBackScreen.h"
 #include "online/matches/OnlineCountUpGameScene.h"
 #include "online/matches/OnlineCricketGameScene.h"
@@ -140,7 +139,6 @@ TEST_F(HomeBound, TitleScreensLeadBackWhereTheyBelong)
         {"room 01", [] { return OnlineRoomScene::createScene(0); }, "01 GAME", isMenu},
         {"room cricket", [] { return OnlineRoomScene::createScene(1); }, "STANDARD CRICKET", isMenu},
         {"room practice", [] { return OnlineRoomScene::createScene(2); }, "PRACTICE", isMenu},
-        {"setting", [] { return OnlineSettingScene::createScene(); }, "SETTING", isMenu},
         {"online my page", [] { return OnlineMyPageScene::createScene(); }, "MY PAGE",
          [](Node* n) { return dynamic_cast<MainScene*>(n) != nullptr; }},
         {"cricket match", [] { return OnlineCricketGameScene::createScene(); }, "STANDARD CRICKET",

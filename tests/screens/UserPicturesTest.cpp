@@ -15,6 +15,7 @@
 #include "online/client/NetSprite.h"
 #include "online/client/PictureAddress.h"
 #include "support/EngineFixture.h"
+#include "support/HeldHttp.h"
 #include "support/PictureFiles.h"
 #include "support/StandinPictureServer.h"
 #include "support/TestEnvironment.h"
@@ -90,10 +91,7 @@ protected:
 
     void TearDown() override
     {
-        // Nothing may stay pending in the process-wide queue for the next test.
-        for (int i = 0; i < 100 && net::HttpClient::getInstance()->pendingCount() > 0; ++i)
-            net::EventQueue::instance().deliverFirst(
-                net::HttpClient::kChannel, [](const net::Event&) { return true; }, std::chrono::milliseconds(100));
+        darts_test::drainHttp();
         net::HttpClient::getInstance()->setTimeout(net::HttpClient::kDefaultTimeout);
         net::EventQueue::instance().clear();
         net::EventQueue::instance().setHeld(false);
@@ -111,18 +109,7 @@ protected:
     }
 
     // Delivers the held answer of the request tagged `tag`; false when none came.
-    static bool deliver(const std::string& tag, int millis = 5000)
-    {
-        net::HttpClient* client = net::HttpClient::getInstance();
-        return net::EventQueue::instance().deliverFirst(
-            net::HttpClient::kChannel,
-            [&](const net::Event& e)
-            {
-                const std::string* t = client->pendingTag(e.source);
-                return t && *t == tag;
-            },
-            std::chrono::milliseconds(millis));
-    }
+    static bool deliver(const std::string& tag, int millis = 5000) { return darts_test::deliverHttp(tag, millis); }
 
     static size_t requests() { return net::HttpClient::getInstance()->pendingCount(); }
 

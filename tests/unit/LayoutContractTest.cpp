@@ -3,6 +3,7 @@
 #include "layouts/01GameControlLayerLayout.h"
 #include "layouts/AlertDailogLayerLayout.h"
 #include "layouts/AllLayouts.h"
+#include "layouts/DailogEditSNSLayerLayout.h"
 #include "layouts/DailogGameHelpLayerLayout.h"
 #include "layouts/DailogLayerLayout.h"
 #include "layouts/DailogRoundSettingLayerLayout.h"
@@ -18,6 +19,7 @@
 #include "layouts/MatchModeLayerLayout.h"
 #include "layouts/MenuLayerLayout.h"
 #include "layouts/OnlineAlertDailogLayerLayout.h"
+#include "layouts/OnlineSettingSceneLayout.h"
 #include "layouts/SelectPlayerLayerLayout.h"
 #include "layouts/option_LayerLayout.h"
 
@@ -224,6 +226,13 @@ std::vector<StartState> startStates()
                              layouts::DailogLayer::kFile, layouts::DailogRoundSettingLayer::kFile,
                              layouts::DailogGameHelpLayer::kFile, layouts::DailogSetNameLayer::kFile})
         states.push_back({file, "", Property::TouchEnabled, true, "the box is modal"});
+    states.push_back({layouts::DailogEditSNSLayer::kFile, "", Property::TouchEnabled, true, "the dialog is modal"});
+    // The profile editor's panels open over its view and take the view's touches while open.
+    for (const char* panel : {layouts::OnlineSettingScene::kPanelEditName, layouts::OnlineSettingScene::kPanelEditSign})
+    {
+        states.push_back({layouts::OnlineSettingScene::kFile, panel, Property::Visible, false, "opened by a button"});
+        states.push_back({layouts::OnlineSettingScene::kFile, panel, Property::TouchEnabled, true, "a modal panel"});
+    }
     // Cards start lowered: the raised look appears only for the current player.
     const std::vector<std::pair<const char*, int>> cards{{layouts::LayerPlayer1::kFile, 1},
                                                          {layouts::LayerPlayer2::kFile, 2},

@@ -1,12 +1,11 @@
 #include "online/lobby/TitleBackScreen.h"
 
 #include "audio/SoundEngine.h"
-#include "board/BleCtrlLayer.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "layouts/TitleBackSceneLayout.h"
+#include "online/lobby/OnlineScreenSetup.h"
 #include "ui/FindNode.h"
-#include "ui/LayoutLoader.h"
 #include "ui/Text.h"
 
 #include <utility>
@@ -40,14 +39,7 @@ bool TitleBackScreen::init()
 {
     if (!Layer::init())
         return false;
-    Node* root = ui::LayoutLoader::loadSized(L::kFile);
-    addChild(root);
-    if (BleCtrlLayer* overlay = BleCtrlLayer::create())
-    {
-        overlay->setName("BleCtrlLayer");
-        addChild(overlay);
-    }
-    BleCtrlLayer::sendSteadyWhite();
+    Node* root = OnlineScreenSetup::prepare(this, L::kFile);
     if (auto* text = ui::findNode<ui::Text>(root, L::kTextTitle))
         text->setString(title);
     if (auto* button = ui::findNode<ui::Button>(root, L::kButtonBack))

@@ -1,0 +1,363 @@
+// The registration screen.
+#include "online/lobby/OnlineRegisterScene.h"
+
+#include "audio/SoundEngine.h"
+#include "board/ImagePicker.h"
+#include "core/Language.h"
+#include "core/MainScene.h"
+#include "engine/Action.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "layouts/RegisterSceneLayout.h"
+#include "online/client/NetSprite.h"
+#include "online/client/OnlineCenter.h"
+#include "online/client/PictureAddress.h"
+#include "online/lobby/OnlineLoginRegisterScene.h"
+#include "online/lobby/OnlineMessageBox.h"
+#include "online/lobby/OnlineScreenSetup.h"
+#include "ui/FindNode.h"
+#include "ui/Text.h"
+
+#include <rapidjson/document.h>
+
+using namespace engine;
+namespace L = layouts::RegisterScene;
+
+namespace
+{
+
+constexpr float kSlideSeconds = 0.5f;
+constexpr float kFadeSeconds = 0.4f;
+// The upload's name for the picture until the picture server names it.
+constexpr const char* kUploadName = "user.jpg";
+
+// The screen that a successful registration leads to, with the login mode handed on.
+Scene* loginScene(int loginMode)
+{
+    return OnlineLoginRegisterScene::createScene(loginMode);
+}
+
+struct BoxSpec
+{
+    const char* name;
+    bool onPageTwo;
+    Vec2 position;
+    const char* placeholder;
+    ui::EditBox::InputMode mode;
+    bool password;
+    int maxLength; // characters; 0 for none
+};
+
+const BoxSpec kBoxes[] = {
+    {OnlineRegisterScene::kMail, false, Vec2(498.22f, 524.51f), "input account", ui::EditBox::InputMode::EMAIL_ADDRESS,
+     false, 0},
+    {OnlineRegisterScene::kPassword, false, Vec2(498.22f, 376.53f), "input password",
+     ui::EditBox::InputMode::SINGLE_LINE, true, 0},
+    {OnlineRegisterScene::kRePassword, false, Vec2(498.22f, 212.79f), "confirm password",
+     ui::EditBox::InputMode::SINGLE_LINE, true, 0},
+    {OnlineRegisterScene::kName, true, Vec2(566.52f, 323.73f), "input display name",
+     ui::EditBox::InputMode::SINGLE_LINE, false, 20},
+    {OnlineRegisterScene::kVexleId, true, Vec2(566.52f, 175.06f), "input VexloID",
+     ui::EditBox::InputMode::EMAIL_ADDRESS, false, 20},
+};
+
+// "RegErrorCode" of the answer; 0 when the answer is no object or carries no such integer.
+int registrationResult(const std::string& text)
+{
+    rapidjson::Document doc;
+    doc.Parse(text.data(), text.size());
+    if (doc.HasParseError() || !doc.IsObject())
+        return 0;
+    auto member = doc.FindMember("RegErrorCode");
+    if (member == doc.MemberEnd())
+        return 0;
+    int result = member->value.IsInt() ? member->value.GetInt() : 0;
+    log("RegErrorCode:%d", result);
+    return result;
+}
+
+} // namespace
+
+Scene* OnlineRegisterScene::createScene(int loginMode)
+{
+    Scene* scene = Scene::create();
+    if (OnlineRegisterScene* layer = OnlineRegisterScene::create())
+    {
+        layer->loginMode = loginMode;
+        scene->addChild(layer);
+    }
+    return scene;
+}
+
+OnlineRegisterScene* OnlineRegisterScene::create()
+{
+    return createRef<OnlineRegisterScene>();
+}
+
+OnlineRegisterScene::~OnlineRegisterScene() = default;
+
+bool OnlineRegisterScene::init()
+{
+    if (!Layer::init())
+        return false;
+    log("OnlineRegisterScene::init");
+    auto handler = [this](Ref* sender, ui::Widget::TouchEventType type) { newBtnCallback(sender, type); };
+    Node* root = OnlineScreenSetup::prepare(this, L::kFile, handler);
+    backButton = ui::findNode<ui::Button>(root, L::kButtonBack);
+    pageOne = ui::findNode<ui::Widget>(root, L::kFirst);
+    pageTwo = ui::findNode<ui::Widget>(root, L::kTwo);
+    nextButton = ui::findNode<ui::Button>(root, L::kButtonNext);
+    finishButton = ui::findNode<ui::Button>(root, L::kButtonFinish);
+    for (ui::Button* button : {backButton, nextButton, finishButton, ui::findNode<ui::Button>(root, L::kButtonIcon),
+                               ui::findNode<ui::Button>(root, L::kButtonPhoto)})
+        if (button)
+            button->addTouchEventListener(handler);
+
+    for (const char* text : {L::kTextMail, L::kTextPassword, L::kTextRePassword, L::kTextNickname, L::kTextVexleId})
+        if (Node* node = ui::findNode<ui::Text>(root, text))
+            node->setVisible(false);
+
+    for (const BoxSpec& spec : kBoxes)
+    {
+        ui::Widget* page = spec.onPageTwo ? pageTwo : pageOne;
+        ui::EditBox* box = page ? ui::EditBox::create(Size(664, 100), "Res/online/frame53.png") : nullptr;
+        if (!box)
+            continue;
+        box->setName(spec.name);
+        box->setAnchorPoint(Vec2(0, 0));
+        box->setPosition(spec.position);
+        box->setFontSize(50);
+        box->setFontColor(Color3B::BLACK);
+        box->setPlaceHolder(spec.placeholder);
+        box->setPlaceholderFontSize(40);
+        box->setInputMode(spec.mode);
+        if (spec.password)
+            box->setInputFlag(ui::EditBox::InputFlag::PASSWORD);
+        box->setReturnType(ui::EditBox::KeyboardReturnType::DONE);
+        if (spec.maxLength > 0)
+            box->setMaxLength(spec.maxLength);
+        page->addChild(box);
+    }
+
+    framePicture();
+    return true;
+}
+
+void OnlineRegisterScene::onEnter()
+{
+    Layer::onEnter();
+    uploadedListener =
+        EventListenerCustom::create(kUploadedEvent, [this](EventCustom* event) { uploaderImage(event); });
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(uploadedListener,
+                                                                                     kUploadedPriority);
+    OnlineCenter::getInstance()->connect();
+}
+
+void OnlineRegisterScene::onExit()
+{
+    // Nothing that reports later may reach a screen that has gone: the upload's report, the picker's
+    // picture, the event that hands a request on and the answer.
+    if (uploadedListener)
+        Director::getInstance()->getEventDispatcher()->removeEventListener(uploadedListener);
+    uploadedListener = nullptr;
+    ImageUploader::removeDelegate(this);
+    upload.reset();
+    if (pickerHeld)
+        ImagePicker::getInstance()->removeListener();
+    pickerHeld = false;
+    OnlineCenter::withdraw(static_cast<ScutCallBack*>(this));
+    Layer::onExit();
+}
+
+void OnlineRegisterScene::newBtnCallback(Ref* sender, ui::Widget::TouchEventType type)
+{
+    log("TouchEventType::newBtnCallback");
+    if (type != ui::Widget::TouchEventType::ENDED)
+        return;
+    auto* node = dynamic_cast<Node*>(sender);
+    if (!node)
+        return;
+    switch (node->getTag())
+    {
+    case OnlineScreenSetup::kLedTag:
+        break;
+    case L::kTagBack:
+        if (currentPage == secondPage)
+            slideTo(firstPage);
+        else
+            Director::getInstance()->replaceAllScenes(TransitionFade::create(kFadeSeconds, MainScene::createScene()));
+        SoundEngine::getInstance()->playEffect("audio/back_listdemo.mp3");
+        break;
+    case L::kTagNext:
+        pageOneSteps();
+        break;
+    case L::kTagFinish:
+        finishSteps();
+        break;
+    case L::kTagAlbum:
+        openPicker(false);
+        break;
+    case L::kTagCamera:
+        openPicker(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void OnlineRegisterScene::slideTo(int page)
+{
+    const float width = Director::getInstance()->getVisibleSize().width;
+    const Vec2 by(page == secondPage ? -width : width, 0);
+    currentPage = page;
+    for (ui::Widget* panel : {pageOne, pageTwo})
+        if (panel)
+            panel->runAction(MoveBy::create(kSlideSeconds, by));
+}
+
+void OnlineRegisterScene::pageOneSteps()
+{
+    // A second press while the pages slide to page two would carry them a further width off the screen.
+    if (currentPage != firstPage)
+        return;
+    const std::string mail = textOf(kMail), password = textOf(kPassword), again = textOf(kRePassword);
+    const char* failure = mail.empty()        ? "account_empty"
+                          : password.empty()  ? "password_empty"
+                          : again.empty()     ? "repassword_empty"
+                          : password != again ? "repassword_empty"
+                                              : nullptr;
+    if (failure)
+    {
+        OnlineMessageBox::show(this, Language::getStringByKey(failure));
+        return;
+    }
+    slideTo(secondPage);
+}
+
+void OnlineRegisterScene::finishSteps()
+{
+    // The request of a running upload is completed by that upload's report; a second one must not join it.
+    if (upload)
+        return;
+    const std::string mail = textOf(kMail), password = textOf(kPassword);
+    const std::string name = textOf(kName), vexleId = textOf(kVexleId);
+    if (name.empty() || vexleId.empty())
+    {
+        OnlineMessageBox::show(this, Language::getStringByKey(name.empty() ? "nickname_empty" : "vexloid_empty"));
+        return;
+    }
+    request = std::make_unique<RegisterProtocol>();
+    request->setAccount(mail);
+    request->setPwd(password);
+    request->setNickName(name);
+    request->setVexleID(vexleId);
+    OnlineMessageBox::showWaiting(this, Language::getStringByKey("regi_account"),
+                                  Language::getStringByKey("Connect_fail"));
+    if (pictureChosen)
+        upload = ImageUploader::createWithUrlAndName(PictureAddress::upload(mail, password).c_str(),
+                                                     picturePath.c_str(), kUploadName, this);
+    // Without a picture, or when the upload cannot start, the account registers without one.
+    if (!upload)
+        sendRequest();
+}
+
+void OnlineRegisterScene::sendRequest()
+{
+    if (request)
+        OnlineCenter::getInstance()->send(request.release(), this);
+}
+
+void OnlineRegisterScene::uploaderImageDone(bool ok, const char* fileName, ImageUploader* uploader)
+{
+    log("OnlineRegisterScene::uploaderImageDone");
+    if (!upload || uploader != upload.get())
+        return;
+    upload.reset();
+    // A failed upload leaves the name of an account without a picture: the upload's own stand-in name
+    // would be shared by every account whose upload failed.
+    if (ok && fileName && request)
+        request->setHeadIcon(fileName);
+    Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(kUploadedEvent);
+}
+
+void OnlineRegisterScene::uploaderImage(EventCustom*)
+{
+    // Only a request whose upload has ended goes out; one without a picture went out at the press.
+    if (!upload)
+        sendRequest();
+}
+
+void OnlineRegisterScene::scutCallback(int actionId, std::string text)
+{
+    if (actionId != 1003)
+        return;
+    const int result = registrationResult(text);
+    if (result == registered)
+    {
+        AlertDailogLayer* box = OnlineMessageBox::show(this, Language::getStringByKey("reg_success"));
+        if (box)
+        {
+            const int mode = loginMode;
+            box->callback = [mode]
+            {
+                Director::getInstance()->replaceAllScenes(TransitionFade::create(kFadeSeconds, loginScene(mode)));
+                SoundEngine::getInstance()->playEffect("audio/decision4demo.mp3");
+            };
+        }
+    }
+    else if (result == mailTaken)
+        OnlineMessageBox::show(this, Language::getStringByKey("account_repeat"));
+    else if (result == idTaken)
+        OnlineMessageBox::show(this, Language::getStringByKey("vexloid_repeat"));
+}
+
+void OnlineRegisterScene::openPicker(bool camera)
+{
+    auto picked = [this](std::string path) { showPicture(path); };
+    pickerHeld = true;
+    if (camera)
+        ImagePicker::getInstance()->openCamera(picked);
+    else
+        ImagePicker::getInstance()->openPhoto(picked);
+}
+
+void OnlineRegisterScene::showPicture(const std::string& path)
+{
+    picturePath = path;
+    pictureChosen = true;
+    if (NetSprite* picture = framePicture())
+        picture->setTextureWithFilePath(path);
+}
+
+NetSprite* OnlineRegisterScene::framePicture()
+{
+    Node* frame = pageTwo ? ui::findNode<Node>(pageTwo, "image_def") : nullptr;
+    if (!frame)
+        return nullptr;
+    if (Node* existing = frame->getChildByName(kPicture))
+        return dynamic_cast<NetSprite*>(existing);
+    NetSprite* picture = NetSprite::create(kDefaultPicture);
+    if (!picture)
+        return nullptr;
+    picture->setName(kPicture);
+    picture->setAnchorPoint(Vec2(0, 0));
+    picture->setPosition(Vec2(0, 0));
+    picture->setImageContentSize(frame->getContentSize());
+    frame->addChild(picture);
+    picture->setTextureWithFilePath(kDefaultPicture);
+    return picture;
+}
+
+std::string OnlineRegisterScene::textOf(const char* box) const
+{
+    for (ui::Widget* page : {pageOne, pageTwo})
+        if (auto* edit = page ? dynamic_cast<ui::EditBox*>(page->getChildByName(box)) : nullptr)
+            return edit->getText();
+    return {};
+}
+
+void OnlineRegisterScene::idle()
+{
+    log("over");
+    removeChildByTag(101, true);
+}

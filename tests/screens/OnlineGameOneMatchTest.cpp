@@ -287,8 +287,11 @@ TEST_F(OnlineGameOneMatch, TheOpponentsChangeAppliesWhileTheBoardErrorBoxIsOpen)
     ASSERT_TRUE(hasBox());
     ASSERT_TRUE(rules()->sendChangePlayer()) << "the change button does not look at the error";
     EXPECT_EQ(sentAfter(1), Frames{changeFor(kThem)});
+    host::Host::instance().clearCalls();
     action(kThem, 3);
     EXPECT_EQ(rules()->getNowDartPlayerIndex(), 0) << "my turn again";
+    ASSERT_EQ(host::Host::instance().countCalls("switchRemoteScreen"), 1u);
+    EXPECT_FALSE(host::Host::instance().isRemoteScreenMain()) << "the own view is the main one in the own turn";
     EXPECT_TRUE(rules()->isErrorState()) << "the box still blocks my board";
     dart("T20");
     EXPECT_EQ(Context::mPlayerList[0].total_Score, 501);

@@ -9,6 +9,7 @@
 #include "engine/Director.h"
 #include "layouts/01GameControlLayerLayout.h"
 #include "layouts/Online01GameSceneLayout.h"
+#include "online/client/NetSprite.h"
 #include "online/lobby/TitleBackScreen.h"
 #include "online/matches/OnlineGameOneControllLayer.h"
 #include "online/matches/OnlineGameOneLogic.h"
@@ -196,6 +197,30 @@ TEST_F(OnlineGameOneMatch, AThirdFailedCheckWaitsForAnOpenBoxThenShowsTheError)
     EXPECT_FALSE(hasBox());
     step(0.5);
     EXPECT_TRUE(hasBox()) << "the start error follows the confirmed board error";
+}
+
+TEST_F(OnlineGameOneMatch, TheReadyCardsShowBothPlayersUntilTheStart)
+{
+    enterMatch(kMe, kMe, kThem, kMe);
+    for (int i = 0; i < 2; ++i)
+    {
+        SCOPED_TRACE(i);
+        const std::string ready = L::kReadyCards[i];
+        EXPECT_EQ(textOf(part(ready + "/" + L::Ready::kTextName), "name"), i == 0 ? "First" : "Last");
+        EXPECT_EQ(textOf(part(ready + "/" + L::Ready::kTextTotalBattle), "battles"), "Battle total 03");
+        auto* flag = dynamic_cast<ui::ImageView*>(part(ready + "/" + L::Ready::kImageLang));
+        ASSERT_NE(flag, nullptr);
+        EXPECT_EQ(flag->getRenderFile(), "Res/online/country/jp.png");
+        auto* badge = dynamic_cast<ui::ImageView*>(part(ready + "/" + L::Ready::kImageClass));
+        ASSERT_NE(badge, nullptr);
+        EXPECT_EQ(badge->getRenderFile(),
+                  MyResources::getRankingClassImage(static_cast<float>(Context::mPlayerList[0].ratingClass)));
+        auto* icon = dynamic_cast<NetSprite*>(part(ready + "/" + L::Ready::kImageDef + "/" + L::kImageIcon));
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->getWantedFileName(), "p.jpg");
+        EXPECT_EQ(textOf(part(std::string(L::kPlayerCards[i]) + "/" + L::Card::kPlayerTotalScore), "total"), "501");
+    }
+    EXPECT_FALSE(part(L::kPlayerTotalScore)->isVisible());
 }
 
 // --- the turn timer --------------------------------------------------------------------------------

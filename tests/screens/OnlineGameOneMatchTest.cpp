@@ -458,6 +458,39 @@ TEST_F(OnlineGameOneMatch, AFinishedMatchEndsOnceAndLeavesForTheRoom)
     EXPECT_EQ(room->getTitle(), "01 GAME");
 }
 
+TEST_F(OnlineGameOneMatch, AWhole701MatchRunsItsFifteenRoundsOnTheScreenAndLeavesForTheRoom)
+{
+    enterMatch(kMe, kThem, kMe, kMe, 1);
+    frames(2);
+    sentAfter(1);
+    action(kThem, 1);
+    step(5.1);
+    ASSERT_TRUE(screen->relay().isStart());
+    for (int round = 1; round <= 15; ++round)
+    {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(rules()->getNowRound(), round);
+        for (int k = 0; k < 3; ++k)
+            action(kThem, 2, 1, 1);
+        action(kThem, 3);
+        step(2.1);
+        dart("T1");
+        dart("S1");
+        ASSERT_TRUE(host::Host::instance().sendChangeButton());
+        EXPECT_EQ(sentAfter(3), (Frames{dartFor(kThem, 3, 1), dartFor(kThem, 1, 1), changeFor(kThem)}));
+        step(2.1);
+    }
+    EXPECT_TRUE(rules()->isGameEnd());
+    EXPECT_EQ(Context::mPlayerList[0].total_Score, 701 - 15 * 3);
+    EXPECT_EQ(Context::mPlayerList[1].total_Score, 701 - 15 * 4);
+    for (const Player& p : Context::mPlayerList)
+        EXPECT_EQ(p.roundScores.size(), 15u);
+    EXPECT_EQ(sentAfter(1), Frames{"ActionId=3005"});
+    auto* room = running<TitleBackScreen>();
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->getTitle(), "01 GAME");
+}
+
 // --- the screen as the match goes on ----------------------------------------------------------------
 
 TEST_F(OnlineGameOneMatch, TheLatestDartShowsItsColourAndEffect)

@@ -161,7 +161,7 @@ void GameControllLayerBase::changeBtnShowEnd()
     mChangeBtn->runAction(pulse());
     unschedule(&GameControllLayerBase::changeBtnAnimation);
     schedule(&GameControllLayerBase::changeBtnAnimation, kPulseInterval);
-    if (UserDefault::getInstance()->getBoolForKey(kAutoChangeKey, false))
+    if (autoChangeOffered() && UserDefault::getInstance()->getBoolForKey(kAutoChangeKey, false))
     {
         unschedule(&GameControllLayerBase::runAutoChangePlayer);
         scheduleOnce(&GameControllLayerBase::runAutoChangePlayer, kAutoChangeDelay);

@@ -84,6 +84,8 @@ protected:
     virtual const char* helpKey() = 0;
     // Whether the option menu offers the round limit now; by default only in the first round.
     virtual bool roundSettingOffered() { return rulesNowRound() <= 1; }
+    // Whether the bar may change the player by itself after the "AutoChange" delay.
+    virtual bool autoChangeOffered() { return true; }
 
     engine::Node* getRoot() const;
     // Once the game is over none of the option menu's choices act, so that its results open and are

@@ -1,4 +1,5 @@
-// The banner, card focus and background shared by the offline game screens.
+// The banner, card focus, backgrounds, 01 rows, dart texts, effects and checkout route shared by the game
+// screens.
 #include "games/GameScreenParts.h"
 
 #include "audio/SoundEngine.h"
@@ -7,12 +8,17 @@
 #include "core/SqlUtil.h"
 #include "engine/Action.h"
 #include "engine/Animation.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Log.h"
 #include "layouts/LayerPlayer1Layout.h"
 #include "setup/PlayerIcon.h"
+#include "ui/FindNode.h"
 #include "ui/Helper.h"
 #include "ui/Layout.h"
 #include "ui/LayoutLoader.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 
@@ -25,10 +31,15 @@ namespace
 {
 constexpr const char* kBannerPicture = "varorozer_changePlayer_bg.png";
 constexpr float kBannerFadeSeconds = 0.5f;
+constexpr const char* kBannerFont = "Res/fonts/Arial Black.ttf";
+constexpr float kBannerTextSize = 70;
+const Color4B kBannerOutline(0, 0, 0, 255);
 // The round picture inside a card's icon.
 constexpr float kIconScale = 0.66f;
 const Vec2 kEffectPlace(1627, 841);
 const Vec2 kGameEndPlace(960, 900);
+const Vec2 kHintPlace(0, 880);
+constexpr const char* kHintName = "hint";
 
 struct DartEffect
 {
@@ -117,6 +128,22 @@ void showBanner(Node* panel, const char* name, Node* text)
     panel->addChild(banner);
     banner->runAction(FadeIn::create(kBannerFadeSeconds));
     text->runAction(FadeIn::create(kBannerFadeSeconds));
+}
+
+Node* roundBannerText(const std::string& title)
+{
+    Label* text = Label::createWithTTF(title, kBannerFont, kBannerTextSize);
+    if (text)
+        text->enableOutline(kBannerOutline, 3);
+    return text;
+}
+
+Node* playerBannerText(const Player* player)
+{
+    ui::Text* text = ui::Text::create((player ? player->name : std::string()) + " THROW", "", kBannerTextSize);
+    if (text)
+        text->enableOutline(kBannerOutline, 5);
+    return text;
 }
 
 void lowerCard(Node* card, const Vec2& place)
@@ -282,6 +309,230 @@ Sprite* showDartEffect(Node* screen, const std::string& dart)
         return sprite;
     }
     return nullptr;
+}
+
+// --- the 01 screens ---------------------------------------------------------------------------------
+
+void addDartPoints(int& sum, int area, int number, MyUtility::Bull_Eye rule)
+{
+    switch (area)
+    {
+    case 1:
+    case 2:
+    case 3:
+        sum += area * number;
+        break;
+    case 4:
+        if (rule == MyUtility::BULL_50_50 || rule == MyUtility::BULL_25_50)
+            sum += 50;
+        else if (rule == MyUtility::BULL_25_25)
+            sum += 25;
+        break;
+    case 5:
+        if (rule == MyUtility::BULL_50_50)
+            sum += 50;
+        else if (rule == MyUtility::BULL_25_50 || rule == MyUtility::BULL_25_25)
+            sum += 25;
+        break;
+    case -1:
+        sum = -1;
+        break;
+    default:
+        break;
+    }
+}
+
+void showRoundRows(Node* root, const char* const* titleRows, const char* const* scoreRows, int rowCount,
+                   const Player& player, const char* tag)
+{
+    if (!root)
+        return;
+    std::vector<Score> turns = player.roundScores;
+    turns.push_back(player.nowScore);
+    const int n = static_cast<int>(turns.size());
+    // Until the rows are full they fill up in order; after that they scroll.
+    const int first = std::max(0, n - rowCount);
+    const auto rule = static_cast<MyUtility::Bull_Eye>(player.bullEye);
+    for (int k = 0; k < rowCount && first + k < n; ++k)
+    {
+        const int j = first + k;
+        const Score& turn = turns[static_cast<size_t>(j)];
+        if (auto* label = dynamic_cast<ui::Text*>(ui::lookupNode(root, titleRows[k])))
+            label->setString("R" + std::to_string(j + 1));
+        auto* scoreText = dynamic_cast<ui::Text*>(ui::lookupNode(root, scoreRows[k]));
+        if (!scoreText)
+            continue;
+        if (turn.first_area == -99 && turn.second_area == -99 && turn.third_area == -99)
+        {
+            scoreText->setString("");
+            continue;
+        }
+        int sum = 0;
+        addDartPoints(sum, turn.first_area, turn.first_score, rule);
+        addDartPoints(sum, turn.second_area, turn.second_score, rule);
+        addDartPoints(sum, turn.third_area, turn.third_score, rule);
+        log("<%s>round score: %d", tag, sum);
+        scoreText->setString(sum >= 0 ? std::to_string(sum) : std::string("BUST"));
+    }
+}
+
+void showTurnDarts(Node* root, const char* const paths[3], const std::string texts[3])
+{
+    if (!root)
+        return;
+    for (int k = 0; k < 3; ++k)
+    {
+        if (auto* text = ui::findNode<ui::Text>(root, paths[k]))
+        {
+            text->setString(texts[k]);
+            colourDartText(text, texts[k]);
+        }
+    }
+}
+
+void showPlayerRules(Node* root, const RulePanels& panels, const Player& player, const char* noBull)
+{
+    if (!root)
+        return;
+    auto show = [root](const char* panelPath, const char* textPath, bool shown, const char* text)
+    {
+        if (Node* panel = ui::findNode<Node>(root, panelPath))
+            panel->setVisible(shown);
+        if (!shown)
+            return;
+        if (auto* label = ui::findNode<ui::Text>(root, textPath))
+            label->setString(text);
+    };
+    switch (player.inOption)
+    {
+    case 0:
+        show(panels.panelIn, panels.inRule, false, "");
+        break;
+    case 1:
+        show(panels.panelIn, panels.inRule, true, "Double In");
+        break;
+    default:
+        break;
+    }
+    switch (player.outOption)
+    {
+    case 0:
+        show(panels.panelOut, panels.outRule, false, "");
+        break;
+    case 1:
+        show(panels.panelOut, panels.outRule, true, "Double Out");
+        break;
+    case 2:
+        show(panels.panelOut, panels.outRule, true, "Master Out");
+        break;
+    default:
+        break;
+    }
+    switch (player.bullEye)
+    {
+    case 0:
+        show(panels.panelBull, panels.bullRule, false, "");
+        break;
+    case 1:
+        show(panels.panelBull, panels.bullRule, true, "25/50");
+        break;
+    case 2:
+        show(panels.panelBull, panels.bullRule, true, noBull);
+        break;
+    case 3:
+        show(panels.panelBull, panels.bullRule, true, "25/25");
+        break;
+    default:
+        break;
+    }
+}
+
+std::string hintText(MyUtility::Bull_Eye rule, Hint hint)
+{
+    const char* letter = "";
+    switch (hint.area)
+    {
+    case 0:
+        return "-";
+    case 1:
+        letter = "S";
+        break;
+    case 2:
+        letter = "D";
+        break;
+    case 3:
+        letter = "T";
+        break;
+    case 4:
+        return rule == MyUtility::BULL_50_50 ? "BULL" : rule == MyUtility::BULL_25_50 ? "D-B" : "-";
+    case 5:
+        return rule == MyUtility::BULL_50_50 ? "BULL" : rule == MyUtility::BULL_25_50 ? "S-B" : "-";
+    default:
+        if (hint.area < 0)
+            return {};
+        break;
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%s-%d", letter, hint.value);
+    return text;
+}
+
+void showHintLayer(Node* panel, MyUtility::Bull_Eye rule, GameOneHint* hint, const char* tag)
+{
+    if (!panel)
+        return;
+    Node* shown = panel->getChildByName(kHintName);
+    const std::vector<Hint> route = hint ? hint->getValue() : std::vector<Hint>();
+    const int n = static_cast<int>(route.size());
+    if (!hint || !hint->IsShow() || n < 1 || n > 3)
+    {
+        log("<%s> not showHint~~~", tag);
+        if (shown)
+            shown->setVisible(false);
+        return;
+    }
+    if (shown)
+        panel->removeChild(shown, true);
+    char layout[32];
+    std::snprintf(layout, sizeof layout, "LayerHint%d.csb", n);
+    Node* node = ui::LayoutLoader::load(layout);
+    if (!node)
+        return;
+    ui::Helper::doLayout(node);
+    node->setPosition(kHintPlace);
+    node->setName(kHintName);
+    panel->addChild(node);
+    log("<%s> showHint~~~", tag);
+    for (int k = 0; k < 3; ++k)
+    {
+        auto* text = node->getChildByTag<ui::Text>(k);
+        log("<%s> size~~~ %d", tag, n);
+        if (!text || k >= n)
+            continue;
+        text->setVisible(true);
+        const std::string dart = hintText(rule, route[static_cast<size_t>(k)]);
+        text->setString(dart);
+        log("<%s> str~~~ %s", tag, dart.c_str());
+        colourDartText(text, dart);
+    }
+}
+
+void showBust(Node* screen, Sprite*& sprite, bool show)
+{
+    removeSprite(sprite);
+    if (!show || !screen)
+        return;
+    SoundEngine::getInstance()->playEffect("audio/bust.mp3");
+    Sprite* bust = Sprite::createWithSpriteFrameName("burst_0001.png");
+    if (!bust)
+        return;
+    const Size visible = Director::getInstance()->getVisibleSize();
+    bust->setName("Bust");
+    bust->setPosition(visible.width / 2, visible.height / 2);
+    bust->setScale(3.33f);
+    screen->addChild(bust);
+    sprite = bust;
+    animateOnce(bust, "bust");
 }
 
 } // namespace game_screen

@@ -1,10 +1,14 @@
-// What the offline game screens share: the banner over the middle of the screen, the raised card of the
-// player whose turn it is, and that player's background.
+// What the game screens share, offline and online: the banner over the middle of the screen, the raised
+// card of the player whose turn it is and that player's background, the 01 round rows, dart texts and
+// their colours, the hit, bust and end effects and the checkout route.
 #pragma once
 
+#include "core/MyUtility.h"
 #include "core/Player.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
+#include "games/zero_one/GameOneHint.h"
+#include "games/zero_one/Hint.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"
 
@@ -29,6 +33,10 @@ std::string roundCount(int round, int total);
 // A banner named `name` across the middle of `panel` (replacing one of that name): the banner picture
 // with `text` over it, both fading in over 0.5 s.
 void showBanner(engine::Node* panel, const char* name, engine::Node* text);
+// The texts of the two banners of the 01 and count-up screens: the round's title, and the name of the
+// player whose turn begins with " THROW" (no name without a player).
+engine::Node* roundBannerText(const std::string& title);
+engine::Node* playerBannerText(const Player* player);
 // A player's card back at its place, lowered, showing its front.
 void lowerCard(engine::Node* card, const engine::Vec2& place);
 // The card of the player whose turn it is rises and shows its focus look; its place before rising.
@@ -57,5 +65,35 @@ void colourDartText(engine::ui::Text* text, const std::string& dart);
 // The effect of the dart just thrown when its text is a bull or a triple 15 to 20: a sprite named "Bull"
 // over `screen`, playing its animation once; null for any other dart. The caller removes it 2.0 s later.
 engine::Sprite* showDartEffect(engine::Node* screen, const std::string& dart);
+
+// --- the 01 screens ---
+// Adds one dart of a turn to the turn's points under the bull rule; a bust dart makes the sum -1.
+void addDartPoints(int& sum, int area, int number, MyUtility::Bull_Eye rule);
+// The player's turns, the saved ones and then the current one, in the rows of `root` (the last
+// `rowCount` of them, oldest first): "R%d" in the title row, the points in the score row, empty for a
+// turn with no dart thrown, "BUST" for a bust. `tag` names the screen in the log line.
+void showRoundRows(engine::Node* root, const char* const* titleRows, const char* const* scoreRows, int rowCount,
+                   const Player& player, const char* tag);
+// The three darts of a turn in the texts at `paths`, each coloured by what it says.
+void showTurnDarts(engine::Node* root, const char* const paths[3], const std::string texts[3]);
+// The in, out and bull rule panels of the player; `noBull` is the screen's text for the "No Bull" rule.
+struct RulePanels
+{
+    const char* panelIn;
+    const char* inRule;
+    const char* panelOut;
+    const char* outRule;
+    const char* panelBull;
+    const char* bullRule;
+};
+void showPlayerRules(engine::Node* root, const RulePanels& panels, const Player& player, const char* noBull);
+// The text of one step of a checkout route under the bull rule ("T-20", "BULL", "D-B", "-").
+std::string hintText(MyUtility::Bull_Eye rule, Hint hint);
+// The checkout route as the "hint" layer of `panel` ("LayerHint%d.csb"), or the shown one hidden when the
+// route is not to be shown. The route stays the caller's.
+void showHintLayer(engine::Node* panel, MyUtility::Bull_Eye rule, GameOneHint* hint, const char* tag);
+// The bust effect over `screen` with its sound (replacing one still shown, kept in `sprite`), or, with
+// `show` false, the effect removed.
+void showBust(engine::Node* screen, engine::Sprite*& sprite, bool show);
 
 } // namespace game_screen

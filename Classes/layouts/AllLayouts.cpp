@@ -49,6 +49,7 @@
 #include "layouts/MenuLayerLayout.h"
 #include "layouts/MyPageSceneLayout.h"
 #include "layouts/NewMyPageSceneLayout.h"
+#include "layouts/Online01GameSceneLayout.h"
 #include "layouts/OnlineAddGuestSceneLayout.h"
 #include "layouts/OnlineAlertDailogLayerLayout.h"
 #include "layouts/OnlineMenuLayerLayout.h"
@@ -155,6 +156,7 @@ const std::vector<LayoutContract>& allLayoutContracts()
         InviteBattle::kContractCricket,
         InviteBattle::kContractPractice,
         InviteBattle::kContractResult,
+        Online01GameScene::kContract,
     };
     return contracts;
 }

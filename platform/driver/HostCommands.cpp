@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -88,6 +90,41 @@ void registerHostCommands(Driver& driver)
                               return Result::error("usage: lights");
                           }
                           out << host::Host::instance().lightsReport() << '\n';
+                          return Result::ok();
+                      });
+    driver.addCommand("video", "video                      the video call: in it, room, camera, joined, remote view",
+                      [](const Command& c, std::ostream& out)
+                      {
+                          if (!c.args.empty())
+                          {
+                              return Result::error("usage: video");
+                          }
+                          const host::Host& h = host::Host::instance();
+                          out << "call " << (h.isInCall() ? "on" : "off") << "\nroom " << h.roomId() << "\ncamera "
+                              << (h.isFrontCamera() ? "front" : "back") << "\njoined "
+                              << (h.isRoomJoined() ? "yes" : "no") << "\nremote "
+                              << (h.isRemoteScreenMain() ? "main" : "small") << '\n';
+                          return Result::ok();
+                      });
+    driver.addCommand("video-delay", "video-delay SECONDS|never  how long the host takes to join a video room",
+                      [](const Command& c, std::ostream&)
+                      {
+                          if (c.args.size() != 1)
+                          {
+                              return Result::error("usage: video-delay SECONDS|never");
+                          }
+                          if (c.args[0] == "never")
+                          {
+                              host::Host::instance().setRoomJoinDelay(std::nullopt);
+                              return Result::ok();
+                          }
+                          char* end = nullptr;
+                          const double seconds = std::strtod(c.args[0].c_str(), &end);
+                          if (end == c.args[0].c_str() || *end != '\0' || !(seconds >= 0))
+                          {
+                              return Result::error("usage: video-delay SECONDS|never");
+                          }
+                          host::Host::instance().setRoomJoinDelay(seconds);
                           return Result::ok();
                       });
     driver.addCommand("country", "country CODE               the device's country code (JP, US, ...) from now on",

@@ -16,7 +16,6 @@
 #include "online/lobby/TitleBackScreen.h"
 #include "online/matches/OnlineCountUpGameScene.h"
 #include "online/matches/OnlineCricketGameScene.h"
-#include "online/matches/OnlineGameOneScene.h"
 #include "players/MyPageScene.h"
 #include "support/HostScreenTest.h"
 #include "support/TestEnvironment.h"
@@ -108,7 +107,7 @@ TEST_F(HomeBound, TheLoginChoiceKeepsTheModeItWasGiven)
 }
 
 // Screens that show only a title so far: each carries the overlay and its back button leads to the room
-// of its mode.
+// of its mode. The 01 match screen has its own ways back, tested with the match.
 TEST_F(HomeBound, TitleScreensLeadBackWhereTheyBelong)
 {
     struct Case
@@ -127,7 +126,6 @@ TEST_F(HomeBound, TitleScreensLeadBackWhereTheyBelong)
         };
     };
     const std::vector<Case> cases{
-        {"01 match", [] { return OnlineGameOneScene::createScene(); }, "01 GAME", isRoom(0)},
         {"cricket match", [] { return OnlineCricketGameScene::createScene(); }, "STANDARD CRICKET", isRoom(1)},
         {"count-up match", [] { return OnlineCountUpGameScene::createScene(); }, "PRACTICE", isRoom(2)},
     };

@@ -177,7 +177,11 @@ TEST_F(OnlineMatchStartTest, WithoutARecordOfBothPlayersNoMatchHasPlayers)
         EXPECT_EQ(OnlineCountUpGameLogic::getInstance()->getPlayerCount(), 0);
         OnlineCricketGameLogic::getInstance()->init(CRICKET_STANDARD, 2);
         EXPECT_TRUE(OnlineCricketGameLogic::getInstance()->getAreaList().empty());
+        // The screens meet no players and break nothing.
         director()->replaceScene(OnlineGameOneScene::createScene());
+        frames(2);
+        step(10.0);
+        director()->replaceScene(OnlineCricketGameScene::createScene());
         frames(2);
         EXPECT_EQ(OnlineMatchTitleScreen::playerText(0), "-");
     }
@@ -212,7 +216,6 @@ TEST_F(OnlineMatchBackTest, TheBackLeavesTheMatchAndOpensTheRoomOfItsMode)
         int roomMode;
     };
     const std::vector<Case> cases{
-        {"01", [] { return OnlineGameOneScene::createScene(); }, "01 GAME", 0},
         {"cricket", [] { return OnlineCricketGameScene::createScene(); }, "STANDARD CRICKET", 1},
         {"count-up", [] { return OnlineCountUpGameScene::createScene(); }, "PRACTICE", 2},
     };

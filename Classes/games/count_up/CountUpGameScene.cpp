@@ -13,7 +13,6 @@
 #include "engine/Animation.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
-#include "engine/Label.h"
 #include "engine/Log.h"
 #include "games/count_up/CountUpGameControllLayer.h"
 #include "games/count_up/CountUpGameLogic.h"
@@ -44,9 +43,6 @@ constexpr float kEffectSeconds = 2.0f;
 constexpr float kMissionSeconds = 2.0f;
 constexpr float kResultsDelay = 2.0f;
 constexpr float kRestartFadeSeconds = 0.4f;
-const Color4B kOutline(0, 0, 0, 255);
-
-constexpr const char* kBannerFont = "Res/fonts/Arial Black.ttf";
 
 // The round targets as the target view names them, rounds 1 to 9.
 constexpr const char* kCricketCountUpTargets[] = {"20", "19", "18", "17", "16", "15", "50", "Cricket"};
@@ -364,10 +360,7 @@ void CountUpGameScene::showBanner(const char* name, Node* text)
 void CountUpGameScene::runChangeRoundAnimation(std::string title)
 {
     log("<%s> runChangeAnimation: %s", mTag, title.c_str());
-    Label* text = Label::createWithTTF(title, kBannerFont, 70);
-    if (text)
-        text->enableOutline(kOutline, 3);
-    showBanner(L::kRoundAnimation, text);
+    showBanner(L::kRoundAnimation, game_screen::roundBannerText(title));
     if (Node* target = targetView())
     {
         target->stopAllActions();
@@ -381,12 +374,7 @@ void CountUpGameScene::runChangeRoundAnimation(std::string title)
 
 void CountUpGameScene::runChangePlayerAnimation(int index)
 {
-    const Player* player = playerAt(index);
-    const std::string title = (player ? player->name : std::string()) + " THROW";
-    ui::Text* text = ui::Text::create(title, "", 70);
-    if (text)
-        text->enableOutline(kOutline, 5);
-    showBanner(L::kChangePlayerAnimation, text);
+    showBanner(L::kChangePlayerAnimation, game_screen::playerBannerText(playerAt(index)));
     unschedule(&CountUpGameScene::changePlayerAnimationEnd);
     scheduleOnce(&CountUpGameScene::changePlayerAnimationEnd, kBannerSeconds);
     // The next player's announcement ends the last dart's effect.

@@ -356,6 +356,7 @@ void GameOneLogic::calculateScore(int area, int number)
 
     player->calculateScore();
     const int remaining = player->total_Score;
+    dartScored();
     engine::log("<%s> Player: %d", tag, p);
     engine::log("<%s> Player Score: %d", tag, remaining);
     engine::log("<%s> dart_count:%d", tag, dart_count);
@@ -465,8 +466,11 @@ void GameOneLogic::changePlayer()
         engine::log("<%s> changePlayer: the game is over", tag);
         return;
     }
+    if (Player* ending = currentPlayer())
+        turnEnding(*ending);
     ++nowPlayer;
     dart_count = 1;
+    turnEnded();
     if (nowPlayer < playerCount)
     {
         if (sceneDelegate != nullptr)
@@ -586,6 +590,7 @@ void GameOneLogic::endGameDelay(float seconds)
         return;
     gameOver = true;
     savePlayerGloryNowRound();
+    turnEnded();
     if (sceneDelegate != nullptr)
         sceneDelegate->endGameDelay(seconds);
 }
@@ -687,24 +692,29 @@ void GameOneLogic::savePlayerGloryNowRound()
         Player* player = playerAt(i);
         if (player == nullptr)
             break;
-        const Score& turn = player->nowScore;
-        const auto bull = static_cast<MyUtility::Bull_Eye>(player->bullEye);
-        engine::log("<%s> first_area:%d first_score:%d", tag, turn.first_area, turn.first_score);
-        engine::log("<%s> second_area:%d second_score:%d", tag, turn.second_area, turn.second_score);
-        engine::log("<%s> third_area:%d third_score:%d", tag, turn.third_area, turn.third_score);
-        for (int dart = 1; dart <= 3; ++dart)
-        {
-            const int area = dartArea(turn, dart);
-            if (!isCountedBull(area, dartNumber(turn, dart), bull))
-                continue;
-            if (area == 4)
-                player->addDBullCount();
-            else
-                player->addSBullCount();
-        }
-        countAward(player->glory, turnAward(turn, bull));
-        player->saveNowScore();
+        storeTurn(*player);
     }
+}
+
+void GameOneLogic::storeTurn(Player& player)
+{
+    const Score& turn = player.nowScore;
+    const auto bull = static_cast<MyUtility::Bull_Eye>(player.bullEye);
+    engine::log("<%s> first_area:%d first_score:%d", tag, turn.first_area, turn.first_score);
+    engine::log("<%s> second_area:%d second_score:%d", tag, turn.second_area, turn.second_score);
+    engine::log("<%s> third_area:%d third_score:%d", tag, turn.third_area, turn.third_score);
+    for (int dart = 1; dart <= 3; ++dart)
+    {
+        const int area = dartArea(turn, dart);
+        if (!isCountedBull(area, dartNumber(turn, dart), bull))
+            continue;
+        if (area == 4)
+            player.addDBullCount();
+        else
+            player.addSBullCount();
+    }
+    countAward(player.glory, turnAward(turn, bull));
+    player.saveNowScore();
 }
 
 // --- sounds ---------------------------------------------------------------------------------------

@@ -41,7 +41,7 @@ public:
     void setPlayerCount(int n);
     void setStandardScore(int s);
     // The round limit by start score: 301 -> 10, 501 -> 15, 901/1101/1501 -> 20; any other keeps it.
-    void setDefRound(int s);
+    virtual void setDefRound(int s);
     // The largest int stands for no limit.
     void setTotalRound(int n);
     int getTotalRound();
@@ -88,7 +88,7 @@ public:
     // The award video of the player's turn, when it earns one.
     void showScoreAnimation(Player& player);
     // Counts every player's awards and bulls of the round and moves each turn into the history.
-    void savePlayerGloryNowRound();
+    virtual void savePlayerGloryNowRound();
     // The sound of the dart just thrown.
     void playAudio();
     // Sets (does not send) the lights that show which numbers finish the remaining score.
@@ -110,10 +110,20 @@ public:
     // none or is malformed.
     std::vector<Hint> getHintUseDef(std::string json, int remaining);
 
-private:
+protected:
     friend class RulesInstance<GameOneLogic>;
     GameOneLogic();
     ~GameOneLogic() override;
+
+    // The steps that a match played over the network adds to these rules; offline there are none.
+    // After a dart has been scored and the remaining score is known:
+    virtual void dartScored() {}
+    // When a change of player is about to close the turn of `player`:
+    virtual void turnEnding(Player& /*player*/) {}
+    // Once the turn is over: at the change of player, before the next one is announced, and at the end.
+    virtual void turnEnded() {}
+    // Counts the awards and bulls of the player's current turn and moves the turn into the history.
+    void storeTurn(Player& player);
 
     void changeRound();
     // Counters and every player back to the start of the same game.

@@ -12,7 +12,6 @@
 #include "engine/Animation.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
-#include "engine/Label.h"
 #include "engine/Log.h"
 #include "games/zero_one/GameOneControllLayer.h"
 #include "games/zero_one/GameOneLogic.h"
@@ -41,10 +40,6 @@ constexpr float kBannerSeconds = 1.0f;
 constexpr float kEffectSeconds = 2.0f;
 constexpr float kResultsDelay = 2.0f;
 constexpr float kRestartFadeSeconds = 0.4f;
-const Vec2 kHintPlace(0, 880);
-const Color4B kOutline(0, 0, 0, 255);
-
-constexpr const char* kBannerFont = "Res/fonts/Arial Black.ttf";
 
 // Where a finished game goes: the one place to switch once the results screen exists.
 Scene* createResultsScene()
@@ -57,13 +52,6 @@ Player* playerAt(int index)
     if (index < 0 || static_cast<size_t>(index) >= Context::mPlayerList.size())
         return nullptr;
     return &Context::mPlayerList[static_cast<size_t>(index)];
-}
-
-// Runs an animation of the cache once on the sprite; a missing one leaves the sprite still.
-void animateOnce(Node* sprite, const char* key)
-{
-    if (Animation* animation = AnimationCache::getInstance()->getAnimation(key))
-        sprite->runAction(Animate::create(animation));
 }
 
 void setText(Node* root, const char* path, const std::string& text)
@@ -218,62 +206,12 @@ void GameOneScene::updateScreen(int index)
     }
 
     log("<%s>set round title", mTag);
-    std::vector<Score> turns = player->roundScores;
-    turns.push_back(player->nowScore);
-    const int n = static_cast<int>(turns.size());
-    // With fewer than five turns the first rows fill up in order; after that the rows scroll.
-    const int first = std::max(0, n - L::kRowCount);
-    const auto rule = static_cast<MyUtility::Bull_Eye>(player->bullEye);
-    for (int k = 0; k < L::kRowCount && first + k < n; ++k)
-    {
-        const int j = first + k;
-        const Score& turn = turns[static_cast<size_t>(j)];
-        if (auto* label = dynamic_cast<ui::Text*>(ui::lookupNode(root, L::kRoundTitleRows[k])))
-            label->setString("R" + std::to_string(j + 1));
-        auto* scoreText = dynamic_cast<ui::Text*>(ui::lookupNode(root, L::kRoundScoreRows[k]));
-        if (!scoreText)
-            continue;
-        if (turn.first_area == -99 && turn.second_area == -99 && turn.third_area == -99)
-        {
-            scoreText->setString("");
-            continue;
-        }
-        int sum = 0;
-        getThrowScore(sum, turn.first_area, turn.first_score, rule);
-        getThrowScore(sum, turn.second_area, turn.second_score, rule);
-        getThrowScore(sum, turn.third_area, turn.third_score, rule);
-        log("<%s>round score: %d", mTag, sum);
-        scoreText->setString(sum >= 0 ? std::to_string(sum) : std::string("BUST"));
-    }
+    game_screen::showRoundRows(root, L::kRoundTitleRows, L::kRoundScoreRows, L::kRowCount, *player, mTag);
 }
 
 void GameOneScene::getThrowScore(int& sum, int area, int number, MyUtility::Bull_Eye rule)
 {
-    switch (area)
-    {
-    case 1:
-    case 2:
-    case 3:
-        sum += area * number;
-        break;
-    case 4:
-        if (rule == MyUtility::BULL_50_50 || rule == MyUtility::BULL_25_50)
-            sum += 50;
-        else if (rule == MyUtility::BULL_25_25)
-            sum += 25;
-        break;
-    case 5:
-        if (rule == MyUtility::BULL_50_50)
-            sum += 50;
-        else if (rule == MyUtility::BULL_25_50 || rule == MyUtility::BULL_25_25)
-            sum += 25;
-        break;
-    case -1:
-        sum = -1;
-        break;
-    default:
-        break;
-    }
+    game_screen::addDartPoints(sum, area, number, rule);
 }
 
 void GameOneScene::updateResultScreen(int index)
@@ -284,17 +222,11 @@ void GameOneScene::updateResultScreen(int index)
     Node* root = sceneRoot();
     if (!player || !root)
         return;
-    const char* paths[] = {L::kFirstDart, L::kSecondDart, L::kThirdDart};
+    const char* const paths[] = {L::kFirstDart, L::kSecondDart, L::kThirdDart};
     std::string texts[3];
     for (int dart = 1; dart <= 3; ++dart)
-    {
         texts[dart - 1] = dartOf(player->nowScore, dart, index);
-        if (auto* text = ui::findNode<ui::Text>(root, paths[dart - 1]))
-        {
-            text->setString(texts[dart - 1]);
-            setDartTextColor(text, texts[dart - 1]);
-        }
-    }
+    game_screen::showTurnDarts(root, paths, texts);
     const int last = GameOneLogic::getInstance()->getDartCount();
     const std::string lastText = last >= 1 && last <= 3 ? texts[last - 1] : std::string();
 
@@ -318,55 +250,8 @@ void GameOneScene::updatePlayerRule(int index)
     Node* root = sceneRoot();
     if (!player || !root)
         return;
-    auto show = [root](const char* panelPath, const char* textPath, bool shown, const char* text)
-    {
-        if (Node* panel = ui::findNode<Node>(root, panelPath))
-            panel->setVisible(shown);
-        if (shown)
-            setText(root, textPath, text);
-    };
-    switch (player->inOption)
-    {
-    case 0:
-        show(L::kPanelIn, L::kInRule, false, "");
-        break;
-    case 1:
-        show(L::kPanelIn, L::kInRule, true, "Double In");
-        break;
-    default:
-        break;
-    }
-    switch (player->outOption)
-    {
-    case 0:
-        show(L::kPanelOut, L::kOutRule, false, "");
-        break;
-    case 1:
-        show(L::kPanelOut, L::kOutRule, true, "Double Out");
-        break;
-    case 2:
-        show(L::kPanelOut, L::kOutRule, true, "Master Out");
-        break;
-    default:
-        break;
-    }
-    switch (player->bullEye)
-    {
-    case 0:
-        show(L::kPanelBull, L::kBullRule, false, "");
-        break;
-    case 1:
-        show(L::kPanelBull, L::kBullRule, true, "25/50");
-        break;
-    case 2:
-        show(L::kPanelBull, L::kBullRule, true, "No Bull");
-        break;
-    case 3:
-        show(L::kPanelBull, L::kBullRule, true, "25/25");
-        break;
-    default:
-        break;
-    }
+    game_screen::showPlayerRules(
+        root, {L::kPanelIn, L::kInRule, L::kPanelOut, L::kOutRule, L::kPanelBull, L::kBullRule}, *player, "No Bull");
 }
 
 void GameOneScene::updateRoundScreen()
@@ -405,10 +290,7 @@ void GameOneScene::showBanner(const char* name, Node* text)
 void GameOneScene::runChangeRoundAnimation(std::string title)
 {
     log("<%s> runChangeAnimation: %s", mTag, title.c_str());
-    Label* text = Label::createWithTTF(title, kBannerFont, 70);
-    if (text)
-        text->enableOutline(kOutline, 3);
-    showBanner(L::kRoundAnimation, text);
+    showBanner(L::kRoundAnimation, game_screen::roundBannerText(title));
     // Each banner has its own second: a newer one is not cut short by the older one's end.
     unschedule(&GameOneScene::roundAnimationEnd);
     scheduleOnce(&GameOneScene::roundAnimationEnd, kBannerSeconds);
@@ -416,12 +298,7 @@ void GameOneScene::runChangeRoundAnimation(std::string title)
 
 void GameOneScene::runChangePlayerAnimation(int index)
 {
-    const Player* player = playerAt(index);
-    const std::string title = (player ? player->name : std::string()) + " THROW";
-    ui::Text* text = ui::Text::create(title, "", 70);
-    if (text)
-        text->enableOutline(kOutline, 5);
-    showBanner(L::kChangePlayerAnimation, text);
+    showBanner(L::kChangePlayerAnimation, game_screen::playerBannerText(playerAt(index)));
     unschedule(&GameOneScene::changePlayerAnimationEnd);
     scheduleOnce(&GameOneScene::changePlayerAnimationEnd, kBannerSeconds);
     // The next player's announcement ends the last dart's effect.
@@ -455,94 +332,19 @@ void GameOneScene::showCardEffect(float)
 
 void GameOneScene::showBustAnimation(bool show)
 {
-    if (!show)
-    {
-        game_screen::removeSprite(mBustSprite);
-        return;
-    }
-    SoundEngine::getInstance()->playEffect("audio/bust.mp3");
-    game_screen::removeSprite(mBustSprite);
-    Sprite* bust = Sprite::createWithSpriteFrameName("burst_0001.png");
-    if (!bust)
-        return;
-    const Size visible = Director::getInstance()->getVisibleSize();
-    bust->setName("Bust");
-    bust->setPosition(visible.width / 2, visible.height / 2);
-    bust->setScale(3.33f);
-    addChild(bust);
-    mBustSprite = bust;
-    animateOnce(bust, "bust");
+    game_screen::showBust(this, mBustSprite, show);
 }
 
 // --- checkout route -------------------------------------------------------------------------------
 
 void GameOneScene::showHint(MyUtility::Bull_Eye rule, GameOneHint* hint)
 {
-    Node* panel = panel3();
-    if (!panel)
-        return;
-    Node* shown = panel->getChildByName(L::kHint);
-    const std::vector<Hint> route = hint ? hint->getValue() : std::vector<Hint>();
-    const int n = static_cast<int>(route.size());
-    if (!hint || !hint->IsShow() || n < 1 || n > 3)
-    {
-        log("<%s> not showHint~~~", mTag);
-        if (shown)
-            shown->setVisible(false);
-        return;
-    }
-    if (shown)
-        panel->removeChild(shown, true);
-    char layout[32];
-    std::snprintf(layout, sizeof layout, "LayerHint%d.csb", n);
-    Node* node = ui::LayoutLoader::load(layout);
-    ui::Helper::doLayout(node);
-    node->setPosition(kHintPlace);
-    node->setName(L::kHint);
-    panel->addChild(node);
-    log("<%s> showHint~~~", mTag);
-    for (int k = 0; k < 3; ++k)
-    {
-        auto* text = node->getChildByTag<ui::Text>(k);
-        log("<%s> size~~~ %d", mTag, n);
-        if (!text || k >= n)
-            continue;
-        text->setVisible(true);
-        const std::string dart = getHintText(rule, route[static_cast<size_t>(k)]);
-        text->setString(dart);
-        log("<%s> str~~~ %s", mTag, dart.c_str());
-        setDartTextColor(text, dart);
-    }
+    game_screen::showHintLayer(panel3(), rule, hint, mTag);
 }
 
 std::string GameOneScene::getHintText(MyUtility::Bull_Eye rule, Hint hint)
 {
-    const char* letter = "";
-    switch (hint.area)
-    {
-    case 0:
-        return "-";
-    case 1:
-        letter = "S";
-        break;
-    case 2:
-        letter = "D";
-        break;
-    case 3:
-        letter = "T";
-        break;
-    case 4:
-        return rule == MyUtility::BULL_50_50 ? "BULL" : rule == MyUtility::BULL_25_50 ? "D-B" : "-";
-    case 5:
-        return rule == MyUtility::BULL_50_50 ? "BULL" : rule == MyUtility::BULL_25_50 ? "S-B" : "-";
-    default:
-        if (hint.area < 0)
-            return {};
-        break;
-    }
-    char text[32];
-    std::snprintf(text, sizeof text, "%s-%d", letter, hint.value);
-    return text;
+    return game_screen::hintText(rule, hint);
 }
 
 // --- board error ----------------------------------------------------------------------------------

@@ -1,0 +1,160 @@
+// The online 01 rules where they differ from the offline ones: the calls to the screen, bar and turn timer
+// in their order with the relayed frames, each turn stored at its change, 15 rounds for 501 and 701.
+#include "online/matches/OnlineGameOneLogic.h"
+#include "online/client/GameData.h"
+#include "support/OnlineMatchFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr int kMe = 7;
+constexpr int kThem = 9;
+
+// Every call of the rules object, with the frames sent before it, in one log.
+struct Recorder : GameOneSceneDelegate, GameOneCtrlDelegate, OnlineGameOneSceneDelegate
+{
+    std::vector<std::string> log;
+    void note(const std::string& call)
+    {
+        for (const std::string& line : OnlineCenter::takeTraffic())
+        {
+            const size_t at = line.find("gameAction=");
+            if (line.rfind("sent ", 0) == 0 && at != std::string::npos)
+                log.push_back("send " + line.substr(at));
+        }
+        log.push_back(call);
+    }
+    void updateScreen(int p) override { note("updateScreen " + std::to_string(p)); }
+    void changePlayer(int p) override { note("changePlayer " + std::to_string(p)); }
+    void runChangePlayerAnimation(int p) override { note("runChangePlayerAnimation " + std::to_string(p)); }
+    void runChangeRoundAnimation(std::string t) override { note("runChangeRoundAnimation " + t); }
+    void endGameDelay(float) override { note("endGameDelay"); }
+    void showChangePlayerBtn() override { note("showChangePlayerBtn"); }
+    void StartReciprocal() override { note("StartReciprocal"); }
+    void StopReciprocal() override { note("StopReciprocal"); }
+    // The calls among `wanted`, in the order they came.
+    std::vector<std::string> only(const std::vector<std::string>& wanted)
+    {
+        note("end");
+        std::vector<std::string> out;
+        for (const std::string& call : log)
+            for (const std::string& w : wanted)
+                if (call.rfind(w, 0) == 0)
+                    out.push_back(call);
+        log.clear();
+        return out;
+    }
+};
+
+GameData relayed(int action, int area = 0, int value = 0)
+{
+    return GameData(R"({"fromUserId":9,"gameAction":)" + std::to_string(action) + R"(,"area":)" + std::to_string(area) +
+                    R"(,"value":)" + std::to_string(value) + "}");
+}
+
+class OnlineGameOneLogicTest : public darts_test::OnlineMatchTest
+{
+protected:
+    void TearDown() override
+    {
+        OnlineGameOneLogic::removeAllData();
+        OnlineCenter::recordTraffic(false);
+        OnlineMatchTest::TearDown();
+    }
+    OnlineGameOneLogic* start(int type = 0)
+    {
+        loginAs(kMe);
+        startRoom(kMe, kThem, kMe, 0, type);
+        OnlineGameOneLogic::removeAllData();
+        OnlineGameOneLogic* rules = OnlineGameOneLogic::getInstance();
+        rules->init(2);
+        rules->setSceneDelegate(&calls);
+        rules->setCtrlDelegate(&calls);
+        rules->setOnlineDelegate(&calls);
+        rules->bingCCBluetooth();
+        rules->startMatch();
+        OnlineCenter::recordTraffic(true);
+        return rules;
+    }
+    void dart(const std::string& name)
+    {
+        std::string error;
+        ASSERT_TRUE(host::Host::instance().sendDart(name, error)) << error;
+    }
+    Recorder calls;
+};
+
+TEST_F(OnlineGameOneLogicTest, OwnDartsAreSentBeforeTheyScoreAndTheTimerFollowsTheTurn)
+{
+    OnlineGameOneLogic* rules = start();
+    const std::vector<std::string> kinds{"send",         "StartReciprocal",          "StopReciprocal",
+                                         "changePlayer", "runChangePlayerAnimation", "showChangePlayerBtn",
+                                         "endGameDelay"};
+    dart("T20");
+    EXPECT_EQ(calls.only(kinds), (std::vector<std::string>{"send gameAction=2&area=3&value=20", "StartReciprocal"}));
+    dart("T20");
+    dart("T20");
+    EXPECT_EQ(calls.only(kinds), (std::vector<std::string>{"send gameAction=2&area=3&value=20", "StartReciprocal",
+                                                           "send gameAction=2&area=3&value=20", "StartReciprocal",
+                                                           "showChangePlayerBtn"}));
+    EXPECT_EQ(Context::mPlayerList[0].glory.Ton80, 0) << "not yet: the turn is counted at its change";
+    ASSERT_TRUE(rules->sendChangePlayer());
+    EXPECT_EQ(calls.only(kinds), (std::vector<std::string>{"send gameAction=3&area=0&value=0", "StopReciprocal",
+                                                           "runChangePlayerAnimation 1", "changePlayer 1"}));
+    EXPECT_EQ(Context::mPlayerList[0].glory.Ton80, 1) << "counted and stored at the change, not at the round";
+    EXPECT_EQ(Context::mPlayerList[0].roundScores.size(), 1u);
+
+    // The opponent's darts score here without being sent back, and restart no countdown on this device's
+    // screen but tell it all the same (the screen decides who counts).
+    GameData d = relayed(2, 2, 20);
+    rules->getOnlineData(&d);
+    EXPECT_EQ(calls.only(kinds), std::vector<std::string>{"StartReciprocal"});
+    EXPECT_EQ(Context::mPlayerList[1].total_Score, 461);
+
+    // A finish ends the match once, with the timer stopped.
+    Context::mPlayerList[1].setStandardScore(80); // 40 thrown in this turn, 40 to go
+    GameData finish = relayed(2, 2, 20);
+    rules->getOnlineData(&finish);
+    EXPECT_EQ(calls.only(kinds), (std::vector<std::string>{"StartReciprocal", "StopReciprocal", "endGameDelay"}));
+    EXPECT_TRUE(rules->isGameEnd());
+    EXPECT_EQ(Context::mPlayerList[1].roundScores.size(), 1u) << "the winner's last turn is stored at the end";
+    GameData late = relayed(3);
+    rules->getOnlineData(&late);
+    EXPECT_FALSE(rules->sendChangePlayer());
+    EXPECT_EQ(calls.only(kinds), std::vector<std::string>{});
+}
+
+TEST_F(OnlineGameOneLogicTest, BothStartScoresPlay15RoundsAndEachTurnIsStoredOnce)
+{
+    for (int type : {0, 1})
+    {
+        SCOPED_TRACE(type == 0 ? "501" : "701");
+        OnlineCenter::purge();
+        OnlineGameOneLogic* rules = start(type);
+        EXPECT_EQ(rules->getStandarScore(), type == 0 ? 501 : 701);
+        EXPECT_EQ(rules->getTotalRound(), 15);
+        sounds();
+        for (int round = 1; round <= 15; ++round)
+        {
+            ASSERT_FALSE(rules->isGameEnd()) << round;
+            dart("S1");
+            ASSERT_TRUE(rules->sendChangePlayer());
+            GameData change = relayed(3);
+            rules->getOnlineData(&change);
+        }
+        EXPECT_TRUE(rules->isGameEnd());
+        const std::vector<std::string> played = sounds();
+        EXPECT_EQ(std::count(played.begin(), played.end(), "audio/finalround.mp3"), 1);
+        for (const Player& p : Context::mPlayerList)
+            EXPECT_EQ(p.roundScores.size(), 15u) << "no empty turn is added at the end";
+        EXPECT_EQ(Context::mPlayerList[0].total_Score, (type == 0 ? 501 : 701) - 15);
+    }
+}
+
+} // namespace

@@ -41,6 +41,7 @@
 #include "layouts/MyPageSceneLayout.h"
 #include "layouts/Online01GameSceneLayout.h"
 #include "layouts/OnlineAlertDailogLayerLayout.h"
+#include "layouts/OnlineCountUpGameSceneLayout.h"
 #include "layouts/OnlineMenuLayerLayout.h"
 #include "layouts/OnlineMenuSceneLayout.h"
 #include "layouts/OnlineSettingSceneLayout.h"
@@ -122,6 +123,7 @@ const std::vector<LayoutContract>& allLayoutContracts()
         OnlineSettingScene::kContract,
         DailogEditSNSLayer::kContract,
         Online01GameScene::kContract,
+        OnlineCountUpGameScene::kContract,
     };
     return contracts;
 }

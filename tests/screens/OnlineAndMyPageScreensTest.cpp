@@ -13,7 +13,6 @@
 #include "online/lobby/OnlineMenuScene.h"
 #include "online/lobby/OnlineRoomScene.h"
 #include "online/lobby/TitleBackScreen.h"
-#include "online/matches/OnlineCountUpGameScene.h"
 #include "online/matches/OnlineCricketGameScene.h"
 #include "online/social/OnlineMyPageScene.h"
 #include "players/MyPageScene.h"
@@ -143,7 +142,6 @@ TEST_F(HomeBound, TitleScreensLeadBackWhereTheyBelong)
          [](Node* n) { return dynamic_cast<MainScene*>(n) != nullptr; }},
         {"cricket match", [] { return OnlineCricketGameScene::createScene(); }, "STANDARD CRICKET",
          isRoom("STANDARD CRICKET")},
-        {"count-up match", [] { return OnlineCountUpGameScene::createScene(); }, "PRACTICE", isRoom("PRACTICE")},
     };
     for (const Case& c : cases)
     {

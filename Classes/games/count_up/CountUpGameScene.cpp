@@ -39,7 +39,6 @@ namespace
 constexpr float kTotalScoreFontSize = 273;
 constexpr float kCardShineInterval = 8.0f;
 constexpr float kBannerSeconds = 1.0f;
-constexpr float kTargetSeconds = 0.1f;
 constexpr float kEffectSeconds = 2.0f;
 constexpr float kResultsDelay = 2.0f;
 constexpr float kRestartFadeSeconds = 0.4f;
@@ -352,11 +351,7 @@ void CountUpGameScene::runChangeRoundAnimation(std::string title)
 {
     log("<%s> runChangeAnimation: %s", mTag, title.c_str());
     showBanner(L::kRoundAnimation, game_screen::roundBannerText(title));
-    if (Node* target = targetView())
-    {
-        target->stopAllActions();
-        target->runAction(ScaleTo::create(kTargetSeconds, 0));
-    }
+    count_up_screen::scaleTarget(targetView(), 0);
     updateTargetScreen();
     // Each banner has its own second: a newer one is not cut short by the older one's end.
     unschedule(&CountUpGameScene::roundAnimationEnd);
@@ -376,11 +371,7 @@ void CountUpGameScene::roundAnimationEnd(float)
 {
     if (Node* panel = panel3())
         panel->removeChildByName(L::kRoundAnimation, true);
-    if (Node* target = targetView())
-    {
-        target->stopAllActions();
-        target->runAction(ScaleTo::create(kTargetSeconds, 1.0f));
-    }
+    count_up_screen::scaleTarget(targetView(), 1.0f);
     runChangePlayerAnimation(0);
 }
 

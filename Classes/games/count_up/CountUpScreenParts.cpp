@@ -1,6 +1,7 @@
 #include "games/count_up/CountUpScreenParts.h"
 
 #include "audio/SoundEngine.h"
+#include "engine/Action.h"
 #include "ui/ImageView.h"
 
 namespace count_up_screen
@@ -8,6 +9,7 @@ namespace count_up_screen
 namespace
 {
 constexpr float kMissionSeconds = 2.0f;
+constexpr float kTargetSeconds = 0.1f;
 constexpr const char* kCricketCountUpTargets[] = {"20", "19", "18", "17", "16", "15", "50", "Cricket"};
 constexpr const char* kHalfItTargets[] = {"15", "16", "DOUBLES", "17", "18", "TRIPLES", "19", "20", "BULL"};
 } // namespace
@@ -19,6 +21,14 @@ const char* targetText(CountUpType type, int round)
     if (type == HALF_IT && round >= 1 && round <= 9)
         return kHalfItTargets[round - 1];
     return nullptr;
+}
+
+void scaleTarget(engine::Node* target, float scale)
+{
+    if (!target)
+        return;
+    target->stopAllActions();
+    target->runAction(engine::ScaleTo::create(kTargetSeconds, scale));
 }
 
 void showMission(engine::Node* screen, engine::Node* panel, engine::Node* image, const Score& turn)

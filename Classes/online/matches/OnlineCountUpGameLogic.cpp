@@ -71,16 +71,12 @@ void OnlineCountUpGameLogic::startMatch()
 
 bool OnlineCountUpGameLogic::isOwnTurn() const
 {
-    if (mNowPlayerIndex < 0 || static_cast<size_t>(mNowPlayerIndex) >= Context::mPlayerList.size())
-        return false;
-    return OnlineMatchRelay::isOwnUser(Context::mPlayerList[static_cast<size_t>(mNowPlayerIndex)].userId);
+    return OnlineMatchRelay::isOwnPlayer(mNowPlayerIndex);
 }
 
 bool OnlineCountUpGameLogic::isOpponentTurn() const
 {
-    if (mGameOver || mNowPlayerIndex < 0 || static_cast<size_t>(mNowPlayerIndex) >= Context::mPlayerList.size())
-        return false;
-    return OnlineMatchRelay::isOpponent(Context::mPlayerList[static_cast<size_t>(mNowPlayerIndex)].userId);
+    return !mGameOver && OnlineMatchRelay::isOpponentPlayer(mNowPlayerIndex);
 }
 
 bool OnlineCountUpGameLogic::sendChangePlayer()

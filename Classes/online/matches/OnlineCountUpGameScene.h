@@ -100,8 +100,6 @@ private:
     engine::Node* targetView() const;
     engine::Node* card(int player) const;
     engine::Node* readyCard(int player) const;
-    // The user picture in a card's "image_def": made once, then asked for the player's picture.
-    void showPicture(engine::Node* card, const std::string& fileName);
 
     const char* const mTag = "OnlineCountUpGameScene";
     int mLastPlayerIndex = -1;

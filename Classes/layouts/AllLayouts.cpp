@@ -25,6 +25,7 @@
 #include "layouts/EndBoxingGameSceneLayout.h"
 #include "layouts/EndGameSceneLayout.h"
 #include "layouts/EndRPGGameSceneLayout.h"
+#include "layouts/InviteBattleLayout.h"
 #include "layouts/LayerHint1Layout.h"
 #include "layouts/LayerHint2Layout.h"
 #include "layouts/LayerHint3Layout.h"
@@ -33,6 +34,7 @@
 #include "layouts/LayerPlayer3Layout.h"
 #include "layouts/LayerPlayer4Layout.h"
 #include "layouts/LoginRegisterSceneLayout.h"
+#include "layouts/LoginSceneLayout.h"
 #include "layouts/MainSceneLayout.h"
 #include "layouts/MaserInfoLayerLayout.h"
 #include "layouts/MatchModeLayerLayout.h"
@@ -44,6 +46,7 @@
 #include "layouts/OnlineCountUpGameSceneLayout.h"
 #include "layouts/OnlineMenuLayerLayout.h"
 #include "layouts/OnlineMenuSceneLayout.h"
+#include "layouts/OnlineRoomSceneLayout.h"
 #include "layouts/OnlineSettingSceneLayout.h"
 #include "layouts/OtherInfoLayerLayout.h"
 #include "layouts/PopupLayerLayout.h"
@@ -58,6 +61,7 @@
 #include "layouts/SingleModeLayerLayout.h"
 #include "layouts/TitleBackSceneLayout.h"
 #include "layouts/cricket3comboLayerLayout.h"
+#include "layouts/online_room_userinfo_LayerLayout.h"
 #include "layouts/option_LayerLayout.h"
 
 namespace layouts
@@ -104,6 +108,7 @@ const std::vector<LayoutContract>& allLayoutContracts()
         TitleBackScene::kContract,
         PopupLayer::kContract,
         LoginRegisterScene::kContract,
+        LoginScene::kContract,
         CountUpGameScene::kContract,
         CricketGameScene::kContract,
         CricketScore1Layer::kContract,
@@ -122,6 +127,12 @@ const std::vector<LayoutContract>& allLayoutContracts()
         RegisterScene::kContract,
         OnlineSettingScene::kContract,
         DailogEditSNSLayer::kContract,
+        OnlineRoomScene::kContract,
+        online_room_userinfo_Layer::kContract,
+        InviteBattle::kContract01,
+        InviteBattle::kContractCricket,
+        InviteBattle::kContractPractice,
+        InviteBattle::kContractResult,
         Online01GameScene::kContract,
         OnlineCountUpGameScene::kContract,
     };

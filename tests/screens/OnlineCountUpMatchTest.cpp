@@ -6,7 +6,7 @@
 #include "engine/Director.h"
 #include "layouts/01GameControlLayerLayout.h"
 #include "layouts/OnlineCountUpGameSceneLayout.h"
-#include "online/lobby/TitleBackScreen.h"
+#include "online/lobby/OnlineRoomScene.h"
 #include "online/matches/OnlineCountUpGameControllLayer.h"
 #include "online/matches/OnlineCountUpGameLogic.h"
 #include "online/matches/OnlineCountUpGameScene.h"
@@ -158,11 +158,13 @@ TEST_F(OnlineCountUpMatch, EachVariantShowsItsTitleAndTargetsAndEndsWithItsResul
         step(2.1);
         EXPECT_TRUE(
             log.contains("<OnlineCountUpGameScene> results: game mode 2, game type " + std::to_string(c.resultsType)));
-        EXPECT_EQ(sentAfter(1), Frames{"ActionId=3005"});
+        const Frames leaving = sentAfter(1);
+        ASSERT_FALSE(leaving.empty());
+        EXPECT_EQ(leaving.front(), "ActionId=3005");
         step(0.5);
-        auto* room = running<TitleBackScreen>();
+        auto* room = running<OnlineRoomScene>();
         ASSERT_NE(room, nullptr);
-        EXPECT_EQ(room->getTitle(), "PRACTICE");
+        EXPECT_EQ(room->getGameMode(), 2);
     }
 }
 
@@ -230,11 +232,13 @@ TEST_F(OnlineCountUpMatch, StartChecksAt5_10And15SecondsThenTheErrorBoxLeadsToTh
     auto ok = box->callback;
     box->removeFromParent();
     ok();
-    EXPECT_EQ(sentAfter(1), Frames{"ActionId=3005"});
+    const Frames leaving = sentAfter(1);
+    ASSERT_FALSE(leaving.empty());
+    EXPECT_EQ(leaving.front(), "ActionId=3005");
     step(0.5);
-    auto* room = running<TitleBackScreen>();
+    auto* room = running<OnlineRoomScene>();
     ASSERT_NE(room, nullptr);
-    EXPECT_EQ(room->getTitle(), "PRACTICE");
+    EXPECT_EQ(room->getGameMode(), 2);
 }
 
 // The relay's one check guards this match too: only the opponent's darts the board can report, and only

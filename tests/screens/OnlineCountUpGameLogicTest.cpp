@@ -262,6 +262,7 @@ TEST_F(OnlineCountUpGameLogicTest, TheOwnInputCountsOnlyInTheOwnTurnOfARunningMa
     EXPECT_EQ(Context::mPlayerList[0].total_Score, 5);
     ASSERT_TRUE(rules->sendChangePlayer());
     calls.log.clear();
+    EXPECT_FALSE(rules->sendChangePlayer()) << "the change button and the test change act only in the own turn";
     rules->onTest("1%5");
     dart("S5");
     ASSERT_TRUE(host::Host::instance().sendChangeButton());

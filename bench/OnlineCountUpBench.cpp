@@ -59,6 +59,14 @@ void BM_OnlineHalfItRelayedDart(benchmark::State& state)
     rules->sendChangePlayer();
     const std::string push = R"({"ActionId":3004,"ErrorCode":0,"fromUserId":2,"gameAction":2,"area":3,"value":15})";
     OnlineCenter* client = OnlineCenter::getInstance();
+    // A triple 15 on round 1's target: 40 + 45.
+    client->receive(push, false);
+    if (Context::mPlayerList[1].total_Score != 85)
+    {
+        state.SkipWithError("the relayed dart did not count");
+        return;
+    }
+    rules->reThrowDart();
     for (auto _ : state)
     {
         client->receive(push, false);
@@ -84,6 +92,13 @@ void BM_OnlineHalfItLocalDart(benchmark::State& state)
     }
     host::Host& host = host::Host::instance();
     const std::vector<unsigned char> message = *host::Host::dartMessage("T15");
+    host.sendBoardMessage(message);
+    if (Context::mPlayerList[0].total_Score != 85)
+    {
+        state.SkipWithError("the own dart did not count");
+        return;
+    }
+    rules->reThrowDart();
     for (auto _ : state)
     {
         host.sendBoardMessage(message);

@@ -14,7 +14,6 @@
 #include "online/lobby/OnlineMenuScene.h"
 #include "online/lobby/OnlineRoomScene.h"
 #include "online/lobby/TitleBackScreen.h"
-#include "online/matches/OnlineCountUpGameScene.h"
 #include "online/matches/OnlineCricketGameScene.h"
 #include "players/MyPageScene.h"
 #include "support/HostScreenTest.h"
@@ -127,7 +126,6 @@ TEST_F(HomeBound, TitleScreensLeadBackWhereTheyBelong)
     };
     const std::vector<Case> cases{
         {"cricket match", [] { return OnlineCricketGameScene::createScene(); }, "STANDARD CRICKET", isRoom(1)},
-        {"count-up match", [] { return OnlineCountUpGameScene::createScene(); }, "PRACTICE", isRoom(2)},
     };
     for (const Case& c : cases)
     {

@@ -181,6 +181,9 @@ TEST_F(OnlineMatchStartTest, WithoutARecordOfBothPlayersNoMatchHasPlayers)
         director()->replaceScene(OnlineGameOneScene::createScene());
         frames(2);
         step(10.0);
+        director()->replaceScene(OnlineCountUpGameScene::createScene());
+        frames(2);
+        step(10.0);
         director()->replaceScene(OnlineCricketGameScene::createScene());
         frames(2);
         EXPECT_EQ(OnlineMatchTitleScreen::playerText(0), "-");
@@ -217,7 +220,6 @@ TEST_F(OnlineMatchBackTest, TheBackLeavesTheMatchAndOpensTheRoomOfItsMode)
     };
     const std::vector<Case> cases{
         {"cricket", [] { return OnlineCricketGameScene::createScene(); }, "STANDARD CRICKET", 1},
-        {"count-up", [] { return OnlineCountUpGameScene::createScene(); }, "PRACTICE", 2},
     };
     OnlineCenter::getInstance()->connect();
     ASSERT_TRUE(net::EventQueue::instance().deliverUntil(

@@ -22,4 +22,6 @@ protected:
 
     // Whether the player now throwing is this device's user.
     virtual bool rulesOwnTurn() = 0;
+    // Whether the connection indicator moves to the right edge rather than staying where the layout has it.
+    virtual bool stateButtonAtRightEdge() { return true; }
 };

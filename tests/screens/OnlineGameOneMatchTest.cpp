@@ -86,6 +86,16 @@ protected:
         std::string error;
         ASSERT_TRUE(host::Host::instance().sendDart(name, error)) << error;
     }
+    // The way back of a match that did not end: the server told, the video call left, the 01 room entered.
+    void expectLeftForTheRoom()
+    {
+        EXPECT_EQ(sentAfter(1), Frames{"ActionId=3005"});
+        EXPECT_FALSE(host::Host::instance().isInCall());
+        step(0.5);
+        auto* room = running<OnlineRoomScene>();
+        ASSERT_NE(room, nullptr);
+        EXPECT_EQ(room->getGameMode(), 0);
+    }
     bool hasBox() { return screen->getChildByName(AlertDailogLayer::kName) != nullptr; }
     void okBox()
     {
@@ -177,12 +187,7 @@ TEST_F(OnlineGameOneMatch, StartChecksAt5_7And9SecondsThenTheErrorBoxLeadsToTheR
     EXPECT_FALSE(screen->relay().isStart());
 
     okBox();
-    EXPECT_EQ(sentAfter(1), Frames{"ActionId=3005"});
-    EXPECT_FALSE(host::Host::instance().isInCall());
-    step(0.5);
-    auto* room = running<OnlineRoomScene>();
-    ASSERT_NE(room, nullptr);
-    EXPECT_EQ(room->getGameMode(), 0);
+    expectLeftForTheRoom();
 }
 
 // The third check used to find the board error box, show nothing and never check again: the match hung.
@@ -403,12 +408,7 @@ TEST_F(OnlineGameOneMatch, TheOpponentLeavingTakesThisDeviceBackToTheRoom)
 {
     startedMatch();
     push(R"({"ActionId":3007,"ErrorCode":0})");
-    EXPECT_EQ(sentAfter(1), Frames{"ActionId=3005"});
-    EXPECT_FALSE(host::Host::instance().isInCall());
-    step(0.5);
-    auto* room = running<OnlineRoomScene>();
-    ASSERT_NE(room, nullptr);
-    EXPECT_EQ(room->getGameMode(), 0);
+    expectLeftForTheRoom();
 }
 
 TEST_F(OnlineGameOneMatch, ALostConnectionStopsTheMatchAndItsBoxLeadsHome)

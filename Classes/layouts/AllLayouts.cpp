@@ -41,6 +41,8 @@
 #include "layouts/MyPageSceneLayout.h"
 #include "layouts/Online01GameSceneLayout.h"
 #include "layouts/OnlineAlertDailogLayerLayout.h"
+#include "layouts/OnlineCricketGameSceneLayout.h"
+#include "layouts/OnlineCricketScoreLayerLayout.h"
 #include "layouts/OnlineMenuLayerLayout.h"
 #include "layouts/OnlineMenuSceneLayout.h"
 #include "layouts/OnlineSettingSceneLayout.h"
@@ -122,6 +124,8 @@ const std::vector<LayoutContract>& allLayoutContracts()
         OnlineSettingScene::kContract,
         DailogEditSNSLayer::kContract,
         Online01GameScene::kContract,
+        OnlineCricketGameScene::kContract,
+        OnlineCricketScoreLayer::kContract,
     };
     return contracts;
 }

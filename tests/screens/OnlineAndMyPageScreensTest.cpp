@@ -14,7 +14,6 @@
 #include "online/lobby/OnlineRoomScene.h"
 #include "online/lobby/TitleBackScreen.h"
 #include "online/matches/OnlineCountUpGameScene.h"
-#include "online/matches/OnlineCricketGameScene.h"
 #include "online/social/OnlineMyPageScene.h"
 #include "players/MyPageScene.h"
 #include "support/ScreenFixture.h"
@@ -115,8 +114,8 @@ TEST_F(HomeBound, TheLoginChoiceKeepsTheModeItWasGiven)
 }
 
 // Screens that show only a title so far: each carries the overlay and its back button leads where the
-// screen belongs (the room to the online menu, a match to its room, the online my page home). The 01
-// match screen has its own ways back, tested with the match.
+// screen belongs (the room to the online menu, a match to its room, the online my page home). The 01 and
+// Cricket match screens have their own ways back, tested with the matches.
 TEST_F(HomeBound, TitleScreensLeadBackWhereTheyBelong)
 {
     struct Case
@@ -141,8 +140,6 @@ TEST_F(HomeBound, TitleScreensLeadBackWhereTheyBelong)
         {"room practice", [] { return OnlineRoomScene::createScene(2); }, "PRACTICE", isMenu},
         {"online my page", [] { return OnlineMyPageScene::createScene(); }, "MY PAGE",
          [](Node* n) { return dynamic_cast<MainScene*>(n) != nullptr; }},
-        {"cricket match", [] { return OnlineCricketGameScene::createScene(); }, "STANDARD CRICKET",
-         isRoom("STANDARD CRICKET")},
         {"count-up match", [] { return OnlineCountUpGameScene::createScene(); }, "PRACTICE", isRoom("PRACTICE")},
     };
     for (const Case& c : cases)

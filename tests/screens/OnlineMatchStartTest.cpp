@@ -214,7 +214,6 @@ TEST_F(OnlineMatchBackTest, TheBackLeavesTheMatchAndOpensTheRoomOfItsMode)
         const char* roomTitle;
     };
     const std::vector<Case> cases{
-        {"cricket", [] { return OnlineCricketGameScene::createScene(); }, "STANDARD CRICKET", "STANDARD CRICKET"},
         {"count-up", [] { return OnlineCountUpGameScene::createScene(); }, "PRACTICE", "PRACTICE"},
     };
     OnlineCenter::getInstance()->connect();

@@ -18,7 +18,7 @@ bool OnlineGameControllLayerBase::init()
 {
     if (!GameControllLayerBase::init())
         return false;
-    if (mStateBtn)
+    if (mStateBtn && movesStateButton())
         mStateBtn->setPositionX(kStateButtonX);
     return true;
 }

@@ -7,6 +7,7 @@
 #include "layouts/OnlineCricketGameSceneLayout.h"
 #include "layouts/OnlineCricketScoreLayerLayout.h"
 #include "layouts/cricket3comboLayerLayout.h"
+#include "online/client/NetSprite.h"
 #include "online/lobby/TitleBackScreen.h"
 #include "online/matches/OnlineCricketComboLayer.h"
 #include "online/matches/OnlineCricketGameControllLayer.h"
@@ -128,6 +129,15 @@ TEST_F(OnlineCricketMatch, TheStartShowsTheGamePanelsAndAnEmptyBoard)
     EXPECT_FALSE(part(L::kPanel3)->isVisible());
     EXPECT_FALSE(part(L::kPanelPlayer)->isVisible());
     EXPECT_EQ(textOf(part(std::string(L::kReadyCards[1]) + "/" + L::Ready::kTextName), "ready 1"), "Last");
+    EXPECT_EQ(textOf(part(std::string(L::kReadyCards[0]) + "/" + L::Ready::kTextTotalBattle), "battles"),
+              "Battle total 03");
+    EXPECT_EQ(textOf(part(std::string(L::kPlayerCards[1]) + "/" + L::Card::kPlayerName), "card 1"), "Last");
+    for (const char* card : {L::kPlayerCards[0], L::kReadyCards[1]})
+    {
+        Node* frame = part(std::string(card) + "/" + L::Card::kImageDef);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_NE(dynamic_cast<NetSprite*>(frame->getChildByName(L::kImageIcon)), nullptr) << card;
+    }
     EXPECT_EQ(screen->getScoreLayer()->getParent(), part(L::kPanelScoreView));
     for (int player : {0, 1})
         for (const char* target : {"20", "15", "bull"})

@@ -78,16 +78,12 @@ void OnlineCricketGameLogic::startMatch()
 
 bool OnlineCricketGameLogic::isOwnTurn() const
 {
-    if (nowPlayer < 0 || static_cast<size_t>(nowPlayer) >= Context::mPlayerList.size())
-        return false;
-    return OnlineMatchRelay::isOwnUser(Context::mPlayerList[static_cast<size_t>(nowPlayer)].userId);
+    return OnlineMatchRelay::isOwnPlayer(nowPlayer);
 }
 
 bool OnlineCricketGameLogic::isOpponentTurn() const
 {
-    if (gameOver || nowPlayer < 0 || static_cast<size_t>(nowPlayer) >= Context::mPlayerList.size())
-        return false;
-    return OnlineMatchRelay::isOpponent(Context::mPlayerList[static_cast<size_t>(nowPlayer)].userId);
+    return !gameOver && OnlineMatchRelay::isOpponentPlayer(nowPlayer);
 }
 
 bool OnlineCricketGameLogic::sendChangePlayer()

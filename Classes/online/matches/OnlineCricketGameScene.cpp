@@ -4,8 +4,6 @@
 
 #include "audio/SoundEngine.h"
 #include "core/Context.h"
-#include "core/Language.h"
-#include "core/MyResources.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
@@ -14,13 +12,12 @@
 #include "layouts/OnlineCricketGameSceneLayout.h"
 #include "online/client/ExitGameProtocol.h"
 #include "online/client/GameData.h"
-#include "online/client/NetSprite.h"
 #include "online/client/OnlineCenter.h"
-#include "online/client/PictureAddress.h"
 #include "online/lobby/OnlineRoomScene.h"
 #include "online/matches/OnlineCricketGameControllLayer.h"
 #include "online/matches/OnlineCricketGameLogic.h"
 #include "online/matches/OnlineCricketScoreLayer.h"
+#include "online/matches/OnlineMatchCards.h"
 #include "ui/FindNode.h"
 #include "ui/ImageView.h"
 #include "ui/LayoutLoader.h"
@@ -41,7 +38,6 @@ constexpr float kRetrySeconds = 5.0f;
 constexpr int kRoomMode = 1;
 constexpr float kBannerTextSize = 70;
 constexpr const char* kBannerFont = "Res/fonts/Arial Black.ttf";
-constexpr const char* kDefaultPicture = "Res/online/uesr.jpg";
 // Loaded while the screen is up; "audio/wingamedemo.mp3" stays loaded.
 constexpr const char* kOwnSounds[] = {"audio/crickek1.mp3", "audio/crickekx2.mp3", "audio/crickekx3.mp3",
                                       "audio/5count3_3sound.mp3"};
@@ -131,47 +127,11 @@ bool OnlineCricketGameScene::init()
         const Player* player = playerAt(i);
         if (!player)
             break;
-        if (Node* c = card(i))
-        {
-            setText(c, L::Card::kPlayerName, player->name);
-            setText(c, L::Card::kPlayerTotalScore, std::to_string(player->total_Score));
-            setPicture(c, L::Card::kImageLang, Language::getCountryIcon(player->lang));
-            showPicture(c, player->headIconUrl);
-        }
+        online_match_cards::fillPlayerCard(card(i), *player);
         log("<%s> Player_name%d :%s", mTag, i, player->name.c_str());
-        if (Node* ready = readyCard(i))
-        {
-            setText(ready, L::Ready::kTextName, player->name);
-            setPicture(ready, L::Ready::kImageLang, Language::getCountryIcon(player->lang));
-            setPicture(ready, L::Ready::kImageClass,
-                       MyResources::getRankingClassImage(static_cast<float>(player->ratingClass)));
-            char battles[48];
-            std::snprintf(battles, sizeof battles, "Battle total %02d", player->battleTotal);
-            setText(ready, L::Ready::kTextTotalBattle, battles);
-            showPicture(ready, player->headIconUrl);
-        }
+        online_match_cards::fillReadyCard(readyCard(i), *player);
     }
     return true;
-}
-
-void OnlineCricketGameScene::showPicture(Node* c, const std::string& fileName)
-{
-    auto* frame = ui::findNode<ui::ImageView>(c, L::Card::kImageDef);
-    if (!frame)
-        return;
-    auto* icon = dynamic_cast<NetSprite*>(frame->getChildByName(L::kImageIcon));
-    if (!icon)
-    {
-        icon = NetSprite::create(kDefaultPicture);
-        if (!icon)
-            return;
-        icon->setName(L::kImageIcon);
-        icon->setImageContentSize(frame->getContentSize());
-        icon->setAnchorPoint(Vec2(0, 0));
-        icon->setPosition(Vec2(0, 0));
-        frame->addChild(icon);
-    }
-    icon->setFullImageUrl(PictureAddress::download(fileName), fileName);
 }
 
 Node* OnlineCricketGameScene::sceneRoot() const

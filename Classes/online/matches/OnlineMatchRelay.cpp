@@ -62,6 +62,20 @@ bool OnlineMatchRelay::isOpponent(int userId)
     return opponent != -1 && opponent == userId && !isOwnUser(userId);
 }
 
+bool OnlineMatchRelay::isOwnPlayer(int index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= Context::mPlayerList.size())
+        return false;
+    return isOwnUser(Context::mPlayerList[static_cast<size_t>(index)].userId);
+}
+
+bool OnlineMatchRelay::isOpponentPlayer(int index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= Context::mPlayerList.size())
+        return false;
+    return isOpponent(Context::mPlayerList[static_cast<size_t>(index)].userId);
+}
+
 void OnlineMatchRelay::sendGameAction(int action, int area, int value)
 {
     sendGameAction(action, area, value, OnlineCenter::getMatchUserId());
@@ -115,10 +129,7 @@ Node* OnlineMatchRelay::rootChild(const char* name)
 
 bool OnlineMatchRelay::ownUserThrows()
 {
-    const int index = match_.relayThrowerIndex();
-    if (index < 0 || static_cast<size_t>(index) >= Context::mPlayerList.size())
-        return false;
-    return isOwnUser(Context::mPlayerList[static_cast<size_t>(index)].userId);
+    return isOwnPlayer(match_.relayThrowerIndex());
 }
 
 void OnlineMatchRelay::enter()

@@ -29,6 +29,9 @@ public:
     static bool isOwnUser(int userId);
     // Whether `userId` is the opponent of the room record; false without a record.
     static bool isOpponent(int userId);
+    // The same for the player at `index` of the player list; false for an index outside it.
+    static bool isOwnPlayer(int index);
+    static bool isOpponentPlayer(int index);
     // One game action for the opponent (or for `toUserId` when given), without an answer receiver.
     static void sendGameAction(int action, int area, int value);
     static void sendGameAction(int action, int area, int value, int toUserId);

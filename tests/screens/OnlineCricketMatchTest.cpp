@@ -1,6 +1,7 @@
 // The online Cricket match in one process, the loopback server playing the opponent's device: the start
 // checks, the opponent's input, a whole match to a win, the turn records, the marks board's redraws, the
 // combo display's timing and the control bar.
+#include "audio/SoundEngine.h"
 #include "core/AlertDailogLayer.h"
 #include "engine/Director.h"
 #include "layouts/01GameControlLayerLayout.h"
@@ -408,6 +409,70 @@ TEST_F(OnlineCricketMatch, TheBarOfTheThrowerAndOfTheOpponent)
         EXPECT_EQ(rules()->getNowDartPlayerIndex(), 1);
         OnlineCricketGameLogic::removeAllData();
     }
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(OnlineCricketMatch, TheSoundsLoadWithTheScreenAndTheTurnTimerEndsTheOwnTurn)
+{
+    startedMatch();
+    SoundEngine* sound = SoundEngine::getInstance();
+    for (const char* path : {"audio/wingamedemo.mp3", "audio/crickek1.mp3", "audio/crickekx2.mp3",
+                             "audio/crickekx3.mp3", "audio/5count3_3sound.mp3"})
+        EXPECT_TRUE(sound->isPreloaded(path)) << path;
+
+    // The player banner's end starts the countdown on the thrower's device; a dart restarts it.
+    step(2.0);
+    dart("S1");
+    EXPECT_EQ(sentAfter(1), Frames{dartFor(kThem, 1, 1)});
+    step(29.5);
+    EXPECT_TRUE(sentNow().empty());
+    step(1.0);
+    EXPECT_EQ(sentAfter(1), Frames{changeFor(kThem)}) << "30 s after the last dart";
+    EXPECT_EQ(rules()->getNowDartPlayerIndex(), 1);
+    step(40.0);
+    EXPECT_TRUE(sentNow().empty()) << "no countdown on the device of the one who does not throw";
+
+    director()->replaceScene(Scene::create());
+    frames(2);
+    EXPECT_TRUE(sound->isPreloaded("audio/wingamedemo.mp3")) << "kept for the results";
+    for (const char* path :
+         {"audio/crickek1.mp3", "audio/crickekx2.mp3", "audio/crickekx3.mp3", "audio/5count3_3sound.mp3"})
+        EXPECT_FALSE(sound->isPreloaded(path)) << path;
+}
+
+// A board error blocks this device's darts until it is confirmed, but the opponent's change of turn is
+// still made: dropping it would leave each device waiting for the other.
+TEST_F(OnlineCricketMatch, ABoardErrorBlocksOwnDartsButNotTheOpponentsChange)
+{
+    startedMatch();
+    ASSERT_TRUE(host::Host::instance().sendBoardError());
+    ASSERT_NE(screen->getChildByName(AlertDailogLayer::kName), nullptr);
+    EXPECT_TRUE(rules()->isErrorState());
+    dart("T20");
+    EXPECT_TRUE(sentNow().empty());
+    ASSERT_TRUE(host::Host::instance().sendBoardError());
+    int boxes = 0;
+    for (Node* child : screen->getChildren())
+        if (child->getName() == AlertDailogLayer::kName)
+            ++boxes;
+    EXPECT_EQ(boxes, 1) << "no second box";
+    ASSERT_TRUE(rules()->sendChangePlayer()) << "the turn timer or the change button still ends the turn";
+    EXPECT_EQ(sentAfter(1), Frames{changeFor(kThem)});
+    action(kThem, 2, 3, 19);
+    action(kThem, 3);
+    EXPECT_EQ(rules()->getNowDartPlayerIndex(), 0);
+    EXPECT_EQ(rules()->getAreaList()[1].getAreaCount(19), 3);
+    auto* box = dynamic_cast<AlertDailogLayer*>(screen->getChildByName(AlertDailogLayer::kName));
+    ASSERT_TRUE(box && box->callback);
+    auto ok = box->callback;
+    box->removeFromParent();
+    ok();
+    dart("T20");
+    EXPECT_EQ(sentAfter(1), Frames{dartFor(kThem, 3, 20)});
 }
 
 } // namespace

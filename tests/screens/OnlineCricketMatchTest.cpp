@@ -3,6 +3,7 @@
 // combo display's timing and the control bar.
 #include "audio/SoundEngine.h"
 #include "core/AlertDailogLayer.h"
+#include "core/MainScene.h"
 #include "engine/Director.h"
 #include "layouts/01GameControlLayerLayout.h"
 #include "layouts/OnlineCricketGameSceneLayout.h"
@@ -149,6 +150,11 @@ TEST_F(OnlineCricketMatch, TheStartShowsTheGamePanelsAndAnEmptyBoard)
     // Checks at 5 and 10 s find the opponent not ready; the one at 15 s finds it ready.
     frames(2);
     sentAfter(1);
+    // Before this device's start check its board counts for nobody.
+    dart("T20");
+    ASSERT_TRUE(host::Host::instance().sendChangeButton());
+    EXPECT_TRUE(sentNow().empty());
+    EXPECT_EQ(rules()->getAreaList()[0].getAreaCount(20), 0);
     step(10.0);
     EXPECT_FALSE(screen->relay().isStart());
     EXPECT_EQ(screen->relay().getStartCheckCount(), 2);
@@ -473,6 +479,24 @@ TEST_F(OnlineCricketMatch, ABoardErrorBlocksOwnDartsButNotTheOpponentsChange)
     ok();
     dart("T20");
     EXPECT_EQ(sentAfter(1), Frames{dartFor(kThem, 3, 20)});
+}
+
+TEST_F(OnlineCricketMatch, ALostConnectionStopsTheMatchAndItsBoxLeadsHome)
+{
+    startedMatch();
+    server.closeAll();
+    ASSERT_TRUE(await(net::Event::Kind::Close));
+    step(1.1);
+    EXPECT_TRUE(screen->relay().isConnectionLost());
+    dart("T20");
+    EXPECT_EQ(rules()->getAreaList()[0].getAreaCount(20), 0) << "no own user any more: the board is not read";
+    auto* box = dynamic_cast<AlertDailogLayer*>(screen->getChildByName(AlertDailogLayer::kName));
+    ASSERT_TRUE(box && box->callback);
+    auto ok = box->callback;
+    box->removeFromParent();
+    ok();
+    step(0.5);
+    EXPECT_NE(running<MainScene>(), nullptr);
 }
 
 } // namespace

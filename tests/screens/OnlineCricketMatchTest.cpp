@@ -4,6 +4,7 @@
 #include "audio/SoundEngine.h"
 #include "core/AlertDailogLayer.h"
 #include "core/MainScene.h"
+#include "core/MyResources.h"
 #include "engine/Director.h"
 #include "layouts/01GameControlLayerLayout.h"
 #include "layouts/OnlineCricketGameSceneLayout.h"
@@ -497,6 +498,57 @@ TEST_F(OnlineCricketMatch, ALostConnectionStopsTheMatchAndItsBoxLeadsHome)
     ok();
     step(0.5);
     EXPECT_NE(running<MainScene>(), nullptr);
+}
+
+// The round banner for 1 s, then the first thrower's for 1 s, and only then the countdown; the darts'
+// texts, colours and effects.
+TEST_F(OnlineCricketMatch, BannersThenTheCountdownAndTheDartsShown)
+{
+    MyResources::loadBullAnimation();
+    startedMatch();
+    Node* panel = part(L::kPanel3);
+    EXPECT_NE(panel->getChildByName(L::kRoundAnimation), nullptr);
+    step(1.05);
+    EXPECT_EQ(panel->getChildByName(L::kRoundAnimation), nullptr);
+    EXPECT_NE(panel->getChildByName(L::kChangePlayerAnimation), nullptr);
+    step(0.9);
+    EXPECT_EQ(screen->relay().getTimerCount(), 0);
+    step(1.2);
+    EXPECT_EQ(panel->getChildByName(L::kChangePlayerAnimation), nullptr);
+    EXPECT_EQ(screen->relay().getTimerCount(), 1) << "counting since the player banner ended";
+
+    struct Case
+    {
+        const char* dart;
+        const char* text;
+        Color4B colour;
+        bool effect;
+    };
+    const Color4B red(255, 0, 0, 255), gold(255, 210, 0, 255), green(0, 255, 0, 255), white(255, 255, 255, 255);
+    const std::vector<Case> cases{{"T20", "T-20", red, true},    {"D19", "D-19", green, false},
+                                  {"S18", "S-18", white, false}, {"SB", "S-B", gold, true},
+                                  {"DB", "D-B", red, true},      {"S5", "-", white, false}};
+    const char* const paths[] = {L::kFirstDart, L::kSecondDart, L::kThirdDart};
+    for (size_t k = 0; k < cases.size(); ++k)
+    {
+        const Case& c = cases[k];
+        SCOPED_TRACE(c.dart);
+        dart(c.dart);
+        const char* path = paths[k % 3];
+        EXPECT_EQ(textOf(part(path), path), c.text);
+        EXPECT_EQ(colourOf(part(path)), c.colour);
+        EXPECT_EQ(screen->getChildByName("Bull") != nullptr, c.effect);
+        if (k % 3 == 2)
+        {
+            // The next own turn.
+            ASSERT_TRUE(rules()->sendChangePlayer());
+            action(kThem, 3);
+            EXPECT_EQ(textOf(part(L::kFirstDart), "first"), "---");
+        }
+    }
+    step(2.1);
+    EXPECT_EQ(screen->getChildByName("Bull"), nullptr) << "an effect goes after 2 s";
+    MyResources::unloadBullAnimation();
 }
 
 } // namespace

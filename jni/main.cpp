@@ -15,6 +15,8 @@
 #include "net/Worker.h"
 #include "online/client/OnlineCenter.h"
 #include "online/client/OnlineDriverCommands.h"
+#include "online/lobby/OnlineWayIn.h"
+#include "online/social/SocialDriverCommands.h"
 #include "render/Capture.h"
 #include "render/SdlLibraries.h"
 #include "render/Window.h"
@@ -182,6 +184,8 @@ int main(int argc, char** argv)
     registerSetupDriverCommands(driver);
     driver::registerNetCommands(driver);
     registerOnlineDriverCommands(driver);
+    registerSocialDriverCommands(driver);
+    OnlineWayIn::registerDriverCommand(driver);
     // Both the window and the headless program capture the screen off-screen.
     render::installCapturer();
     render::registerDriverCommands(driver);
@@ -207,6 +211,14 @@ int main(int argc, char** argv)
     {
         // No options: the window, with the virtual board beside the game.
         render::Window window;
+        // F2 is the main menu's "ONLINE BATTLE", which its wheel does not offer.
+        window.setKeyAction(SDLK_F2,
+                            []
+                            {
+                                std::string why;
+                                if (!OnlineWayIn::enter(why))
+                                    engine::log("F2: %s", why.c_str());
+                            });
         std::string reason;
         if (window.open(reason))
             rc = window.run();

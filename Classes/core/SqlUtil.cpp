@@ -429,13 +429,13 @@ float historyMean(const std::vector<float>& values)
 // Deletes guest rows together with their histories, so that nothing unreachable is left behind. The
 // histories are matched by the very rows being deleted, never by name, so another player of the same
 // name keeps his.
-void deleteGuestRows(const char* where, const Param& key)
+bool deleteGuestRows(const char* where, const Param& key)
 {
     engine::log("SqlUtil::deleteGuest");
     int rc = SQLITE_OK;
     DbHandle db = openConnection(rc);
     if (rc != SQLITE_OK)
-        return;
+        return false;
     const bool inTransaction = execute(db.get(), "BEGIN").ok();
     for (const HistoryTable* t : {&kPPR, &kMPR, &kPPD})
     {
@@ -453,7 +453,7 @@ void deleteGuestRows(const char* where, const Param& key)
         engine::log("delete failed ErrorCode:%d  ErrorMsg:%s", w.code, w.message.c_str());
         if (inTransaction)
             execute(db.get(), "ROLLBACK");
-        return;
+        return false;
     }
     if (inTransaction)
     {
@@ -462,8 +462,10 @@ void deleteGuestRows(const char* where, const Param& key)
         {
             engine::log("delete failed ErrorCode:%d  ErrorMsg:%s", c.code, c.message.c_str());
             execute(db.get(), "ROLLBACK");
+            return false;
         }
     }
+    return true;
 }
 
 // The columns of the player table, the only names a ranking key may use as a column.
@@ -928,9 +930,9 @@ void SqlUtil::deleteGuest(const std::string& name)
     deleteGuestRows("Type=1 AND Name=?", text(name));
 }
 
-void SqlUtil::deleteGuest(int userId)
+bool SqlUtil::deleteGuest(int userId)
 {
-    deleteGuestRows("UserId=?", static_cast<long long>(userId));
+    return deleteGuestRows("UserId=?", static_cast<long long>(userId));
 }
 
 std::vector<std::string> SqlUtil::getNameList()

@@ -47,7 +47,8 @@ public:
     static bool updateGuest(int userId, const std::string& name, const std::string& onlinePath, const std::string& lang,
                             float ppr, float ppd, float mpr, float mpd);
     static void deleteGuest(const std::string& name);
-    static void deleteGuest(int userId);
+    // True when no row of that online user is left (none there counts), false when the database failed.
+    static bool deleteGuest(int userId);
     static std::vector<std::string> getNameList();
     static std::map<std::string, std::string> getAllPlayerIconPath();
     static std::string getIconPathByName(const std::string& name);

@@ -14,17 +14,23 @@
 #include "layouts/CricketScore2LayerLayout.h"
 #include "layouts/CricketScore3LayerLayout.h"
 #include "layouts/CricketScore4LayerLayout.h"
+#include "layouts/DailogAddGuestLayerLayout.h"
 #include "layouts/DailogEditGuestNameLayerLayout.h"
 #include "layouts/DailogEditPlayerNameLayerLayout.h"
 #include "layouts/DailogEditSNSLayerLayout.h"
 #include "layouts/DailogGameHelpLayerLayout.h"
 #include "layouts/DailogLayerLayout.h"
 #include "layouts/DailogLevelLayerLayout.h"
+#include "layouts/DailogOnlineAddFriendLayerLayout.h"
+#include "layouts/DailogOnlineFriendInfoLayerLayout.h"
+#include "layouts/DailogOnlineSearchVexloIDLayerLayout.h"
 #include "layouts/DailogRoundSettingLayerLayout.h"
+#include "layouts/DailogSelectFilterLayerLayout.h"
 #include "layouts/DailogSetNameLayerLayout.h"
 #include "layouts/EndBoxingGameSceneLayout.h"
 #include "layouts/EndGameSceneLayout.h"
 #include "layouts/EndRPGGameSceneLayout.h"
+#include "layouts/InviteBattleLayout.h"
 #include "layouts/LayerHint1Layout.h"
 #include "layouts/LayerHint2Layout.h"
 #include "layouts/LayerHint3Layout.h"
@@ -32,19 +38,28 @@
 #include "layouts/LayerPlayer2Layout.h"
 #include "layouts/LayerPlayer3Layout.h"
 #include "layouts/LayerPlayer4Layout.h"
+#include "layouts/ListView_friends_itemLayout.h"
+#include "layouts/ListView_rankings_itemLayout.h"
 #include "layouts/LoginRegisterSceneLayout.h"
+#include "layouts/LoginSceneLayout.h"
 #include "layouts/MainSceneLayout.h"
 #include "layouts/MaserInfoLayerLayout.h"
 #include "layouts/MatchModeLayerLayout.h"
 #include "layouts/MatchModeLayout.h"
 #include "layouts/MenuLayerLayout.h"
 #include "layouts/MyPageSceneLayout.h"
+#include "layouts/NewMyPageSceneLayout.h"
 #include "layouts/Online01GameSceneLayout.h"
+#include "layouts/OnlineAddGuestSceneLayout.h"
 #include "layouts/OnlineAlertDailogLayerLayout.h"
 #include "layouts/OnlineCricketGameSceneLayout.h"
 #include "layouts/OnlineCricketScoreLayerLayout.h"
 #include "layouts/OnlineMenuLayerLayout.h"
 #include "layouts/OnlineMenuSceneLayout.h"
+#include "layouts/OnlineMyPageFriendLayerLayout.h"
+#include "layouts/OnlineMyPageRankingLayerLayout.h"
+#include "layouts/OnlineMyPageStatsLayerLayout.h"
+#include "layouts/OnlineRoomSceneLayout.h"
 #include "layouts/OnlineSettingSceneLayout.h"
 #include "layouts/OtherInfoLayerLayout.h"
 #include "layouts/PopupLayerLayout.h"
@@ -59,6 +74,7 @@
 #include "layouts/SingleModeLayerLayout.h"
 #include "layouts/TitleBackSceneLayout.h"
 #include "layouts/cricket3comboLayerLayout.h"
+#include "layouts/online_room_userinfo_LayerLayout.h"
 #include "layouts/option_LayerLayout.h"
 
 namespace layouts
@@ -105,6 +121,7 @@ const std::vector<LayoutContract>& allLayoutContracts()
         TitleBackScene::kContract,
         PopupLayer::kContract,
         LoginRegisterScene::kContract,
+        LoginScene::kContract,
         CountUpGameScene::kContract,
         CricketGameScene::kContract,
         CricketScore1Layer::kContract,
@@ -119,10 +136,28 @@ const std::vector<LayoutContract>& allLayoutContracts()
         BeyondTopGameScene::kContract,
         SelectRGBPlayerScene::kContract,
         DailogLevelLayer::kContract,
+        NewMyPageScene::kContract,
+        OnlineMyPageStatsLayer::kContract,
+        OnlineMyPageFriendLayer::kContract,
+        ListView_friends_item::kContract,
+        OnlineMyPageRankingLayer::kContract,
+        ListView_rankings_item::kContract,
+        DailogOnlineAddFriendLayer::kContract,
+        DailogOnlineFriendInfoLayer::kContract,
+        DailogOnlineSearchVexloIDLayer::kContract,
+        DailogAddGuestLayer::kContract,
+        DailogSelectFilterLayer::kContract,
+        OnlineAddGuestScene::kContract,
+        online_room_userinfo_Layer::kContract,
         OnlineMenuLayer::kContract,
         RegisterScene::kContract,
         OnlineSettingScene::kContract,
         DailogEditSNSLayer::kContract,
+        OnlineRoomScene::kContract,
+        InviteBattle::kContract01,
+        InviteBattle::kContractCricket,
+        InviteBattle::kContractPractice,
+        InviteBattle::kContractResult,
         Online01GameScene::kContract,
         OnlineCricketGameScene::kContract,
         OnlineCricketScoreLayer::kContract,

@@ -10,6 +10,7 @@
 #include "engine/TextMetrics.h"
 #include "ui/EditBox.h"
 #include "ui/ScrollView.h"
+#include "ui/TableView.h"
 #include "ui/Text.h"
 #include "ui/TextField.h"
 #include "ui/Widget.h"
@@ -411,6 +412,31 @@ bool isAncestorOrSelf(const Node* a, const Node* b)
     }
     return false;
 }
+
+// A touch that begins and ends at `centre`, which must reach `node` (or a node inside it; a node without
+// touches of its own is reached through an ancestor that handles them).
+Result touchAt(Node* node, const Vec2& centre)
+{
+    engine::RefPtr<Node> keep(node);
+    auto began = Driver::touch(static_cast<int>(engine::EventTouch::EventCode::BEGAN), centre);
+    auto* widget = dynamic_cast<engine::ui::Widget*>(node);
+    bool ownTouches = widget && widget->isTouchEnabled();
+    bool reached = false;
+    for (Node* n : began)
+    {
+        if (isAncestorOrSelf(node, n) || (!ownTouches && isAncestorOrSelf(n, node)))
+            reached = true;
+    }
+    if (!reached)
+    {
+        Driver::touch(static_cast<int>(engine::EventTouch::EventCode::CANCELLED), centre);
+        if (began.empty())
+            return Result::error(Driver::pathOf(node) + " takes no touch (disabled, or not touchable)");
+        return Result::error(Driver::pathOf(node) + " is covered by " + Driver::pathOf(began.front()));
+    }
+    Driver::touch(static_cast<int>(engine::EventTouch::EventCode::ENDED), centre);
+    return Result::ok();
+}
 } // namespace
 
 void Driver::registerCoreCommands()
@@ -469,27 +495,37 @@ void Driver::registerCoreCommands()
                    Vec2 centre = node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
                    if (outsideItsList(node, centre))
                        return Result::error(pathOf(node) + " is outside the visible area of its list; scroll first");
-                   engine::RefPtr<Node> keep(node);
-                   auto began = touch(static_cast<int>(engine::EventTouch::EventCode::BEGAN), centre);
-                   // A widget that takes touches must get the touch itself (or a node inside it); a node
-                   // without touches of its own is reached through an ancestor that handles them.
-                   auto* widget = dynamic_cast<engine::ui::Widget*>(node);
-                   bool ownTouches = widget && widget->isTouchEnabled();
-                   bool reached = false;
-                   for (Node* n : began)
-                   {
-                       if (isAncestorOrSelf(node, n) || (!ownTouches && isAncestorOrSelf(n, node)))
-                           reached = true;
-                   }
-                   if (!reached)
-                   {
-                       touch(static_cast<int>(engine::EventTouch::EventCode::CANCELLED), centre);
-                       if (began.empty())
-                           return Result::error(pathOf(node) + " takes no touch (disabled, or not touchable)");
-                       return Result::error(pathOf(node) + " is covered by " + pathOf(began.front()));
-                   }
-                   touch(static_cast<int>(engine::EventTouch::EventCode::ENDED), centre);
-                   return Result::ok();
+                   return touchAt(node, centre);
+               });
+
+    addCommand("tap-cell", "tap-cell PATH INDEX        touch the cell shown for INDEX of the table view at PATH",
+               [](const Command& c, std::ostream&)
+               {
+                   double index = 0;
+                   if (c.args.size() != 2 || !parseNumber(c.args[1], index) || index < 0 || index != std::floor(index))
+                       return Result::error("usage: tap-cell PATH INDEX (INDEX from 0)");
+                   std::string error;
+                   Node* node = resolve(c.args[0], error);
+                   if (!node)
+                       return Result::error(error);
+                   auto* table = dynamic_cast<engine::ui::TableView*>(node);
+                   if (!table)
+                       return Result::error(pathOf(node) + " is a " + node->getTypeName() + ", not a table view");
+                   if (!table->isVisibleOnScreen())
+                       return Result::error(pathOf(node) + " is hidden");
+                   const auto idx = static_cast<ssize_t>(index);
+                   engine::ui::TableViewCell* cell = table->cellAtIndex(idx);
+                   engine::ui::TableViewDataSource* source = table->getDataSource();
+                   if (!cell || !source)
+                       return Result::error(pathOf(node) + " shows no cell " + c.args[1] + "; scroll first");
+                   if (!Director::getInstance()->getEventDispatcher()->isEnabled())
+                       return Result::error("a scene change is in progress: wait first");
+                   const engine::Size size = source->tableCellSizeForIndex(table, idx);
+                   Vec2 centre = cell->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
+                   if (!table->hitTest(centre))
+                       return Result::error(pathOf(node) + " shows cell " + c.args[1] + " only in part; scroll first");
+                   // The table takes the touch and tells its delegate which cell it was.
+                   return touchAt(table, centre);
                });
 
     addCommand(

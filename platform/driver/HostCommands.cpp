@@ -4,6 +4,8 @@
 #include "driver/Driver.h"
 #include "host/Host.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <optional>
 #include <ostream>
@@ -123,6 +125,20 @@ void registerHostCommands(Driver& driver)
                               return Result::error("usage: video-delay SECONDS|never");
                           }
                           host::Host::instance().setRoomJoinDelay(seconds);
+                          return Result::ok();
+                      });
+    driver.addCommand("country", "country CODE               the device's country code (JP, US, ...) from now on",
+                      [](const Command& c, std::ostream&)
+                      {
+                          const bool letters =
+                              c.args.size() == 1 && !c.args[0].empty() && c.args[0].size() <= 8 &&
+                              std::all_of(c.args[0].begin(), c.args[0].end(),
+                                          [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)) != 0; });
+                          if (!letters)
+                          {
+                              return Result::error("usage: country CODE (1 to 8 letters)");
+                          }
+                          host::Host::instance().setCountry(c.args[0]);
                           return Result::ok();
                       });
 }

@@ -123,6 +123,10 @@ struct AffineTransform
         return {a * inner.a + c * inner.b, b * inner.a + d * inner.b,        a * inner.c + c * inner.d,
                 b * inner.c + d * inner.d, a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
     }
+    // False for a transform that squashes the plane to a line or a point (a scale of 0): nothing maps
+    // back through it.
+    bool isInvertible() const { return a * d - b * c != 0; }
+    // The identity when the transform is not invertible.
     AffineTransform inverse() const
     {
         float det = a * d - b * c;

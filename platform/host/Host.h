@@ -210,6 +210,7 @@ public:
 
     // --- the device ---
     void setCountry(const std::string& country) { country_ = country; }
+    const std::string& getCountry() const { return country_; }
 
 private:
     Host();

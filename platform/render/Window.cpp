@@ -321,6 +321,13 @@ void Window::text(const std::string& typed)
 void Window::key(const SDL_KeyboardEvent& key)
 {
     SDL_Keycode code = key.keysym.sym;
+    if (auto action = keyActions_.find(code); action != keyActions_.end())
+    {
+        if (action->second)
+            action->second();
+        dirty_ = true;
+        return;
+    }
     bool enter = code == SDLK_RETURN || code == SDLK_KP_ENTER;
     if (!enter && code != SDLK_BACKSPACE && code != SDLK_ESCAPE)
         return;

@@ -9,6 +9,8 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -42,6 +44,9 @@ public:
     const SDL_Rect& gameArea() const { return game_; }
     const SDL_Rect& boardArea() const { return boardArea_; }
     VirtualBoard& board() { return *board_; }
+    // What a key does that neither a text input nor the board takes (the game's own shortcuts, such as F2
+    // for the online part); a later call for the same key replaces the earlier.
+    void setKeyAction(SDL_Keycode key, std::function<void()> action) { keyActions_[key] = std::move(action); }
     SDL_Renderer* sdlRenderer() const { return renderer_; }
 
     // The longest step one frame advances the game by: a stall (a debugger, a dragged window) must not
@@ -71,6 +76,7 @@ private:
     uint64_t shown_ = 0;
     bool dirty_ = true;
     bool quit_ = false;
+    std::map<SDL_Keycode, std::function<void()>> keyActions_;
 };
 
 } // namespace render

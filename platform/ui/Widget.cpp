@@ -127,6 +127,9 @@ bool Widget::hitTest(const Vec2& worldPoint) const
 {
     if (contentSize_.width <= 0 || contentSize_.height <= 0)
         return false;
+    // A widget drawn at scale 0 (a box in the first frame of popping in) covers no point at all.
+    if (!getNodeToWorldTransform().isInvertible())
+        return false;
     Vec2 local = convertToNodeSpace(worldPoint);
     return Rect(0, 0, contentSize_.width, contentSize_.height).containsPoint(local);
 }

@@ -9,10 +9,12 @@
 #include "engine/Sprite.h"
 #include "support/EngineFixture.h"
 #include "ui/ListView.h"
+#include "ui/TableView.h"
 #include "ui/Text.h"
 #include "ui/TextField.h"
 
 #include <sstream>
+#include <vector>
 
 using namespace engine;
 using driver::Driver;
@@ -204,7 +206,7 @@ TEST_F(DriverCommands, UnknownCommandsAndBadArgumentsAreErrorsWithExitTwo)
     run("# a comment\n\nfly away\n", &rc);
     EXPECT_EQ(rc, 2);
     EXPECT_NE(lastError.find("unknown command \"fly\" (commands: clock, drag, dump, expect, help, log, scene, sounds, "
-                             "tap, text, type, wait)"),
+                             "tap, tap-cell, text, type, wait)"),
               std::string::npos);
     run("wait soon\n", &rc);
     EXPECT_EQ(rc, 2);
@@ -283,4 +285,60 @@ TEST_F(DriverCommands, TypeFillsATextFieldWithinItsMaxLengthAndRefusesOtherNodes
     run("type Scene/Round_Title hello\n", &rc);
     EXPECT_EQ(rc, 2);
     EXPECT_EQ(lastError, "line 1: Scene/Round_Title is a Label, not a text field or edit box\n");
+}
+
+// A strip of ten 300-wide cells, of which the first six fit the 1700-wide view.
+class Strip : public ui::TableViewDataSource, public ui::TableViewDelegate
+{
+public:
+    ~Strip() override = default;
+    Size tableCellSizeForIndex(ui::TableView*, ssize_t) override { return Size(300, 447); }
+    ssize_t numberOfCellsInTableView(ui::TableView*) override { return 10; }
+    ui::TableViewCell* tableCellAtIndex(ui::TableView* table, ssize_t) override
+    {
+        ui::TableViewCell* cell = table->dequeueCell();
+        return cell ? cell : ui::TableViewCell::create();
+    }
+    void tableCellTouched(ui::TableView*, ui::TableViewCell* cell) override { touched.push_back(cell->getIdx()); }
+    std::vector<ssize_t> touched;
+};
+
+TEST_F(DriverCommands, TapCellTouchesTheCellShownForTheIndex)
+{
+    Strip strip;
+    ui::TableView* table = ui::TableView::create(&strip, Size(1700, 450));
+    table->setDelegate(&strip);
+    table->setDirection(ui::ScrollView::Direction::HORIZONTAL);
+    table->setName("Strip");
+    table->setPosition(Vec2(100, 100));
+    layer->getChildByName("Scene")->addChild(table);
+    table->reloadData();
+    int rc = -1;
+    run("tap-cell Scene/Strip 1\ntap-cell Scene/Strip 5\n", &rc);
+    EXPECT_EQ(rc, 0) << lastError;
+    EXPECT_EQ(strip.touched, (std::vector<ssize_t>{1, 5}));
+
+    struct Case
+    {
+        const char* line;
+        const char* error;
+    };
+    const std::vector<Case> cases{
+        {"tap-cell Scene/Strip 8\n", "line 1: Scene/Strip shows no cell 8; scroll first\n"},
+        {"tap-cell Scene/Strip -1\n", "line 1: usage: tap-cell PATH INDEX (INDEX from 0)\n"},
+        {"tap-cell Scene/Strip 1.5\n", "line 1: usage: tap-cell PATH INDEX (INDEX from 0)\n"},
+        {"tap-cell Scene/Strip\n", "line 1: usage: tap-cell PATH INDEX (INDEX from 0)\n"},
+        {"tap-cell Scene/Round_Title 0\n", "line 1: Scene/Round_Title is a Label, not a table view\n"},
+    };
+    for (const Case& c : cases)
+    {
+        run(c.line, &rc);
+        EXPECT_EQ(rc, 2) << c.line;
+        EXPECT_EQ(lastError, c.error);
+    }
+    table->setVisible(false);
+    run("tap-cell Scene/Strip 1\n", &rc);
+    EXPECT_EQ(lastError, "line 1: Scene/Strip is hidden\n");
+    EXPECT_EQ(strip.touched.size(), 2u);
+    table->removeFromParent();
 }

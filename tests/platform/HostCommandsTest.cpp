@@ -135,3 +135,14 @@ TEST_F(HostCommandsTest, LightsPrintsTheLastCommandAndTheTwentyLights)
 }
 
 } // namespace
+
+TEST_F(HostCommandsTest, CountrySetsWhatTheDeviceReportsFromNowOn)
+{
+    EXPECT_EQ(run("country JP").status, Result::Status::Ok);
+    EXPECT_EQ(Host::instance().getCountry(), "JP");
+    for (const char* line : {"country", "country J1", "country JP US", "country ABCDEFGHI"})
+    {
+        EXPECT_EQ(run(line).status, Result::Status::Error) << line;
+    }
+    EXPECT_EQ(Host::instance().getCountry(), "JP");
+}

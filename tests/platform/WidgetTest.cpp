@@ -93,6 +93,10 @@ TEST_F(WidgetTouch, WidgetsThatCannotTakeATouchLetItThrough)
         {"clipped, where it shows", [](Layout* p, Button*) { p->setClippingEnabled(true); }, Vec2(170, 125), "b"},
         {"outside", [](Layout*, Button*) {}, Vec2(250, 125), "under"},
         {"zero size", [](Layout*, Button* b) { b->setContentSize(Size(0, 0)); }, Vec2(100, 100), "under"},
+        // A box in its first frame of popping in: drawn nowhere, so it takes no touch anywhere, not even
+        // where the point would land if scale 0 were ignored.
+        {"scale 0", [](Layout*, Button* b) { b->setScale(0); }, Vec2(50, 25), "under"},
+        {"parent at scale 0", [](Layout* p, Button*) { p->setScale(0); }, Vec2(150, 125), "under"},
     };
     for (const Case& c : cases)
     {

@@ -88,6 +88,17 @@ protected:
         e.key.keysym.sym = code;
         window->handleEvent(e);
     }
+    // A text field in the middle of the screen.
+    ui::TextField* addField()
+    {
+        auto* field = ui::TextField::create("name", "", 40);
+        field->ignoreContentAdaptWithSize(false);
+        field->setContentSize(Size(600, 100));
+        field->setPosition(Vec2(960, 540));
+        field->setTouchEnabled(true);
+        scene->addChild(field);
+        return field;
+    }
     // The window pixel of a design point (the game's 800 x 400 area, show-all: 800 x 450 scaled to 711 x 400).
     SDL_Point pixelOf(float x, float y)
     {
@@ -151,12 +162,7 @@ TEST_F(WindowTest, AClickIsATouchAtItsDesignPoint)
 
 TEST_F(WindowTest, TypingGoesToTheFocusedFieldElseToTheBoard)
 {
-    auto* field = ui::TextField::create("name", "", 40);
-    field->ignoreContentAdaptWithSize(false);
-    field->setContentSize(Size(600, 100));
-    field->setPosition(Vec2(960, 540));
-    field->setTouchEnabled(true);
-    scene->addChild(field);
+    ui::TextField* field = addField();
     typed("t20");
     EXPECT_EQ(field->getString(), "");
     ASSERT_EQ(gBoard.size(), 1u);
@@ -177,6 +183,28 @@ TEST_F(WindowTest, TypingGoesToTheFocusedFieldElseToTheBoard)
     key(SDLK_RETURN);
     ASSERT_EQ(gBoard.size(), 2u);
     EXPECT_EQ(gBoard[1], host::Host::changeButtonMessage());
+}
+
+// The game's shortcuts (F2, the way into the online part) run their action whatever has the keyboard, and
+// a key without one reaches neither the field nor the board.
+TEST_F(WindowTest, AKeyWithAnActionRunsItAndNothingElse)
+{
+    int runs = 0;
+    window->setKeyAction(SDLK_F2, [&] { ++runs; });
+    key(SDLK_F2);
+    EXPECT_EQ(runs, 1);
+    key(SDLK_F3);
+    EXPECT_EQ(runs, 1);
+
+    ui::TextField* field = addField();
+    SDL_Point p = pixelOf(960, 540);
+    mouse(SDL_MOUSEBUTTONDOWN, p.x, p.y);
+    mouse(SDL_MOUSEBUTTONUP, p.x, p.y);
+    ASSERT_TRUE(field->getAttachWithIME());
+    key(SDLK_F2);
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(field->getString(), "");
+    EXPECT_TRUE(gBoard.empty());
 }
 
 TEST_F(WindowTest, AClickOnTheBoardColumnSendsItsField)

@@ -9,14 +9,14 @@
 #include "layouts/MyPageSceneLayout.h"
 #include "layouts/OnlineMenuSceneLayout.h"
 #include "layouts/TitleBackSceneLayout.h"
+#include "online/client/OnlineCenter.h"
 #include "online/lobby/OnlineLoginRegisterScene.h"
 #include "online/lobby/OnlineMenuScene.h"
 #include "online/lobby/OnlineRoomScene.h"
 #include "online/lobby/TitleBackScreen.h"
 #include "online/matches/OnlineCountUpGameScene.h"
-#include "online/social/OnlineMyPageScene.h"
 #include "players/MyPageScene.h"
-#include "support/ScreenFixture.h"
+#include "support/HostScreenTest.h"
 #include "support/TestEnvironment.h"
 #include "ui/FindNode.h"
 
@@ -41,23 +41,15 @@ struct ScreenCase
     const char* backSound;
 };
 
-class HomeBound : public darts_test::ScreenTest
+class HomeBound : public darts_test::HostScreenTest
 {
 protected:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        dir_ = std::make_unique<darts_test::TempWritableDir>();
-        host::Host::instance().reset();
-        board::registerHostNatives();
-    }
     void TearDown() override
     {
-        ScreenTest::TearDown();
-        dir_.reset();
-        host::Host::instance().reset();
+        HostScreenTest::TearDown();
+        // A match's way back enters a room, which opens a connection of its own.
+        OnlineCenter::purge();
     }
-    std::unique_ptr<darts_test::TempWritableDir> dir_;
 };
 
 TEST_F(HomeBound, EachScreenShowsItsTitleAndGoesHomeThroughAFade)
@@ -113,9 +105,8 @@ TEST_F(HomeBound, TheLoginChoiceKeepsTheModeItWasGiven)
     }
 }
 
-// Screens that show only a title so far: each carries the overlay and its back button leads where the
-// screen belongs (the room to the online menu, a match to its room, the online my page home). The 01 and
-// Cricket match screens have their own ways back, tested with the matches.
+// Screens that show only a title so far: each carries the overlay and its back button leads to the room
+// of its mode. The 01 and Cricket match screens have their own ways back, tested with the matches.
 TEST_F(HomeBound, TitleScreensLeadBackWhereTheyBelong)
 {
     struct Case
@@ -125,22 +116,16 @@ TEST_F(HomeBound, TitleScreensLeadBackWhereTheyBelong)
         const char* title;
         std::function<bool(Node*)> isBackTarget;
     };
-    auto isMenu = [](Node* n) { return dynamic_cast<OnlineMenuScene*>(n) != nullptr; };
-    auto isRoom = [](const char* title)
+    auto isRoom = [](int mode)
     {
-        return [title](Node* n)
+        return [mode](Node* n)
         {
-            auto* screen = dynamic_cast<TitleBackScreen*>(n);
-            return screen && screen->getTitle() == title;
+            auto* screen = dynamic_cast<OnlineRoomScene*>(n);
+            return screen && screen->getGameMode() == mode;
         };
     };
     const std::vector<Case> cases{
-        {"room 01", [] { return OnlineRoomScene::createScene(0); }, "01 GAME", isMenu},
-        {"room cricket", [] { return OnlineRoomScene::createScene(1); }, "STANDARD CRICKET", isMenu},
-        {"room practice", [] { return OnlineRoomScene::createScene(2); }, "PRACTICE", isMenu},
-        {"online my page", [] { return OnlineMyPageScene::createScene(); }, "MY PAGE",
-         [](Node* n) { return dynamic_cast<MainScene*>(n) != nullptr; }},
-        {"count-up match", [] { return OnlineCountUpGameScene::createScene(); }, "PRACTICE", isRoom("PRACTICE")},
+        {"count-up match", [] { return OnlineCountUpGameScene::createScene(); }, "PRACTICE", isRoom(2)},
     };
     for (const Case& c : cases)
     {

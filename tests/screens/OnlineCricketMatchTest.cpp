@@ -11,7 +11,7 @@
 #include "layouts/OnlineCricketScoreLayerLayout.h"
 #include "layouts/cricket3comboLayerLayout.h"
 #include "online/client/NetSprite.h"
-#include "online/lobby/TitleBackScreen.h"
+#include "online/lobby/OnlineRoomScene.h"
 #include "online/matches/OnlineCricketComboLayer.h"
 #include "online/matches/OnlineCricketGameControllLayer.h"
 #include "online/matches/OnlineCricketGameLogic.h"
@@ -234,10 +234,12 @@ TEST_F(OnlineCricketMatch, AWholeMatchToAWinLeavesForTheCricketRoom)
     EXPECT_EQ(rules()->getPlayerRoundList(1).size(), 2u) << "no record opened after the win";
     step(2.1);
     EXPECT_EQ(sentAfter(1), Frames{"ActionId=3005"});
-    auto* room = running<TitleBackScreen>();
+    auto* room = running<OnlineRoomScene>();
     ASSERT_NE(room, nullptr);
-    EXPECT_EQ(room->getTitle(), "STANDARD CRICKET");
-    EXPECT_TRUE(sentNow().empty()) << "the results leave once";
+    EXPECT_EQ(room->getGameMode(), 1);
+    step(2.0);
+    for (const std::string& frame : sentNow())
+        EXPECT_EQ(frame.find("ActionId=3005"), std::string::npos) << "the match is left once: " << frame;
 }
 
 TEST_F(OnlineCricketMatch, TurnRecordsShowTheLastEightAsMarkPictures)

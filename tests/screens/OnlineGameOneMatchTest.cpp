@@ -10,7 +10,7 @@
 #include "layouts/01GameControlLayerLayout.h"
 #include "layouts/Online01GameSceneLayout.h"
 #include "online/client/NetSprite.h"
-#include "online/lobby/TitleBackScreen.h"
+#include "online/lobby/OnlineRoomScene.h"
 #include "online/matches/OnlineGameOneControllLayer.h"
 #include "online/matches/OnlineGameOneLogic.h"
 #include "online/matches/OnlineGameOneScene.h"
@@ -180,9 +180,9 @@ TEST_F(OnlineGameOneMatch, StartChecksAt5_7And9SecondsThenTheErrorBoxLeadsToTheR
     EXPECT_EQ(sentAfter(1), Frames{"ActionId=3005"});
     EXPECT_FALSE(host::Host::instance().isInCall());
     step(0.5);
-    auto* room = running<TitleBackScreen>();
+    auto* room = running<OnlineRoomScene>();
     ASSERT_NE(room, nullptr);
-    EXPECT_EQ(room->getTitle(), "01 GAME");
+    EXPECT_EQ(room->getGameMode(), 0);
 }
 
 // The third check used to find the board error box, show nothing and never check again: the match hung.
@@ -406,9 +406,9 @@ TEST_F(OnlineGameOneMatch, TheOpponentLeavingTakesThisDeviceBackToTheRoom)
     EXPECT_EQ(sentAfter(1), Frames{"ActionId=3005"});
     EXPECT_FALSE(host::Host::instance().isInCall());
     step(0.5);
-    auto* room = running<TitleBackScreen>();
+    auto* room = running<OnlineRoomScene>();
     ASSERT_NE(room, nullptr);
-    EXPECT_EQ(room->getTitle(), "01 GAME");
+    EXPECT_EQ(room->getGameMode(), 0);
 }
 
 TEST_F(OnlineGameOneMatch, ALostConnectionStopsTheMatchAndItsBoxLeadsHome)
@@ -452,10 +452,47 @@ TEST_F(OnlineGameOneMatch, AFinishedMatchEndsOnceAndLeavesForTheRoom)
     EXPECT_FALSE(rules()->sendChangePlayer());
     EXPECT_TRUE(sentNow().empty());
     step(2.1);
-    EXPECT_EQ(sentAfter(1), Frames{"ActionId=3005"});
-    auto* room = running<TitleBackScreen>();
+    const Frames leaving = sentAfter(1);
+    ASSERT_FALSE(leaving.empty());
+    EXPECT_EQ(leaving.front(), "ActionId=3005") << "the server is told before the room asks for its members";
+    auto* room = running<OnlineRoomScene>();
     ASSERT_NE(room, nullptr);
-    EXPECT_EQ(room->getTitle(), "01 GAME");
+    EXPECT_EQ(room->getGameMode(), 0);
+}
+
+TEST_F(OnlineGameOneMatch, AWhole701MatchRunsItsFifteenRoundsOnTheScreenAndLeavesForTheRoom)
+{
+    enterMatch(kMe, kThem, kMe, kMe, 1);
+    frames(2);
+    sentAfter(1);
+    action(kThem, 1);
+    step(5.1);
+    ASSERT_TRUE(screen->relay().isStart());
+    for (int round = 1; round <= 15; ++round)
+    {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(rules()->getNowRound(), round);
+        for (int k = 0; k < 3; ++k)
+            action(kThem, 2, 1, 1);
+        action(kThem, 3);
+        step(2.1);
+        dart("T1");
+        dart("S1");
+        ASSERT_TRUE(host::Host::instance().sendChangeButton());
+        EXPECT_EQ(sentAfter(3), (Frames{dartFor(kThem, 3, 1), dartFor(kThem, 1, 1), changeFor(kThem)}));
+        step(2.1);
+    }
+    EXPECT_TRUE(rules()->isGameEnd());
+    EXPECT_EQ(Context::mPlayerList[0].total_Score, 701 - 15 * 3);
+    EXPECT_EQ(Context::mPlayerList[1].total_Score, 701 - 15 * 4);
+    for (const Player& p : Context::mPlayerList)
+        EXPECT_EQ(p.roundScores.size(), 15u);
+    const Frames leaving = sentAfter(1);
+    ASSERT_FALSE(leaving.empty());
+    EXPECT_EQ(leaving.front(), "ActionId=3005");
+    auto* room = running<OnlineRoomScene>();
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->getGameMode(), 0);
 }
 
 // --- the screen as the match goes on ----------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "net/EventQueue.h"
 #include "net/WebSocket.h"
 #include "online/client/OnlineCenter.h"
+#include "online/lobby/OnlineRoomScene.h"
 #include "online/lobby/TitleBackScreen.h"
 #include "online/matches/OnlineCountUpGameLogic.h"
 #include "online/matches/OnlineCountUpGameScene.h"
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -211,10 +213,10 @@ TEST_F(OnlineMatchBackTest, TheBackLeavesTheMatchAndOpensTheRoomOfItsMode)
         const char* name;
         std::function<Scene*()> make;
         const char* title;
-        const char* roomTitle;
+        int roomMode;
     };
     const std::vector<Case> cases{
-        {"count-up", [] { return OnlineCountUpGameScene::createScene(); }, "PRACTICE", "PRACTICE"},
+        {"count-up", [] { return OnlineCountUpGameScene::createScene(); }, "PRACTICE", 2},
     };
     OnlineCenter::getInstance()->connect();
     ASSERT_TRUE(net::EventQueue::instance().deliverUntil(
@@ -222,7 +224,6 @@ TEST_F(OnlineMatchBackTest, TheBackLeavesTheMatchAndOpensTheRoomOfItsMode)
         std::chrono::seconds(5)));
     startRoom(0, 0);
     OnlineGameOneLogic::getInstance()->init(2);
-    size_t sent = 0;
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -233,15 +234,24 @@ TEST_F(OnlineMatchBackTest, TheBackLeavesTheMatchAndOpensTheRoomOfItsMode)
         EXPECT_EQ(screen->getTitle(), c.title);
         EXPECT_EQ(textOf(screen->getChildByName(OnlineMatchTitleScreen::playerTextName(0)), "player 1"), "Ann (JP)");
         EXPECT_EQ(textOf(screen->getChildByName(OnlineMatchTitleScreen::playerTextName(1)), "player 2"), "Bob (US)");
+        // The room left behind by the previous case may still be heard asking for its members: look
+        // for the exit among everything sent since.
+        const size_t before = server.frames().size();
         ASSERT_TRUE(tap(layoutPart(screen, layouts::TitleBackScene::kRoot, layouts::TitleBackScene::kButtonBack)));
-        ASSERT_TRUE(server.waitForFrames(++sent));
-        const std::string frame = server.frames().back();
-        EXPECT_NE(frame.find("&ActionId=3005"), std::string::npos) << frame;
+        auto exits = [&]
+        {
+            const std::vector<std::string> frames = server.frames();
+            return std::count_if(frames.begin() + static_cast<std::ptrdiff_t>(before), frames.end(),
+                                 [](const std::string& f) { return f.find("&ActionId=3005") != std::string::npos; });
+        };
+        for (size_t seen = before + 1; exits() == 0 && server.waitForFrames(seen); ++seen)
+        {
+        }
+        EXPECT_EQ(exits(), 1);
         step(0.5);
-        auto* room = running<TitleBackScreen>();
+        auto* room = running<OnlineRoomScene>();
         ASSERT_NE(room, nullptr);
-        EXPECT_EQ(room->getTitle(), c.roomTitle);
-        EXPECT_EQ(room->getChildByName(OnlineMatchTitleScreen::playerTextName(0)), nullptr) << "a room, not a match";
+        EXPECT_EQ(room->getGameMode(), c.roomMode);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "host/Host.h"
 #include "layouts/OnlineMenuSceneLayout.h"
 #include "online/lobby/OnlineMenuBtnLayer.h"
+#include "online/lobby/OnlineRoomScene.h"
 #include "online/lobby/OnlineSettingScene.h"
 #include "online/lobby/TitleBackScreen.h"
 #include "support/MenuWheelFixture.h"
@@ -279,6 +280,11 @@ protected:
         auto* screen = dynamic_cast<TitleBackScreen*>(node);
         return screen && screen->getTitle() == title;
     }
+    static bool isRoom(Node* node, int mode)
+    {
+        auto* room = dynamic_cast<OnlineRoomScene*>(node);
+        return room && room->getGameMode() == mode;
+    }
 
     std::unique_ptr<darts_test::TempWritableDir> dir_;
     OnlineMenuScene* menu = nullptr;
@@ -324,7 +330,7 @@ TEST_F(OnlineMenu, ACentreTapOpensTheRoomOfTheTappedMode)
         frames(1);
         ASSERT_NE(director()->getTransition(), nullptr);
         EXPECT_FLOAT_EQ(director()->getTransition()->getDuration(), 0.4f);
-        EXPECT_TRUE(isTitleScreen(afterTheFade(), c.title));
+        EXPECT_TRUE(isRoom(afterTheFade(), c.mode));
     }
 }
 
@@ -367,7 +373,7 @@ TEST_F(OnlineMenu, ARoomEntryAnswerOpensTheRoomOfTheChosenMode)
     menu->scutCallback(1004, "{}");
     EXPECT_FALSE(director()->isSceneChangePending());
     menu->scutCallback(2001, "{}");
-    EXPECT_TRUE(isTitleScreen(afterTheFade(), A));
+    EXPECT_TRUE(isRoom(afterTheFade(), 0));
 }
 
 TEST_F(OnlineMenu, EachEntryBuildsTheWheelAnewOverTheListAsItWasLeft)

@@ -17,7 +17,7 @@
 #include "online/client/BaseResult.h"
 #include "online/client/ImageUploader.h"
 #include "online/client/OnlineCenter.h"
-#include "online/lobby/OnlineLoginRegisterScene.h"
+#include "online/lobby/OnlineLoginScene.h"
 #include "support/ScreenFixture.h"
 #include "support/StandinPictureServer.h"
 #include "support/StandinServer.h"
@@ -228,7 +228,7 @@ protected:
 // Until the login screen takes over, a registration leads to the choice that opens it.
 bool isLoginScreen(Node* node, int mode)
 {
-    auto* login = dynamic_cast<OnlineLoginRegisterScene*>(node);
+    auto* login = dynamic_cast<OnlineLoginScene*>(node);
     return login && login->getLoginMode() == mode;
 }
 

@@ -11,7 +11,7 @@
 #include "online/client/OnlineCenter.h"
 #include "online/client/ScutCallBack.h"
 #include "online/client/UserEditProtocol.h"
-#include "support/ScreenFixture.h"
+#include "support/OnlineScreenTest.h"
 #include "support/StandinServer.h"
 
 #include <gtest/gtest.h>
@@ -32,32 +32,13 @@ struct Answers : ScutCallBack, ConnectServerCallback
     void connectCallback(int state) override { states.push_back(state); }
 };
 
-class OnlineStandinTest : public darts_test::ScreenTest
+class OnlineStandinTest : public darts_test::OnlineServerTest
 {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
-        ASSERT_TRUE(server.ok()) << server.startError();
-        EventQueue::instance().setHeld(true);
-        net::Endpoints::setGameServer(server.url());
+        OnlineServerTest::SetUp();
         ASSERT_EQ(server.control("account ann@x pw Ann A1"), "ok 1");
-    }
-    void TearDown() override
-    {
-        OnlineCenter::purge();
-        EventQueue::instance().clear();
-        EventQueue::instance().setHeld(false);
-        net::Endpoints::setGameServer("");
-        ScreenTest::TearDown();
-    }
-    static bool await(Event::Kind kind, int action = 0)
-    {
-        return EventQueue::instance().deliverUntil(
-            net::WebSocket::kChannel,
-            [&](const Event& e)
-            { return e.kind == kind && (kind != Event::Kind::Message || BaseResult(e.data).getActionID() == action); },
-            std::chrono::seconds(5));
     }
     void login(ScutCallBack* receiver)
     {
@@ -68,7 +49,6 @@ protected:
         ASSERT_TRUE(await(Event::Kind::Message, 1004));
     }
 
-    darts_test::StandinServer server;
     Answers answers;
 };
 } // namespace

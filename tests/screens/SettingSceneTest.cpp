@@ -10,7 +10,7 @@
 #include "engine/UserDefault.h"
 #include "host/Host.h"
 #include "layouts/SettingSceneLayout.h"
-#include "support/ScreenFixture.h"
+#include "support/HostScreenTest.h"
 #include "support/TestEnvironment.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
@@ -38,23 +38,9 @@ struct Stored
     std::optional<bool> autoChange;
 };
 
-class Settings : public darts_test::ScreenTest
+class Settings : public darts_test::HostScreenTest
 {
 protected:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        dir_ = std::make_unique<darts_test::TempWritableDir>();
-        host::Host::instance().reset();
-        board::registerHostNatives();
-    }
-    void TearDown() override
-    {
-        ScreenTest::TearDown();
-        dir_.reset();
-        host::Host::instance().reset();
-    }
-
     void writeSettingsFile(const std::string& json)
     {
         std::ofstream(dir_->path() + "settings.json") << json;
@@ -95,8 +81,6 @@ protected:
     void toggleMute() { ASSERT_TRUE(tap(widget<Node>(L::kCheckBoxMute))); }
     static std::vector<SoundEngine::Play> plays() { return SoundEngine::getInstance()->takePlays(); }
     static float effects() { return SoundEngine::getInstance()->getEffectsVolume(); }
-
-    std::unique_ptr<darts_test::TempWritableDir> dir_;
 };
 
 TEST_F(Settings, AFreshInstallationShowsFullVolumeAndTheUpButtonDoesNothing)

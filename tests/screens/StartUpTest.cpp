@@ -14,6 +14,7 @@
 #include "engine/UserDefault.h"
 #include "host/Host.h"
 #include "online/lobby/OnlineLoginRegisterScene.h"
+#include "online/lobby/OnlineLoginScene.h"
 #include "online/lobby/OnlineMenuScene.h"
 #include "players/MyPageScene.h"
 #include "setup/SelectGameScene.h"
@@ -225,6 +226,7 @@ TEST_F(StartUp, EveryWayHomeFromAScreenPushedOverTheMainMenuLeavesOneMainMenu)
         {"SelectGameScene", [] { return SelectGameScene::createScene(); }},
         {"OnlineMenuScene", [] { return OnlineMenuScene::createScene(); }},
         {"OnlineLoginRegisterScene", [] { return OnlineLoginRegisterScene::createScene(1); }},
+        {"OnlineLoginScene", [] { return OnlineLoginScene::createScene(1); }},
     };
     nameSaved();
     launch();

@@ -15,12 +15,31 @@
 #include "support/EngineFixture.h"
 #include "support/TestEnvironment.h"
 
+#include <SDL.h>
+
+#include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
 
 namespace darts_test
 {
+
+// Pixels of the design rectangle (x0, y0)-(x1, y1), y up, close to the colour (r, g, b), in a picture at
+// half the design size.
+inline size_t pixelsNear(const render::OffscreenRenderer& r, float x0, float y0, float x1, float y1, int red, int green,
+                         int blue)
+{
+    constexpr int kHalfHeight = 540;
+    size_t n = 0;
+    for (float y = y0; y < y1; y += 2)
+        for (float x = x0; x < x1; x += 2)
+        {
+            SDL_Color c = r.pixel(static_cast<int>(x / 2), static_cast<int>(kHalfHeight - 1 - y / 2));
+            n += std::abs(c.r - red) <= 12 && std::abs(c.g - green) <= 12 && std::abs(c.b - blue) <= 12;
+        }
+    return n;
+}
 
 class LaunchedApp : public EngineTest
 {

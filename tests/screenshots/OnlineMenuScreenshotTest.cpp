@@ -16,19 +16,7 @@ namespace
 {
 constexpr int kWidth = 960, kHeight = 540; // half the design size
 
-// Pixels of the design rectangle (x0, y0)-(x1, y1), y up, close to the colour (r, g, b).
-size_t pixelsNear(const render::OffscreenRenderer& r, float x0, float y0, float x1, float y1, int red, int green,
-                  int blue)
-{
-    size_t n = 0;
-    for (float y = y0; y < y1; y += 2)
-        for (float x = x0; x < x1; x += 2)
-        {
-            SDL_Color c = r.pixel(static_cast<int>(x / 2), static_cast<int>(kHeight - 1 - y / 2));
-            n += std::abs(c.r - red) <= 12 && std::abs(c.g - green) <= 12 && std::abs(c.b - blue) <= 12;
-        }
-    return n;
-}
+using darts_test::pixelsNear;
 
 class OnlineMenuPicture : public darts_test::LaunchedApp
 {

@@ -2,39 +2,30 @@
 // with its natives registered, and the rows a query gives.
 #pragma once
 
-#include "board/HostNatives.h"
 #include "board/ImagePicker.h"
 #include "core/SqlUtil.h"
-#include "host/Host.h"
-#include "support/ScreenFixture.h"
-#include "support/TestEnvironment.h"
+#include "support/HostScreenTest.h"
 
 #include <sqlite3.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace darts_test
 {
 
-class DatabaseScreenTest : public ScreenTest
+class DatabaseScreenTest : public HostScreenTest
 {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
-        dir_ = std::make_unique<TempWritableDir>();
-        host::Host::instance().reset();
-        board::registerHostNatives();
+        HostScreenTest::SetUp();
         SqlUtil::init();
     }
     void TearDown() override
     {
         ImagePicker::destoryInstance();
-        ScreenTest::TearDown();
-        dir_.reset();
-        host::Host::instance().reset();
+        HostScreenTest::TearDown();
     }
 
     std::string databaseFile() const { return dir_->path() + "save.db"; }
@@ -66,8 +57,6 @@ protected:
         sqlite3_close(db);
         return out;
     }
-
-    std::unique_ptr<TempWritableDir> dir_;
 };
 
 } // namespace darts_test

@@ -120,8 +120,19 @@ protected:
     // Waits until `count` frames more than already read have arrived, then reads them.
     std::vector<std::string> sentAfter(size_t count)
     {
-        EXPECT_TRUE(server.waitForFrames(sentBefore + count));
-        return sent();
+        std::vector<std::string> out;
+        // A heartbeat among them does not count.
+        while (out.size() < count)
+        {
+            if (!server.waitForFrames(sentBefore + 1))
+            {
+                ADD_FAILURE() << "only " << out.size() << " of " << count << " frames came";
+                break;
+            }
+            for (std::string& frame : sent())
+                out.push_back(std::move(frame));
+        }
+        return out;
     }
     // Lets frames that should not come have a moment to arrive.
     std::vector<std::string> sentNow()

@@ -2,14 +2,14 @@
 #include "online/lobby/OnlineLoginRegisterScene.h"
 
 #include "audio/SoundEngine.h"
-#include "board/BleCtrlLayer.h"
 #include "core/Language.h"
-#include "core/MainScene.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "layouts/LoginRegisterSceneLayout.h"
+#include "online/lobby/OnlineLoginScene.h"
+#include "online/lobby/OnlineRegisterScene.h"
+#include "online/lobby/OnlineScreenSetup.h"
 #include "ui/FindNode.h"
-#include "ui/LayoutLoader.h"
 #include "ui/Text.h"
 
 using namespace engine;
@@ -17,13 +17,7 @@ namespace L = layouts::LoginRegisterScene;
 
 Scene* OnlineLoginRegisterScene::createScene(int mode)
 {
-    Scene* scene = Scene::create();
-    if (OnlineLoginRegisterScene* layer = OnlineLoginRegisterScene::create())
-    {
-        layer->loginMode = mode;
-        scene->addChild(layer);
-    }
-    return scene;
+    return OnlineScreenSetup::sceneWithMode<OnlineLoginRegisterScene>(mode);
 }
 
 OnlineLoginRegisterScene* OnlineLoginRegisterScene::create()
@@ -35,35 +29,57 @@ bool OnlineLoginRegisterScene::init()
 {
     if (!Layer::init())
         return false;
-    Node* root = ui::LayoutLoader::loadSized(L::kFile);
-    addChild(root);
-    if (BleCtrlLayer* overlay = BleCtrlLayer::create())
-    {
-        overlay->setName("BleCtrlLayer");
-        addChild(overlay);
-    }
-    BleCtrlLayer::sendSteadyWhite();
+    auto handler = [this](Ref* sender, ui::Widget::TouchEventType type) { newBtnCallback(sender, type); };
+    Node* root = OnlineScreenSetup::prepare(this, L::kFile, handler);
+    if (!root)
+        return false;
 
     if (auto* title = ui::findNode<ui::Text>(root, L::kText1))
         title->setString(Language::getStringByKey("online_title1"));
     if (auto* subtitle = ui::findNode<ui::Text>(root, L::kText2))
         subtitle->setString(Language::getStringByKey("online_title2"));
 
-    backButton = ui::findNode<ui::Button>(root, L::kButtonBack);
-    if (backButton)
-        backButton->addTouchEventListener([this](Ref* sender, ui::Widget::TouchEventType type)
-                                          { newBtnCallback(sender, type); });
+    backButton = OnlineScreenSetup::bindButton(root, L::kButtonBack, handler);
+    regiButton = OnlineScreenSetup::bindButton(root, L::kButtonRegi, handler);
+    loginButton = OnlineScreenSetup::bindButton(root, L::kButtonLogin, handler);
+    if (regiButton)
+        regiButton->setTitleText(Language::getStringByKey("Register"));
+    if (loginButton)
+        loginButton->setTitleText(Language::getStringByKey("Login"));
     return true;
+}
+
+Scene* OnlineLoginRegisterScene::registrationScene() const
+{
+    return OnlineRegisterScene::createScene(loginMode);
 }
 
 void OnlineLoginRegisterScene::newBtnCallback(Ref* sender, ui::Widget::TouchEventType type)
 {
-    log("TouchEventType::newBtnCallback");
-    if (type != ui::Widget::TouchEventType::ENDED)
+    Node* node = OnlineScreenSetup::endedPress(sender, type);
+    if (!node)
         return;
-    auto* node = dynamic_cast<Node*>(sender);
-    if (!node || node->getTag() != L::kTagBack)
+    Scene* next = nullptr;
+    switch (node->getTag())
+    {
+    case L::kTagBack:
+        OnlineScreenSetup::goHome();
         return;
-    Director::getInstance()->replaceAllScenes(TransitionFade::create(0.4f, MainScene::createScene()));
-    SoundEngine::getInstance()->playEffect("audio/back_listdemo.mp3");
+    case L::kTagRegi:
+        next = registrationScene();
+        break;
+    case L::kTagLogin:
+        next = OnlineLoginScene::createScene(loginMode);
+        break;
+    default:
+        return;
+    }
+    Director::getInstance()->replaceScene(TransitionFade::create(0.4f, next));
+    SoundEngine::getInstance()->playEffect("audio/decision4demo.mp3");
+}
+
+void OnlineLoginRegisterScene::idle()
+{
+    log("over");
+    removeChildByTag(101, true);
 }

@@ -1,4 +1,4 @@
-// The choice between logging in and registering: for now its titles and the way back to the main menu.
+// The choice between logging in and registering, the way into the online part for a user not logged in.
 #pragma once
 
 #include "engine/Scene.h"
@@ -17,10 +17,19 @@ public:
 
     // The screen's button handler: acts by the button's tag when a touch ends.
     void newBtnCallback(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    // No caller: removes the child picture with tag 101.
+    void idle();
 
     int getLoginMode() const { return loginMode; }
 
 private:
+    friend class OnlineScreenSetup;
+
+    // The registration screen for this login mode.
+    engine::Scene* registrationScene() const;
+
     int loginMode = 0;
+    engine::ui::Button* loginButton = nullptr;
+    engine::ui::Button* regiButton = nullptr;
     engine::ui::Button* backButton = nullptr;
 };

@@ -12,7 +12,7 @@
 #include "online/client/NetSprite.h"
 #include "online/client/OnlineCenter.h"
 #include "online/client/PictureAddress.h"
-#include "online/lobby/OnlineLoginRegisterScene.h"
+#include "online/lobby/OnlineLoginScene.h"
 #include "online/lobby/OnlineMessageBox.h"
 #include "online/lobby/OnlineScreenSetup.h"
 #include "ui/FindNode.h"
@@ -30,12 +30,6 @@ constexpr float kSlideSeconds = 0.5f;
 constexpr float kFadeSeconds = 0.4f;
 // The upload's name for the picture until the picture server names it.
 constexpr const char* kUploadName = "user.jpg";
-
-// The screen that a successful registration leads to, with the login mode handed on.
-Scene* loginScene(int loginMode)
-{
-    return OnlineLoginRegisterScene::createScene(loginMode);
-}
 
 struct BoxSpec
 {
@@ -300,7 +294,8 @@ void OnlineRegisterScene::scutCallback(int actionId, std::string text)
             const int mode = loginMode;
             box->callback = [mode]
             {
-                Director::getInstance()->replaceAllScenes(TransitionFade::create(kFadeSeconds, loginScene(mode)));
+                Director::getInstance()->replaceAllScenes(
+                    TransitionFade::create(kFadeSeconds, OnlineLoginScene::createScene(mode)));
                 SoundEngine::getInstance()->playEffect("audio/decision4demo.mp3");
             };
         }

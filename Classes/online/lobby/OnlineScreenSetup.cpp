@@ -1,6 +1,10 @@
 #include "online/lobby/OnlineScreenSetup.h"
 
+#include "audio/SoundEngine.h"
 #include "board/BleCtrlLayer.h"
+#include "core/MainScene.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
 #include "ui/FindNode.h"
 #include "ui/LayoutLoader.h"
 
@@ -26,4 +30,28 @@ Node* OnlineScreenSetup::prepare(Layer* screen, const std::string& layoutFile,
             led->addTouchEventListener(handler);
     }
     return root;
+}
+
+ui::Button* OnlineScreenSetup::bindButton(Node* root, const char* path,
+                                          const ui::Widget::ccWidgetTouchCallback& handler)
+{
+    auto* button = ui::findNode<ui::Button>(root, path);
+    if (button)
+        button->addTouchEventListener(handler);
+    return button;
+}
+
+Node* OnlineScreenSetup::endedPress(Ref* sender, ui::Widget::TouchEventType type)
+{
+    log("TouchEventType::newBtnCallback");
+    if (type != ui::Widget::TouchEventType::ENDED)
+        return nullptr;
+    return dynamic_cast<Node*>(sender);
+}
+
+void OnlineScreenSetup::goHome()
+{
+    // Home leaves nothing beneath it, however the screen was reached.
+    Director::getInstance()->replaceAllScenes(TransitionFade::create(0.4f, MainScene::createScene()));
+    SoundEngine::getInstance()->playEffect("audio/back_listdemo.mp3");
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Scene.h"
+#include "ui/Button.h"
 #include "ui/Widget.h"
 
 #include <string>
@@ -17,4 +18,29 @@ public:
     // root, or null (and prepares nothing) when the layout cannot be loaded.
     static engine::Node* prepare(engine::Layer* screen, const std::string& layoutFile,
                                  const engine::ui::Widget::ccWidgetTouchCallback& handler = nullptr);
+
+    // What every online screen's button handler starts with: the log line of a press, then the pressed node
+    // once the touch has ended (null before that, or for a sender that is no node).
+    static engine::Node* endedPress(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+
+    // The way home: the main menu in place of every scene (a 0.4 s fade), with the back sound.
+    static void goHome();
+
+    // The button at `path` below `root` with `handler`, or null (logged) when the layout lacks it.
+    static engine::ui::Button* bindButton(engine::Node* root, const char* path,
+                                          const engine::ui::Widget::ccWidgetTouchCallback& handler);
+
+    // A new scene holding a new `Screen` that carries `loginMode`: the mode its successful login leads by
+    // (1 the online menu, 0 the online my page), handed on from screen to screen.
+    template <class Screen>
+    static engine::Scene* sceneWithMode(int loginMode)
+    {
+        engine::Scene* scene = engine::Scene::create();
+        if (Screen* screen = Screen::create())
+        {
+            screen->loginMode = loginMode;
+            scene->addChild(screen);
+        }
+        return scene;
+    }
 };

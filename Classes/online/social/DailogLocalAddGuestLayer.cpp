@@ -1,0 +1,55 @@
+// The guest-store dialog: the card and the one database write.
+#include "online/social/DailogLocalAddGuestLayer.h"
+
+#include "core/SqlUtil.h"
+#include "layouts/DailogOnlineAddFriendLayerLayout.h"
+#include "online/client/OnlineUserProfile.h"
+#include "ui/Button.h"
+#include "ui/FindNode.h"
+
+#include <algorithm>
+#include <memory>
+
+using namespace engine;
+namespace L = layouts::DailogOnlineAddFriendLayer;
+
+DailogLocalAddGuestLayer* DailogLocalAddGuestLayer::create()
+{
+    return createRef<DailogLocalAddGuestLayer>();
+}
+
+DailogLocalAddGuestLayer* DailogLocalAddGuestLayer::creatDailog(OnlineUserProfile* profile)
+{
+    return createFor<DailogLocalAddGuestLayer>(profile);
+}
+
+bool DailogLocalAddGuestLayer::storeGuest(const OnlineUserProfile& p)
+{
+    // Two rows of one name would stop that player's statistics from being saved: a user already stored
+    // is rewritten in place.
+    std::vector<OnlineUserProfile*> stored = SqlUtil::getAllGuestData();
+    const bool known = std::any_of(stored.begin(), stored.end(),
+                                   [&](const OnlineUserProfile* g) { return g->getUserID() == p.getUserID(); });
+    for (OnlineUserProfile* g : stored)
+        delete g;
+    if (known)
+        return SqlUtil::updateGuest(p.getUserID(), p.getNickName(), p.getHeadIcon(), p.getLang(), p.getPPR(),
+                                    p.getPPD(), p.getMPR(), p.getMPD());
+    return SqlUtil::insertGuest(p.getUserID(), p.getNickName(), p.getHeadIcon(), p.getLang(), p.getPPR(), p.getPPD(),
+                                p.getMPR(), p.getMPD());
+}
+
+void DailogLocalAddGuestLayer::bindButtons()
+{
+    if (auto* add = ui::findNode<ui::Button>(getRoot(), L::kButtonAdd))
+        add->setTitleText("Add Guest");
+    listen({L::kButtonCancel, L::kButtonAdd});
+}
+
+void DailogLocalAddGuestLayer::onButton(int tag)
+{
+    if (tag == L::kTagCancel)
+        close();
+    else if (tag == L::kTagAdd)
+        report(profile && storeGuest(*profile));
+}

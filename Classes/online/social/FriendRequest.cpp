@@ -1,0 +1,21 @@
+// The friend request of the two friend dialogs.
+#include "online/social/FriendRequest.h"
+
+#include "online/client/AddFriendProtocol.h"
+#include "online/client/OnlineCenter.h"
+#include "online/client/OnlineUserProfile.h"
+#include "online/social/OnlineDailogFrame.h"
+
+namespace friend_request
+{
+
+void send(int action, const OnlineUserProfile* user, ScutCallBack* receiver)
+{
+    if (!user || !OnlineDailogFrame::ownProfile())
+        return;
+    auto* request = new AddFriendProtocol(action);
+    request->setUserID(user->getUserID());
+    OnlineCenter::getInstance()->send(request, receiver);
+}
+
+} // namespace friend_request

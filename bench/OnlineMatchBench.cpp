@@ -2,16 +2,12 @@
 // server: one relayed dart of the opponent from the pushed text to the lights and screen updated (above
 // 180, and below it where the hint table is read), and one own dart from the board message to its game
 // action handed to the socket and the screen updated.
+#include "OnlineBenchMatch.h"
 #include "ScreenBenchEnvironment.h"
 #include "core/Context.h"
-#include "net/Endpoints.h"
-#include "net/EventQueue.h"
-#include "net/WebSocket.h"
-#include "online/client/LoginProtocol.h"
 #include "online/client/OnlineCenter.h"
 #include "online/matches/OnlineGameOneLogic.h"
 #include "online/matches/OnlineGameOneScene.h"
-#include "support/StandinServer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,10 +15,6 @@
 
 namespace
 {
-
-const std::string kRoom =
-    R"({"ActionId":3001,"ErrorCode":0,"battleinfo":{"masterId":1,"rtc_roomID":"r","gameMode":0,"gameType":0,)"
-    R"("FirstAttackUser":{"UserID":1,"NickName":"Ann"},"LastAttackUser":{"UserID":2,"NickName":"Bob"}}})";
 
 std::string opponentDart(int area, int value)
 {
@@ -36,38 +28,21 @@ public:
     ~OnlineMatch()
     {
         OnlineGameOneLogic::removeAllData();
-        engine::Director::reset();
-        OnlineCenter::purge();
-        net::EventQueue::instance().clear();
-        net::EventQueue::instance().setHeld(false);
-        net::Endpoints::setGameServer("");
+        online_bench::endSession();
     }
 
     // Logged in as Ann, who throws first against Bob; the match screen entered and started. Null when the
     // stand-in server could not be reached.
     OnlineGameOneLogic* start()
     {
-        if (!server.ok() || server.control("account ann@x pw Ann A1") != "ok 1")
+        if (!online_bench::login(server, online_bench::room(0, 0)))
             return nullptr;
-        net::EventQueue::instance().setHeld(true);
-        net::Endpoints::setGameServer(server.url());
-        OnlineCenter* client = OnlineCenter::getInstance();
-        auto* login = new LoginProtocol();
-        login->setAccount("ann@x");
-        login->setPwd("pw");
-        client->login(login, nullptr);
-        const bool answered = net::EventQueue::instance().deliverUntil(
-            net::WebSocket::kChannel, [](const net::Event& e) { return e.kind == net::Event::Kind::Message; },
-            std::chrono::seconds(5));
-        if (!answered || !client->IsLogin())
-            return nullptr;
-        client->receive(kRoom, false);
         OnlineGameOneLogic::removeAllData();
         OnlineGameOneLogic* rules = OnlineGameOneLogic::getInstance();
         rules->init(2);
         show(OnlineGameOneScene::createScene());
         frames(3);
-        client->receive(R"({"ActionId":3004,"ErrorCode":0,"fromUserId":2,"gameAction":1})", false);
+        online_bench::opponentReady();
         frames(330); // the start check at 5 s and the opening banners
         forget();
         return rules->isMatchStarted() ? rules : nullptr;

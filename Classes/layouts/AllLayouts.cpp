@@ -52,6 +52,7 @@
 #include "layouts/Online01GameSceneLayout.h"
 #include "layouts/OnlineAddGuestSceneLayout.h"
 #include "layouts/OnlineAlertDailogLayerLayout.h"
+#include "layouts/OnlineCountUpGameSceneLayout.h"
 #include "layouts/OnlineCricketGameSceneLayout.h"
 #include "layouts/OnlineCricketScoreLayerLayout.h"
 #include "layouts/OnlineMenuLayerLayout.h"
@@ -159,6 +160,7 @@ const std::vector<LayoutContract>& allLayoutContracts()
         InviteBattle::kContractPractice,
         InviteBattle::kContractResult,
         Online01GameScene::kContract,
+        OnlineCountUpGameScene::kContract,
         OnlineCricketGameScene::kContract,
         OnlineCricketScoreLayer::kContract,
     };

@@ -3,6 +3,7 @@
 #include "online/matches/OnlineGameOneLogic.h"
 #include "online/client/GameData.h"
 #include "support/OnlineMatchFixture.h"
+#include "support/RelayedCallLog.h"
 
 #include <gtest/gtest.h>
 
@@ -17,19 +18,8 @@ constexpr int kMe = 7;
 constexpr int kThem = 9;
 
 // Every call of the rules object, with the frames sent before it, in one log.
-struct Recorder : GameOneSceneDelegate, GameOneCtrlDelegate, OnlineGameOneSceneDelegate
+struct Recorder : darts_test::RelayedCallLog, GameOneSceneDelegate, GameOneCtrlDelegate, OnlineGameOneSceneDelegate
 {
-    std::vector<std::string> log;
-    void note(const std::string& call)
-    {
-        for (const std::string& line : OnlineCenter::takeTraffic())
-        {
-            const size_t at = line.find("gameAction=");
-            if (line.rfind("sent ", 0) == 0 && at != std::string::npos)
-                log.push_back("send " + line.substr(at));
-        }
-        log.push_back(call);
-    }
     void updateScreen(int p) override { note("updateScreen " + std::to_string(p)); }
     void changePlayer(int p) override { note("changePlayer " + std::to_string(p)); }
     void runChangePlayerAnimation(int p) override { note("runChangePlayerAnimation " + std::to_string(p)); }
@@ -38,25 +28,9 @@ struct Recorder : GameOneSceneDelegate, GameOneCtrlDelegate, OnlineGameOneSceneD
     void showChangePlayerBtn() override { note("showChangePlayerBtn"); }
     void StartReciprocal() override { note("StartReciprocal"); }
     void StopReciprocal() override { note("StopReciprocal"); }
-    // The calls among `wanted`, in the order they came.
-    std::vector<std::string> only(const std::vector<std::string>& wanted)
-    {
-        note("end");
-        std::vector<std::string> out;
-        for (const std::string& call : log)
-            for (const std::string& w : wanted)
-                if (call.rfind(w, 0) == 0)
-                    out.push_back(call);
-        log.clear();
-        return out;
-    }
 };
 
-GameData relayed(int action, int area = 0, int value = 0)
-{
-    return GameData(R"({"fromUserId":9,"gameAction":)" + std::to_string(action) + R"(,"area":)" + std::to_string(area) +
-                    R"(,"value":)" + std::to_string(value) + "}");
-}
+using darts_test::relayed;
 
 class OnlineGameOneLogicTest : public darts_test::OnlineMatchTest
 {

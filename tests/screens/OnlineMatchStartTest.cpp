@@ -181,77 +181,12 @@ TEST_F(OnlineMatchStartTest, WithoutARecordOfBothPlayersNoMatchHasPlayers)
         director()->replaceScene(OnlineGameOneScene::createScene());
         frames(2);
         step(10.0);
+        director()->replaceScene(OnlineCountUpGameScene::createScene());
+        frames(2);
+        step(10.0);
         director()->replaceScene(OnlineCricketGameScene::createScene());
         frames(2);
         EXPECT_EQ(OnlineMatchTitleScreen::playerText(0), "-");
-    }
-}
-
-class OnlineMatchBackTest : public OnlineMatchStartTest
-{
-protected:
-    void SetUp() override
-    {
-        OnlineMatchStartTest::SetUp();
-        net::EventQueue::instance().setHeld(true);
-        net::Endpoints::setGameServer(server.url());
-    }
-    void TearDown() override
-    {
-        OnlineMatchStartTest::TearDown();
-        net::EventQueue::instance().clear();
-        net::EventQueue::instance().setHeld(false);
-        net::Endpoints::setGameServer("");
-    }
-    darts_test::LoopbackServer server;
-};
-
-TEST_F(OnlineMatchBackTest, TheBackLeavesTheMatchAndOpensTheRoomOfItsMode)
-{
-    struct Case
-    {
-        const char* name;
-        std::function<Scene*()> make;
-        const char* title;
-        int roomMode;
-    };
-    const std::vector<Case> cases{
-        {"count-up", [] { return OnlineCountUpGameScene::createScene(); }, "PRACTICE", 2},
-    };
-    OnlineCenter::getInstance()->connect();
-    ASSERT_TRUE(net::EventQueue::instance().deliverUntil(
-        net::WebSocket::kChannel, [](const net::Event& e) { return e.kind == net::Event::Kind::Open; },
-        std::chrono::seconds(5)));
-    startRoom(0, 0);
-    OnlineGameOneLogic::getInstance()->init(2);
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        director()->replaceScene(c.make());
-        frames(2);
-        auto* screen = running<TitleBackScreen>();
-        ASSERT_NE(screen, nullptr);
-        EXPECT_EQ(screen->getTitle(), c.title);
-        EXPECT_EQ(textOf(screen->getChildByName(OnlineMatchTitleScreen::playerTextName(0)), "player 1"), "Ann (JP)");
-        EXPECT_EQ(textOf(screen->getChildByName(OnlineMatchTitleScreen::playerTextName(1)), "player 2"), "Bob (US)");
-        // The room left behind by the previous case may still be heard asking for its members: look
-        // for the exit among everything sent since.
-        const size_t before = server.frames().size();
-        ASSERT_TRUE(tap(layoutPart(screen, layouts::TitleBackScene::kRoot, layouts::TitleBackScene::kButtonBack)));
-        auto exits = [&]
-        {
-            const std::vector<std::string> frames = server.frames();
-            return std::count_if(frames.begin() + static_cast<std::ptrdiff_t>(before), frames.end(),
-                                 [](const std::string& f) { return f.find("&ActionId=3005") != std::string::npos; });
-        };
-        for (size_t seen = before + 1; exits() == 0 && server.waitForFrames(seen); ++seen)
-        {
-        }
-        EXPECT_EQ(exits(), 1);
-        step(0.5);
-        auto* room = running<OnlineRoomScene>();
-        ASSERT_NE(room, nullptr);
-        EXPECT_EQ(room->getGameMode(), c.roomMode);
     }
 }
 

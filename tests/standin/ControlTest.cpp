@@ -66,7 +66,7 @@ TEST_F(ControlTest, EveryLineIsAnsweredOkOrWithTheReason)
         {"next 1004 binary", "ok"},
         {"push 9 {}", "error usage: push"},
         {"push 1", "error usage: push"},
-        {"push 1 {}", "error user 1 is not connected"},
+        {"push 1 {}", "ok"},
         {"drop-push", "error usage: drop-push"},
         {"drop-push x", "error usage: drop-push"},
         {"drop-push 3004 1 2", "error usage: drop-push"},
@@ -174,6 +174,21 @@ TEST_F(ControlTest, PushSendsTheTextAsWrittenAndDropPushLosesOnePush)
     cat->drain();
     auto a = ann->drain(), b = bob->drain();
     EXPECT_EQ(a.size() + b.size(), 1u);
+}
+
+// A push for a user not yet connected waits for that user's login and follows its answer, in order.
+TEST_F(ControlTest, APushForAUserNotConnectedFollowsTheLogin)
+{
+    ASSERT_EQ(server.control("push 2 {\"ActionId\":9001}"), "ok");
+    ASSERT_EQ(server.control("push 2 {\"ActionId\":9002}"), "ok");
+    auto ann = user("ann@x");
+    EXPECT_TRUE(ann->drain().empty());
+    auto bob = user("bob@x");
+    EXPECT_EQ(bob->next().text, "{\"ActionId\":9001}");
+    EXPECT_EQ(bob->next().text, "{\"ActionId\":9002}");
+    // Sent once: a later login finds nothing held.
+    auto again = user("bob@x");
+    EXPECT_TRUE(again->drain().empty());
 }
 
 TEST_F(ControlTest, DropCutsTheUsersConnectionAndEndsItsSession)

@@ -251,6 +251,13 @@ void GameServer::handle(int conn, const Request& r)
     }
     if (c.answer)
         deliver(conn, *c.answer, hook ? &*hook : nullptr);
+    if (actionId == 1004)
+        if (Account* a = account(connections_.at(conn).uid); a && a->conn == conn && !a->heldPushes.empty())
+        {
+            for (const std::string& held : a->heldPushes)
+                outlet_.sendText(conn, held);
+            a->heldPushes.clear();
+        }
 }
 
 void GameServer::deliver(int conn, const std::string& text, const Hook* hook)
@@ -971,8 +978,14 @@ std::string GameServer::control(const std::string& line)
         std::string textToSend = restAfter(line, 2);
         if (!a || textToSend.empty())
             return "error usage: push UID TEXT (a known user)";
+        // Two devices started at once cannot know which logs in first: a push for a user not yet
+        // connected waits for that user's login. The answer is the same either way, so that a script's
+        // output does not depend on which came first.
         if (a->conn == 0)
-            return "error user " + words[1] + " is not connected";
+        {
+            a->heldPushes.push_back(textToSend);
+            return "ok";
+        }
         outlet_.sendText(a->conn, textToSend);
         return "ok";
     }

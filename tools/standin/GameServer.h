@@ -59,6 +59,8 @@ public:
         std::string fb, line, ig, whats;
         std::set<int> friends;
         int conn = 0; // the connection holding the session, 0 none
+        // Control pushes for the user while not connected, sent right after the next login's answer.
+        std::vector<std::string> heldPushes;
         std::string sid;
         int room = -1; // the game mode of the room the user is in
         int match = 0; // the match the user is in, 0 none

@@ -315,6 +315,7 @@ void CountUpGameLogic::calculateScore(int area, int number)
     if (dart_count >= 1 && dart_count <= 3)
         player->nowScore.setDart(dart_count, area, number);
     calculateScore(*player);
+    dartScored();
     if (dart_count == 3)
     {
         showScoreAnimation(*player);
@@ -464,6 +465,7 @@ void CountUpGameLogic::changePlayer()
     ++mNowPlayerIndex;
     dart_count = 1;
     engine::log("<%s> --resetDartCount--", mTag);
+    turnEnded();
     if (mNowPlayerIndex < mPlayerCount)
     {
         if (mSceneDelegate != nullptr)

@@ -76,7 +76,7 @@ public:
     // The steady lights of the thrower and round.
     void sendLEDCommand();
 
-private:
+protected:
     friend class RulesInstance<CountUpGameLogic>;
     CountUpGameLogic();
     ~CountUpGameLogic() override;
@@ -86,17 +86,12 @@ private:
     void calculateScore(int area, int number);
     // The running total rebuilt from the saved turns and the current one.
     void calculateScore(Player& player);
-    void showScoreAnimation(Player& player);
-    void savePlayerGloryNowRound();
-    void playAudio();
-    void changeRound();
-    void takeBackup();
     // Marks the round's target on the lights (does not send).
-    void sendLedUseScoreCommand();
-    void sendOneDartLedScript(int number);
-    void sendConnectScript();
-    void sendScript();
-    Player* playerAt(int index);
+    virtual void sendLedUseScoreCommand();
+    // A dart of a running round was taken (the fourth and later ones too, which count nothing).
+    virtual void dartScored() {}
+    // The turn is over: the next player's darts start from the first.
+    virtual void turnEnded() {}
     Player* currentPlayer();
 
     int mStandarScore = 0;
@@ -107,12 +102,24 @@ private:
     int nowRound = 1;
     int dart_count = 1;
     bool mErrorState = false;
-    std::vector<Player> mBackupPlayerList;
     CountUpSceneDelegate* mSceneDelegate = nullptr;
     CountUpCtrlDelegate* mCtrlDelegate = nullptr;
-    std::unique_ptr<bluetooth_plugin::CCBluetooth> mBluetooth;
     const char* mTag = "CountUpGameLogic";
     // Set when the last round is over; a finished game stays as it is until a restart, whatever the
     // round limit is set to afterwards.
     bool mGameOver = false;
+
+private:
+    void showScoreAnimation(Player& player);
+    void savePlayerGloryNowRound();
+    void playAudio();
+    void changeRound();
+    void takeBackup();
+    void sendOneDartLedScript(int number);
+    void sendConnectScript();
+    void sendScript();
+    Player* playerAt(int index);
+
+    std::vector<Player> mBackupPlayerList;
+    std::unique_ptr<bluetooth_plugin::CCBluetooth> mBluetooth;
 };

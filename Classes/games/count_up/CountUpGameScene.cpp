@@ -16,6 +16,7 @@
 #include "engine/Log.h"
 #include "games/count_up/CountUpGameControllLayer.h"
 #include "games/count_up/CountUpGameLogic.h"
+#include "games/count_up/CountUpScreenParts.h"
 #include "layouts/CountUpGameSceneLayout.h"
 #include "layouts/LayerPlayer1Layout.h"
 #include "setup/EndGameScene.h"
@@ -38,15 +39,9 @@ namespace
 constexpr float kTotalScoreFontSize = 273;
 constexpr float kCardShineInterval = 8.0f;
 constexpr float kBannerSeconds = 1.0f;
-constexpr float kTargetSeconds = 0.1f;
 constexpr float kEffectSeconds = 2.0f;
-constexpr float kMissionSeconds = 2.0f;
 constexpr float kResultsDelay = 2.0f;
 constexpr float kRestartFadeSeconds = 0.4f;
-
-// The round targets as the target view names them, rounds 1 to 9.
-constexpr const char* kCricketCountUpTargets[] = {"20", "19", "18", "17", "16", "15", "50", "Cricket"};
-constexpr const char* kHalfItTargets[] = {"15", "16", "DOUBLES", "17", "18", "TRIPLES", "19", "20", "BULL"};
 
 Player* playerAt(int index)
 {
@@ -322,12 +317,7 @@ void CountUpGameScene::updateRoundScreen()
 void CountUpGameScene::updateTargetScreen()
 {
     CountUpGameLogic* rules = CountUpGameLogic::getInstance();
-    const int round = rules->getNowRound();
-    const char* target = nullptr;
-    if (rules->getCountUpType() == CRICKET_COUNT_UP && round >= 1 && round <= 8)
-        target = kCricketCountUpTargets[round - 1];
-    else if (rules->getCountUpType() == HALF_IT && round >= 1 && round <= 9)
-        target = kHalfItTargets[round - 1];
+    const char* target = count_up_screen::targetText(rules->getCountUpType(), rules->getNowRound());
     if (!target)
         return;
     char text[48];
@@ -361,11 +351,7 @@ void CountUpGameScene::runChangeRoundAnimation(std::string title)
 {
     log("<%s> runChangeAnimation: %s", mTag, title.c_str());
     showBanner(L::kRoundAnimation, game_screen::roundBannerText(title));
-    if (Node* target = targetView())
-    {
-        target->stopAllActions();
-        target->runAction(ScaleTo::create(kTargetSeconds, 0));
-    }
+    count_up_screen::scaleTarget(targetView(), 0);
     updateTargetScreen();
     // Each banner has its own second: a newer one is not cut short by the older one's end.
     unschedule(&CountUpGameScene::roundAnimationEnd);
@@ -385,11 +371,7 @@ void CountUpGameScene::roundAnimationEnd(float)
 {
     if (Node* panel = panel3())
         panel->removeChildByName(L::kRoundAnimation, true);
-    if (Node* target = targetView())
-    {
-        target->stopAllActions();
-        target->runAction(ScaleTo::create(kTargetSeconds, 1.0f));
-    }
+    count_up_screen::scaleTarget(targetView(), 1.0f);
     runChangePlayerAnimation(0);
 }
 
@@ -420,20 +402,8 @@ void CountUpGameScene::showMissionView()
     const Player* player = playerAt(rules->getNowDartPlayerIndex());
     if (!player)
         return;
-    const Score& turn = player->nowScore;
-    const bool hit = turn.first_area != 0 || turn.first_score != 0 || turn.second_area != 0 || turn.second_score != 0 ||
-                     turn.third_area != 0 || turn.third_score != 0;
-    if (auto* image = ui::findNode<ui::ImageView>(root, L::kImageMission))
-        image->loadTexture(hit ? "Res/halfit/success.png" : "Res/halfit/fail.png");
-    if (!hit)
-        SoundEngine::getInstance()->playEffect("audio/bust.mp3");
-    Node* panel = ui::findNode<Node>(root, L::kPanelMission);
-    if (!panel)
-        return;
-    panel->setVisible(true);
-    // A later view restarts the two seconds.
-    unschedule("hide");
-    scheduleOnce([panel](float) { panel->setVisible(false); }, kMissionSeconds, "hide");
+    count_up_screen::showMission(this, ui::findNode<Node>(root, L::kPanelMission),
+                                 ui::findNode<Node>(root, L::kImageMission), player->nowScore);
 }
 
 // --- board error ----------------------------------------------------------------------------------

@@ -1,55 +1,183 @@
+// The online count-up rules: what a match over the network adds to the count-up rules and where it
+// differs.
 #include "online/matches/OnlineCountUpGameLogic.h"
 
+#include "board/LEDDelegate.h"
 #include "core/Context.h"
+#include "core/MyUtility.h"
+#include "engine/Log.h"
+#include "games/RulesInstance.h"
+#include "online/client/GameData.h"
 #include "online/matches/OnlineMatchPlayers.h"
+#include "online/matches/OnlineMatchRelay.h"
 
-#include <memory>
+#include <cstring>
 
 namespace
 {
-std::unique_ptr<OnlineCountUpGameLogic> instance;
-}
+constexpr int kTestTextChars = 9;
+constexpr int kBullRound = 9;
+} // namespace
 
 OnlineCountUpGameLogic* OnlineCountUpGameLogic::getInstance()
 {
-    if (!instance)
-        instance = std::make_unique<OnlineCountUpGameLogic>();
-    return instance.get();
+    return RulesInstance<OnlineCountUpGameLogic>::get();
 }
 
 void OnlineCountUpGameLogic::removeAllData()
 {
-    instance.reset();
+    RulesInstance<OnlineCountUpGameLogic>::discard();
+}
+
+void OnlineCountUpGameLogic::detachSceneDelegate(CountUpSceneDelegate* delegate)
+{
+    RulesInstance<OnlineCountUpGameLogic>::detach<CountUpSceneDelegate>(&OnlineCountUpGameLogic::mSceneDelegate,
+                                                                        delegate);
+}
+
+void OnlineCountUpGameLogic::detachCtrlDelegate(CountUpCtrlDelegate* delegate)
+{
+    RulesInstance<OnlineCountUpGameLogic>::detach<CountUpCtrlDelegate>(&OnlineCountUpGameLogic::mCtrlDelegate,
+                                                                       delegate);
+}
+
+void OnlineCountUpGameLogic::detachOnlineDelegate(OnlineCountUpSceneDelegate* delegate)
+{
+    RulesInstance<OnlineCountUpGameLogic>::detach(&OnlineCountUpGameLogic::onlineDelegate, delegate);
+}
+
+OnlineCountUpGameLogic::OnlineCountUpGameLogic()
+{
+    mTag = "OnlineCountUpGameLogic";
 }
 
 void OnlineCountUpGameLogic::init(int count, CountUpType type)
 {
-    countUpType = type;
-    if (!OnlineMatchPlayers::takeRoomPlayers("OnlineCountUpGameLogic"))
+    if (!OnlineMatchPlayers::takeRoomPlayers(mTag))
         count = 0;
-    setPlayerCount(count);
-    setStandardScore(0);
-    if (type == HALF_IT)
+    CountUpGameLogic::init(count, type);
+    matchStarted = false;
+}
+
+void OnlineCountUpGameLogic::setOnlineDelegate(OnlineCountUpSceneDelegate* delegate)
+{
+    onlineDelegate = delegate;
+}
+
+void OnlineCountUpGameLogic::startMatch()
+{
+    matchStarted = true;
+}
+
+bool OnlineCountUpGameLogic::isOwnTurn() const
+{
+    return OnlineMatchRelay::isOwnPlayer(mNowPlayerIndex);
+}
+
+bool OnlineCountUpGameLogic::isOpponentTurn() const
+{
+    return !mGameOver && OnlineMatchRelay::isOpponentPlayer(mNowPlayerIndex);
+}
+
+bool OnlineCountUpGameLogic::sendChangePlayer()
+{
+    // After the last round no button, timer or key may store another turn or end the match again.
+    if (mGameOver || nowRound > mTotalRound || !matchStarted || !isOwnTurn())
     {
-        totalRound = 9;
-        setStandardScore(40);
+        engine::log("<%s> no change of turn from this device now", mTag);
+        return false;
+    }
+    OnlineMatchRelay::sendGameAction(OnlineMatchRelay::kActionChange, 0, 0);
+    changePlayer();
+    return true;
+}
+
+void OnlineCountUpGameLogic::getOnlineData(GameData* data)
+{
+    if (data == nullptr)
+        return;
+    switch (data->getGameAction())
+    {
+    case OnlineMatchRelay::kActionChange:
+        // Even while this device shows a board error: dropping it would leave both devices waiting for
+        // the other's turn to end.
+        if (!mGameOver)
+            changePlayer();
+        break;
+    case OnlineMatchRelay::kActionDart:
+        filterScore(data->getArea(), data->getValue());
+        break;
+    default:
+        break;
     }
 }
 
-void OnlineCountUpGameLogic::setPlayerCount(int n)
+void OnlineCountUpGameLogic::sendAndScore(int area, int number)
 {
-    playerCount = n;
-    nowDartPlayerIndex = 0;
-    nowRound = 1;
+    OnlineMatchRelay::sendGameAction(OnlineMatchRelay::kActionDart, area, number);
+    filterScore(area, number);
 }
 
-void OnlineCountUpGameLogic::setStandardScore(int s)
+void OnlineCountUpGameLogic::onTest(const char* text)
 {
-    standarScore = s;
-    for (Player& player : Context::mPlayerList)
+    // A typed dart is the own user's: in the opponent's turn it would be scored for the opponent.
+    if (text == nullptr || !isOwnTurn())
+        return;
+    char buffer[kTestTextChars + 1] = {};
+    std::strncpy(buffer, text, kTestTextChars);
+    const std::vector<int> numbers = MyUtility::decodeScore_test(buffer);
+    if (numbers.size() < 2 || mErrorState || mGameOver || !matchStarted)
+        return;
+    if (!MyUtility::isBoardDart(numbers[0], numbers[1]))
     {
-        player.setStandardScore(s);
-        player.resetGlory();
-        player.doubleInDone = false;
+        engine::log("<%s> onTest: not a dart of the board: %d %d", mTag, numbers[0], numbers[1]);
+        return;
     }
+    sendAndScore(numbers[0], numbers[1]);
+}
+
+void OnlineCountUpGameLogic::onDataResult(unsigned char* data, int length)
+{
+    // During the opponent's turn the local board is not part of the match at all.
+    if (!isOwnTurn())
+        return;
+    const std::vector<int> result = MyUtility::decodeScore(data, length);
+    if (result.size() < 2)
+        return;
+    const int kind = result[0];
+    const int number = result[1];
+    if (kind == 99)
+    {
+        if (!mErrorState)
+            sendChangePlayer();
+        return;
+    }
+    if (kind > 0)
+    {
+        if (mErrorState || mGameOver || !matchStarted || !MyUtility::isBoardDart(kind, number))
+            return;
+        sendAndScore(kind, number);
+        return;
+    }
+    CountUpGameLogic::onDataResult(data, length);
+}
+
+void OnlineCountUpGameLogic::sendLedUseScoreCommand()
+{
+    // The bull round keeps the whole board in the thrower's colour, so both devices show whose turn it is.
+    if (mCountUpType == HALF_IT && nowRound == kBullRound)
+        return;
+    CountUpGameLogic::sendLedUseScoreCommand();
+}
+
+void OnlineCountUpGameLogic::dartScored()
+{
+    if (onlineDelegate != nullptr)
+        onlineDelegate->StartReciprocal();
+}
+
+void OnlineCountUpGameLogic::turnEnded()
+{
+    if (onlineDelegate != nullptr)
+        onlineDelegate->StopReciprocal();
 }

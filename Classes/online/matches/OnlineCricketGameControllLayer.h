@@ -41,6 +41,6 @@ protected:
     void rulesOnTest(const char* text) override;
     bool rulesGameOver() override;
     bool rulesOwnTurn() override;
-    bool movesStateButton() override { return false; }
+    bool stateButtonAtRightEdge() override { return false; }
     const char* helpKey() override;
 };

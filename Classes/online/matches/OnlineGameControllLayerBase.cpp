@@ -18,7 +18,7 @@ bool OnlineGameControllLayerBase::init()
 {
     if (!GameControllLayerBase::init())
         return false;
-    if (mStateBtn && movesStateButton())
+    if (mStateBtn && stateButtonAtRightEdge())
         mStateBtn->setPositionX(kStateButtonX);
     return true;
 }

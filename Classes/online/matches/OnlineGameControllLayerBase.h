@@ -19,9 +19,9 @@ protected:
     // Brings in the change button when this device's user throws; on the opponent's device nothing shows.
     void showOwnChangeButton();
     bool autoChangeOffered() override { return false; }
-    // Whether the connection indicator moves to the right edge, or stays where the layout puts it.
-    virtual bool movesStateButton() { return true; }
 
     // Whether the player now throwing is this device's user.
     virtual bool rulesOwnTurn() = 0;
+    // Whether the connection indicator moves to the right edge rather than staying where the layout has it.
+    virtual bool stateButtonAtRightEdge() { return true; }
 };

@@ -97,16 +97,12 @@ void OnlineGameOneLogic::startMatch()
 
 bool OnlineGameOneLogic::isOwnTurn() const
 {
-    if (nowPlayer < 0 || static_cast<size_t>(nowPlayer) >= Context::mPlayerList.size())
-        return false;
-    return OnlineMatchRelay::isOwnUser(Context::mPlayerList[static_cast<size_t>(nowPlayer)].userId);
+    return OnlineMatchRelay::isOwnPlayer(nowPlayer);
 }
 
 bool OnlineGameOneLogic::isOpponentTurn() const
 {
-    if (gameOver || nowPlayer < 0 || static_cast<size_t>(nowPlayer) >= Context::mPlayerList.size())
-        return false;
-    return OnlineMatchRelay::isOpponent(Context::mPlayerList[static_cast<size_t>(nowPlayer)].userId);
+    return !gameOver && OnlineMatchRelay::isOpponentPlayer(nowPlayer);
 }
 
 bool OnlineGameOneLogic::sendChangePlayer()

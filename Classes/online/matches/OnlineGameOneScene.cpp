@@ -1,9 +1,9 @@
 // The online 01 screen: building it from the layout, what the rules object shows, the banners and
 // effects, and the relay's side of the screen.
 #include "online/matches/OnlineGameOneScene.h"
+#include "online/matches/OnlineMatchScreenParts.h"
 
 #include "core/Context.h"
-#include "core/Language.h"
 #include "core/MyResources.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -11,9 +11,7 @@
 #include "layouts/Online01GameSceneLayout.h"
 #include "online/client/ExitGameProtocol.h"
 #include "online/client/GameData.h"
-#include "online/client/NetSprite.h"
 #include "online/client/OnlineCenter.h"
-#include "online/client/PictureAddress.h"
 #include "online/lobby/OnlineRoomScene.h"
 #include "online/matches/OnlineGameOneControllLayer.h"
 #include "online/matches/OnlineGameOneLogic.h"
@@ -37,7 +35,6 @@ constexpr float kRestartFadeSeconds = 0.4f;
 constexpr float kTestTimingSeconds = 3.0f;
 constexpr float kRetrySeconds = 2.0f;
 constexpr int kRoomMode = 0;
-constexpr const char* kDefaultPicture = "Res/online/uesr.jpg";
 
 Player* playerAt(int index)
 {
@@ -50,12 +47,6 @@ void setText(Node* root, const char* path, const std::string& text)
 {
     if (auto* label = root ? ui::findNode<ui::Text>(root, path) : nullptr)
         label->setString(text);
-}
-
-void setPicture(Node* root, const char* path, const std::string& picture)
-{
-    if (auto* image = root ? ui::findNode<ui::ImageView>(root, path) : nullptr)
-        image->loadTexture(picture);
 }
 
 OnlineGameOneLogic* rules()
@@ -113,55 +104,14 @@ bool OnlineGameOneScene::init()
     if (auto* total = ui::findNode<ui::Text>(root, L::kPlayerTotalScore))
         total->setFontSize(kTotalScoreFontSize);
 
-    for (int i = 0; i < match->getPlayerCount() && i < 2; ++i)
-    {
-        const Player* player = playerAt(i);
-        if (!player)
-            break;
-        if (Node* c = card(i))
-        {
-            setText(c, L::Card::kPlayerName, player->name);
-            setText(c, L::Card::kPlayerTotalScore, std::to_string(player->total_Score));
-            setPicture(c, L::Card::kImageLang, Language::getCountryIcon(player->lang));
-            showPicture(c, player->headIconUrl);
-        }
-        if (Node* ready = readyCard(i))
-        {
-            setText(ready, L::Ready::kTextName, player->name);
-            setPicture(ready, L::Ready::kImageLang, Language::getCountryIcon(player->lang));
-            setPicture(ready, L::Ready::kImageClass,
-                       MyResources::getRankingClassImage(static_cast<float>(player->ratingClass)));
-            char battles[48];
-            std::snprintf(battles, sizeof battles, "Battle total %02d", player->battleTotal);
-            setText(ready, L::Ready::kTextTotalBattle, battles);
-            showPicture(ready, player->headIconUrl);
-        }
-    }
+    Node* cards[2] = {card(0), card(1)};
+    Node* readyCards[2] = {readyCard(0), readyCard(1)};
+    online_match_screen::showPlayers(cards, readyCards, match->getPlayerCount());
     // The ready cards show until the start check passes.
     for (const char* hidden : {L::kPanel3, L::kPanelPlayer, L::kPlayerTotalScore})
         if (Node* node = ui::findNode<Node>(root, hidden))
             node->setVisible(false);
     return true;
-}
-
-void OnlineGameOneScene::showPicture(Node* c, const std::string& fileName)
-{
-    auto* frame = ui::findNode<ui::ImageView>(c, L::Card::kImageDef);
-    if (!frame)
-        return;
-    auto* icon = dynamic_cast<NetSprite*>(frame->getChildByName(L::kImageIcon));
-    if (!icon)
-    {
-        icon = NetSprite::create(kDefaultPicture);
-        if (!icon)
-            return;
-        icon->setName(L::kImageIcon);
-        icon->setImageContentSize(frame->getContentSize());
-        icon->setAnchorPoint(Vec2(0, 0));
-        icon->setPosition(Vec2(0, 0));
-        frame->addChild(icon);
-    }
-    icon->setFullImageUrl(PictureAddress::download(fileName), fileName);
 }
 
 Node* OnlineGameOneScene::sceneRoot() const
@@ -272,18 +222,7 @@ void OnlineGameOneScene::updateRoundScreen()
 void OnlineGameOneScene::changePlayer(int index)
 {
     log("<%s> changePlayer", mTag);
-    if (mLastPlayerIndex != -1)
-        if (Node* c = card(mLastPlayerIndex))
-            if (Node* bg = c->getChildByName(L::Card::kBg))
-                bg->setVisible(false);
-    if (Node* c = card(index))
-        if (Node* bg = c->getChildByName(L::Card::kBg))
-            bg->setVisible(true);
-    Node* root = sceneRoot();
-    const bool own = rules()->isOwnTurn();
-    setPicture(root, L::kBg, own ? "0524_VS_BG.png" : "0524_VS_BG_01.png");
-    if (Node* total = root ? root->getChildByName(L::kPlayerTotalScore) : nullptr)
-        total->setVisible(own);
+    online_match_screen::showTurn(sceneRoot(), card(mLastPlayerIndex), card(index), rules()->isOwnTurn());
     mLastPlayerIndex = index;
 }
 

@@ -100,8 +100,6 @@ private:
     engine::Node* panel3() const;
     engine::Node* card(int player) const;
     engine::Node* readyCard(int player) const;
-    // The user picture in a card's "image_def": made once, then asked for the player's picture.
-    void showPicture(engine::Node* card, const std::string& fileName);
     void showBanner(const char* name, engine::Node* text);
 
     const char* const mTag = "OnlineGameOneScene";

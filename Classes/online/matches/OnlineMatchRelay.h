@@ -29,7 +29,7 @@ public:
     static bool isOwnUser(int userId);
     // Whether `userId` is the opponent of the room record; false without a record.
     static bool isOpponent(int userId);
-    // The same for the player at `index` of the player list; false for an index outside it.
+    // The same for the player at `index` of the player list; false without one there.
     static bool isOwnPlayer(int index);
     static bool isOpponentPlayer(int index);
     // One game action for the opponent (or for `toUserId` when given), without an answer receiver.

@@ -17,9 +17,8 @@
 #include "online/matches/OnlineCricketGameControllLayer.h"
 #include "online/matches/OnlineCricketGameLogic.h"
 #include "online/matches/OnlineCricketScoreLayer.h"
-#include "online/matches/OnlineMatchCards.h"
+#include "online/matches/OnlineMatchScreenParts.h"
 #include "ui/FindNode.h"
-#include "ui/ImageView.h"
 #include "ui/LayoutLoader.h"
 
 #include <cstdio>
@@ -53,12 +52,6 @@ void setText(Node* root, const char* path, const std::string& text)
 {
     if (auto* label = root ? ui::findNode<ui::Text>(root, path) : nullptr)
         label->setString(text);
-}
-
-void setPicture(Node* root, const char* path, const std::string& picture)
-{
-    if (auto* image = root ? ui::findNode<ui::ImageView>(root, path) : nullptr)
-        image->loadTexture(picture);
 }
 
 OnlineCricketGameLogic* rules()
@@ -122,15 +115,12 @@ bool OnlineCricketGameScene::init()
     if (Node* holder = ui::findNode<Node>(root, L::kPanelScoreView))
         holder->addChild(mScoreLayer);
 
+    Node* cards[2] = {card(0), card(1)};
+    Node* readyCards[2] = {readyCard(0), readyCard(1)};
+    online_match_screen::showPlayers(cards, readyCards, match->getPlayerCount());
     for (int i = 0; i < match->getPlayerCount() && i < 2; ++i)
-    {
-        const Player* player = playerAt(i);
-        if (!player)
-            break;
-        online_match_cards::fillPlayerCard(card(i), *player);
-        log("<%s> Player_name%d :%s", mTag, i, player->name.c_str());
-        online_match_cards::fillReadyCard(readyCard(i), *player);
-    }
+        if (const Player* player = playerAt(i))
+            log("<%s> Player_name%d :%s", mTag, i, player->name.c_str());
     return true;
 }
 
@@ -289,14 +279,7 @@ void OnlineCricketGameScene::changePlayer(int index)
 {
     log("<%s> changePlayer", mTag);
     game_screen::removeSprite(mBullSprite);
-    if (mLastPlayerIndex != -1)
-        if (Node* c = card(mLastPlayerIndex))
-            if (Node* bg = c->getChildByName(L::Card::kBg))
-                bg->setVisible(false);
-    if (Node* c = card(index))
-        if (Node* bg = c->getChildByName(L::Card::kBg))
-            bg->setVisible(true);
-    setPicture(sceneRoot(), L::kBg, rules()->isOwnTurn() ? "0524_VS_BG.png" : "0524_VS_BG_01.png");
+    online_match_screen::showTurn(sceneRoot(), card(mLastPlayerIndex), card(index), rules()->isOwnTurn());
     mLastPlayerIndex = index;
 }
 

@@ -2,15 +2,11 @@
 // to the stand-in server: one relayed dart of the opponent from the pushed text to the lights and the
 // screen updated, and one own dart from the board message to its game action handed to the socket and
 // the screen updated.
+#include "OnlineBenchMatch.h"
 #include "ScreenBenchEnvironment.h"
-#include "net/Endpoints.h"
-#include "net/EventQueue.h"
-#include "net/WebSocket.h"
-#include "online/client/LoginProtocol.h"
 #include "online/client/OnlineCenter.h"
 #include "online/matches/OnlineCricketGameLogic.h"
 #include "online/matches/OnlineCricketGameScene.h"
-#include "support/StandinServer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,48 +15,27 @@
 namespace
 {
 
-const std::string kCricketRoom =
-    R"({"ActionId":3001,"ErrorCode":0,"battleinfo":{"masterId":1,"rtc_roomID":"r","gameMode":1,"gameType":0,)"
-    R"("FirstAttackUser":{"UserID":1,"NickName":"Ann"},"LastAttackUser":{"UserID":2,"NickName":"Bob"}}})";
-
 class CricketMatch : public ScreenBenchEnvironment
 {
 public:
     ~CricketMatch()
     {
         OnlineCricketGameLogic::removeAllData();
-        engine::Director::reset();
-        OnlineCenter::purge();
-        net::EventQueue::instance().clear();
-        net::EventQueue::instance().setHeld(false);
-        net::Endpoints::setGameServer("");
+        online_bench::endSession();
     }
 
     // Logged in as Ann, who throws first against Bob; the match screen entered and started. Null when the
     // stand-in server could not be reached.
     OnlineCricketGameLogic* start()
     {
-        if (!server.ok() || server.control("account ann@x pw Ann A1") != "ok 1")
+        if (!online_bench::login(server, online_bench::room(1, 0)))
             return nullptr;
-        net::EventQueue::instance().setHeld(true);
-        net::Endpoints::setGameServer(server.url());
-        OnlineCenter* client = OnlineCenter::getInstance();
-        auto* login = new LoginProtocol();
-        login->setAccount("ann@x");
-        login->setPwd("pw");
-        client->login(login, nullptr);
-        const bool answered = net::EventQueue::instance().deliverUntil(
-            net::WebSocket::kChannel, [](const net::Event& e) { return e.kind == net::Event::Kind::Message; },
-            std::chrono::seconds(5));
-        if (!answered || !client->IsLogin())
-            return nullptr;
-        client->receive(kCricketRoom, false);
         OnlineCricketGameLogic::removeAllData();
         OnlineCricketGameLogic* rules = OnlineCricketGameLogic::getInstance();
         rules->init(CRICKET_STANDARD, 2);
         show(OnlineCricketGameScene::createScene());
         frames(3);
-        client->receive(R"({"ActionId":3004,"ErrorCode":0,"fromUserId":2,"gameAction":1})", false);
+        online_bench::opponentReady();
         frames(330); // the start check at 5 s and the opening banners
         forget();
         return rules->isMatchStarted() ? rules : nullptr;

@@ -53,6 +53,8 @@
 #include "layouts/OnlineAddGuestSceneLayout.h"
 #include "layouts/OnlineAlertDailogLayerLayout.h"
 #include "layouts/OnlineCountUpGameSceneLayout.h"
+#include "layouts/OnlineCricketGameSceneLayout.h"
+#include "layouts/OnlineCricketScoreLayerLayout.h"
 #include "layouts/OnlineMenuLayerLayout.h"
 #include "layouts/OnlineMenuSceneLayout.h"
 #include "layouts/OnlineMyPageFriendLayerLayout.h"
@@ -159,6 +161,8 @@ const std::vector<LayoutContract>& allLayoutContracts()
         InviteBattle::kContractResult,
         Online01GameScene::kContract,
         OnlineCountUpGameScene::kContract,
+        OnlineCricketGameScene::kContract,
+        OnlineCricketScoreLayer::kContract,
     };
     return contracts;
 }

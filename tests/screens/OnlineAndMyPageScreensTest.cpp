@@ -14,7 +14,6 @@
 #include "online/lobby/OnlineMenuScene.h"
 #include "online/lobby/OnlineRoomScene.h"
 #include "online/lobby/TitleBackScreen.h"
-#include "online/matches/OnlineCricketGameScene.h"
 #include "players/MyPageScene.h"
 #include "support/HostScreenTest.h"
 #include "support/TestEnvironment.h"
@@ -102,48 +101,6 @@ TEST_F(HomeBound, TheLoginChoiceKeepsTheModeItWasGiven)
         auto* screen = dynamic_cast<OnlineLoginRegisterScene*>(scene()->getChildren().front());
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->getLoginMode(), mode);
-    }
-}
-
-// Screens that show only a title so far: each carries the overlay and its back button leads to the room
-// of its mode. The 01 match screen has its own ways back, tested with the match.
-TEST_F(HomeBound, TitleScreensLeadBackWhereTheyBelong)
-{
-    struct Case
-    {
-        const char* name;
-        std::function<Scene*()> make;
-        const char* title;
-        std::function<bool(Node*)> isBackTarget;
-    };
-    auto isRoom = [](int mode)
-    {
-        return [mode](Node* n)
-        {
-            auto* screen = dynamic_cast<OnlineRoomScene*>(n);
-            return screen && screen->getGameMode() == mode;
-        };
-    };
-    const std::vector<Case> cases{
-        {"cricket match", [] { return OnlineCricketGameScene::createScene(); }, "STANDARD CRICKET", isRoom(1)},
-    };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        director()->replaceScene(c.make());
-        frames(2);
-        sounds();
-        auto* screen = dynamic_cast<TitleBackScreen*>(scene()->getChildren().front());
-        ASSERT_NE(screen, nullptr);
-        Node* root = screen->getChildByName(layouts::TitleBackScene::kRoot);
-        ASSERT_NE(root, nullptr);
-        EXPECT_EQ(ui::findNode<Node>(root, layouts::TitleBackScene::kTextTitle)->getDescriptionText(), c.title);
-        EXPECT_NE(screen->getChildByName("BleCtrlLayer"), nullptr);
-        ASSERT_TRUE(tap(ui::findNode<Node>(root, layouts::TitleBackScene::kButtonBack)));
-        EXPECT_EQ(sounds(), std::vector<std::string>{"audio/back_listdemo.mp3"});
-        step(0.5);
-        ASSERT_FALSE(scene()->getChildren().empty());
-        EXPECT_TRUE(c.isBackTarget(scene()->getChildren().front()));
     }
 }
 

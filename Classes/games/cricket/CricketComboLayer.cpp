@@ -44,6 +44,11 @@ const char* CricketComboLayer::pictureOf(int area, int score)
 
 bool CricketComboLayer::init()
 {
+    return initWithTurn(CricketGameLogic::getInstance()->getNowScore());
+}
+
+bool CricketComboLayer::initWithTurn(const Score& turn)
+{
     if (!ui::Layout::init())
         return false;
     log("<%s> init", mTag);
@@ -52,7 +57,6 @@ bool CricketComboLayer::init()
     Node* root = ui::LayoutLoader::loadSized(L::kFile);
     addChild(root);
 
-    const Score turn = CricketGameLogic::getInstance()->getNowScore();
     const int areas[] = {turn.first_area, turn.second_area, turn.third_area};
     const int scores[] = {turn.first_score, turn.second_score, turn.third_score};
     ui::ImageView** views[] = {&mCombo1, &mCombo2, &mCombo3};

@@ -2,6 +2,7 @@
 // the whole screen, for a turn of five marks or more.
 #pragma once
 
+#include "core/Score.h"
 #include "engine/Ref.h"
 #include "ui/ImageView.h"
 #include "ui/Layout.h"
@@ -12,7 +13,11 @@ public:
     // Null when the layout cannot be loaded.
     static CricketComboLayer* create();
 
+    CricketComboLayer() = default;
+    // The Cricket rules object's current turn.
     bool init() override;
+    // The three darts of `turn`, read once: later changes of the turn do not reach the display.
+    bool initWithTurn(const Score& turn);
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
 
@@ -21,6 +26,9 @@ public:
 
     // The big picture of one stored dart (area, score).
     static const char* pictureOf(int area, int score);
+
+protected:
+    explicit CricketComboLayer(const char* tag) : mTag(tag) {}
 
 private:
     engine::ui::ImageView* mCombo1 = nullptr;

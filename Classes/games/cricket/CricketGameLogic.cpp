@@ -329,6 +329,7 @@ void CricketGameLogic::calculateScoreTest(int a, int s, bool innerBull)
         setRoundItem(0);
         if (sceneDelegate != nullptr)
             sceneDelegate->closeScoreArea(s);
+        targetDartMarked();
         calculateScore(a, s);
         return;
     }
@@ -369,6 +370,7 @@ void CricketGameLogic::calculateScoreTest(int a, int s, bool innerBull)
         if (sceneDelegate != nullptr)
             sceneDelegate->updateScoreScreen(s);
     }
+    targetDartMarked();
     calculateScore(a - base, s);
 }
 
@@ -481,6 +483,7 @@ void CricketGameLogic::calculateScore(int m, int s)
         }
     }
 
+    dartScored();
     if (sceneDelegate != nullptr)
     {
         sceneDelegate->updateRoundListScreen(p);
@@ -605,6 +608,7 @@ void CricketGameLogic::changePlayer()
     };
     advance();
     dart_count = 1;
+    turnEnded();
     while (!isThrowing(nowPlayer))
         advance();
 
@@ -658,6 +662,7 @@ void CricketGameLogic::endGame()
     if (gameOver)
         return;
     gameOver = true;
+    turnEnded();
     engine::log("<%s> game over in round %d", tag, nowRound + 1);
     savePlayerGloryNowRound(nowRound);
     savePlayerRoundScore();

@@ -103,10 +103,18 @@ public:
     // A dart as the board decodes it: kind 1 to 5, number 1 to 20 or 50.
     void filterScore(int kind, int number);
 
-private:
+protected:
     friend class RulesInstance<CricketGameLogic>;
     CricketGameLogic();
     ~CricketGameLogic() override;
+
+    // The steps that a match played over the network adds to these rules; offline there are none.
+    // After a dart on a target (dead or not) has been marked, before it is scored:
+    virtual void targetDartMarked() {}
+    // After a dart has been scored, before the screen shows it:
+    virtual void dartScored() {}
+    // Once the turn is over: at the change of player, before the next one is announced, and at the end.
+    virtual void turnEnded() {}
 
     void setPlayerCount(int n);
     void resetPlayerNowScore();

@@ -14,6 +14,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
+#include "games/cricket/CricketBoardParts.h"
 #include "games/cricket/CricketGameControllLayer.h"
 #include "games/cricket/CricketGameLogic.h"
 #include "games/cricket/CricketScoreLayer.h"
@@ -220,30 +221,9 @@ void CricketGameScene::updateRoundListScreen(int index)
     if (!root)
         return;
     log("<%s>set round title", mTag);
-    const std::vector<Round_item>& turns = CricketGameLogic::getInstance()->getPlayerRoundList(index);
-    const int n = static_cast<int>(turns.size());
     // With fewer than five turns the first rows fill up in order; after that the rows scroll.
-    const int first = std::max(0, n - L::kRowCount);
-    for (int k = 0; k < L::kRowCount && first + k < n; ++k)
-    {
-        const Round_item& turn = turns[static_cast<size_t>(first + k)];
-        if (auto* label = dynamic_cast<ui::Text*>(ui::lookupNode(root, L::kRoundTitleRows[k])))
-            label->setString("R" + std::to_string(first + k + 1));
-        Node* row = ui::lookupNode(root, L::kRoundScoreRows[k]);
-        if (!row)
-            continue;
-        const int marks[] = {turn.first_count, turn.second_count, turn.third_count};
-        for (int d = 0; d < 3; ++d)
-        {
-            auto* area = dynamic_cast<ui::Layout*>(row->getChildByName(L::kAreas[d]));
-            if (!area)
-                continue;
-            if (const char* picture = smallPicture(marks[d]))
-                area->setBackGroundImage(picture);
-            else
-                area->removeBackGroundImage();
-        }
-    }
+    cricket_board::showTurnRecords(root, L::kRoundTitleRows, L::kRoundScoreRows, L::kAreas, L::kRowCount,
+                                   CricketGameLogic::getInstance()->getPlayerRoundList(index), smallPicture);
 }
 
 void CricketGameScene::updateResultScreen(int index)

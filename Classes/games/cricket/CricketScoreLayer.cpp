@@ -3,6 +3,7 @@
 
 #include "core/Context.h"
 #include "engine/Log.h"
+#include "games/cricket/CricketBoardParts.h"
 #include "games/cricket/CricketGameLogic.h"
 #include "ui/ImageView.h"
 #include "ui/LayoutLoader.h"
@@ -19,17 +20,6 @@ constexpr const char* kRoot = "ScoreLayer";
 constexpr const char* kClosedPicture = "Res/cricket/cricket_normal_3count_close.png";
 const Color4B kHeaderOpen(255, 255, 255, 255);
 const Color4B kHeaderClosed(128, 128, 128, 255);
-
-// The slot name of a target ("20" .. "15", "bull"), or null for a number that is not a target.
-const char* targetName(int target)
-{
-    static const char* const numbers[] = {"15", "16", "17", "18", "19", "20"};
-    if (target >= 15 && target <= 20)
-        return numbers[target - 15];
-    if (target == 25 || target == 50)
-        return "bull";
-    return nullptr;
-}
 
 bool isSpoiler(int player)
 {
@@ -102,16 +92,13 @@ void CricketScoreLayer::updataAllScoreArea()
             const int marks = spoiler ? 3 : areas[i].getAreaCount(target);
             if (marks < 3)
                 closedByAll[t] = false;
-            auto* image =
-                col ? dynamic_cast<ui::ImageView*>(col->getChildByName(std::string("score_") + targetName(target)))
-                    : nullptr;
-            if (image)
+            if (ui::ImageView* image = cricket_board::cell(col, target))
                 image->loadTexture(pictureOf(marks));
         }
     }
     for (int target : OpenArea::kTargets)
     {
-        auto* header = dynamic_cast<ui::Text*>(root->getChildByName(std::string("Text_") + targetName(target)));
+        ui::Text* header = cricket_board::header(root, target);
         Node* line = header ? header->getChildByName("line") : nullptr;
         if (!line)
             continue;
@@ -145,8 +132,7 @@ void CricketScoreLayer::updataSpoiler()
 
 void CricketScoreLayer::updataScoreArea(int target)
 {
-    const char* name = targetName(target);
-    if (!name)
+    if (!cricket_board::targetName(target))
         return;
     const int number = target == 50 ? 25 : target;
     std::vector<OpenArea>& areas = CricketGameLogic::getInstance()->getAreaList();
@@ -155,28 +141,25 @@ void CricketScoreLayer::updataScoreArea(int target)
         const int marks = areas[i].getAreaCount(number);
         log("<%s> updataScoreArea areaCount:%d", tag, marks);
         Node* col = column(static_cast<int>(i));
-        if (auto* image =
-                col ? dynamic_cast<ui::ImageView*>(col->getChildByName(std::string("score_") + name)) : nullptr)
+        if (ui::ImageView* image = cricket_board::cell(col, number))
             image->loadTexture(pictureOf(marks));
     }
 }
 
 void CricketScoreLayer::closeScoreArea(int target)
 {
-    const char* name = targetName(target);
     Node* root = board();
-    if (!name || !root)
+    if (!cricket_board::targetName(target) || !root)
         return;
     log("<%s> closeScoreArea score:%d", tag, target);
     const int players = static_cast<int>(Context::mPlayerList.size());
     for (int i = 0; i < players; ++i)
     {
         Node* col = column(i);
-        if (auto* image =
-                col ? dynamic_cast<ui::ImageView*>(col->getChildByName(std::string("score_") + name)) : nullptr)
+        if (ui::ImageView* image = cricket_board::cell(col, target))
             image->loadTexture(kClosedPicture);
     }
-    auto* header = dynamic_cast<ui::Text*>(root->getChildByName(std::string("Text_") + name));
+    ui::Text* header = cricket_board::header(root, target);
     if (Node* line = header ? header->getChildByName("line") : nullptr)
     {
         header->setTextColor(kHeaderClosed);

@@ -1,35 +1,200 @@
+// The online Cricket rules: what a match over the network adds to the Cricket rules and where it differs.
 #include "online/matches/OnlineCricketGameLogic.h"
 
 #include "core/Context.h"
+#include "core/MyUtility.h"
+#include "engine/Log.h"
+#include "games/RulesInstance.h"
+#include "online/client/GameData.h"
 #include "online/matches/OnlineMatchPlayers.h"
+#include "online/matches/OnlineMatchRelay.h"
 
-#include <memory>
+#include <cstring>
 
 namespace
 {
-std::unique_ptr<OnlineCricketGameLogic> instance;
-}
+constexpr int kTestTextChars = 9;
+constexpr int kRounds = 20;
+constexpr int kMprTargets = 6;
+} // namespace
 
 OnlineCricketGameLogic* OnlineCricketGameLogic::getInstance()
 {
-    if (!instance)
-        instance = std::make_unique<OnlineCricketGameLogic>();
-    return instance.get();
+    return RulesInstance<OnlineCricketGameLogic>::get();
 }
 
 void OnlineCricketGameLogic::removeAllData()
 {
-    instance.reset();
+    RulesInstance<OnlineCricketGameLogic>::discard();
+}
+
+void OnlineCricketGameLogic::detachSceneDelegate(CricketGameSceneDelegate* delegate)
+{
+    RulesInstance<OnlineCricketGameLogic>::detach<CricketGameSceneDelegate>(&OnlineCricketGameLogic::sceneDelegate,
+                                                                            delegate);
+}
+
+void OnlineCricketGameLogic::detachCtrlDelegate(CricketGameCtrlDelegate* delegate)
+{
+    RulesInstance<OnlineCricketGameLogic>::detach<CricketGameCtrlDelegate>(&OnlineCricketGameLogic::ctrlDelegate,
+                                                                           delegate);
+}
+
+void OnlineCricketGameLogic::detachOnlineDelegate(OnlineCricketSceneDelegate* delegate)
+{
+    RulesInstance<OnlineCricketGameLogic>::detach(&OnlineCricketGameLogic::onlineDelegate, delegate);
+}
+
+OnlineCricketGameLogic::OnlineCricketGameLogic()
+{
+    tag = "OnlineCricketGameLogic";
 }
 
 void OnlineCricketGameLogic::init(CricketGameType type, int count)
 {
-    if (!OnlineMatchPlayers::takeRoomPlayers("OnlineCricketGameLogic"))
+    if (!OnlineMatchPlayers::takeRoomPlayers(tag))
         count = 0;
-    playerCount = count;
+    total_Round = kRounds;
+    CricketGameLogic::init(type, count);
+    matchStarted = false;
+}
+
+void OnlineCricketGameLogic::setOnlineDelegate(OnlineCricketSceneDelegate* delegate)
+{
+    onlineDelegate = delegate;
+}
+
+void OnlineCricketGameLogic::setStandardScore(int score)
+{
+    standardScore = score;
     for (Player& player : Context::mPlayerList)
-        player.total_Score = 0;
-    areaList.assign(static_cast<size_t>(count), OpenArea());
-    total_Round = 20;
-    gameType = type;
+        player.setStandardScore(score);
+}
+
+void OnlineCricketGameLogic::startMatch()
+{
+    matchStarted = true;
+}
+
+bool OnlineCricketGameLogic::isOwnTurn() const
+{
+    return OnlineMatchRelay::isOwnPlayer(nowPlayer);
+}
+
+bool OnlineCricketGameLogic::isOpponentTurn() const
+{
+    return !gameOver && OnlineMatchRelay::isOpponentPlayer(nowPlayer);
+}
+
+bool OnlineCricketGameLogic::sendChangePlayer()
+{
+    if (gameOver || !matchStarted || !isOwnTurn())
+    {
+        engine::log("<%s> no change of turn from this device now", tag);
+        return false;
+    }
+    OnlineMatchRelay::sendGameAction(OnlineMatchRelay::kActionChange, 0, 0);
+    changePlayer();
+    return true;
+}
+
+void OnlineCricketGameLogic::getOnlineData(GameData* data)
+{
+    if (data == nullptr)
+        return;
+    switch (data->getGameAction())
+    {
+    case OnlineMatchRelay::kActionChange:
+        engine::log("Change Player");
+        // Even while this device shows a board error: dropping it would leave both devices waiting for the
+        // other's turn to end.
+        if (!gameOver)
+            changePlayer();
+        break;
+    case OnlineMatchRelay::kActionDart:
+        engine::log("Get Darts");
+        filterScore(data->getArea(), data->getValue());
+        break;
+    default:
+        break;
+    }
+}
+
+void OnlineCricketGameLogic::throwOwnDart(int kind, int number, const char* from)
+{
+    if (gameOver || !matchStarted || errorState || dart_count > 3 || !isOwnTurn())
+        return;
+    // Only what the board itself could report is a dart: anything else would mark a target that does not
+    // exist or mark it more than three times at once.
+    if (!MyUtility::isBoardDart(kind, number))
+    {
+        engine::log("<%s> %s: not a dart of the board: %d %d", tag, from, kind, number);
+        return;
+    }
+    OnlineMatchRelay::sendGameAction(OnlineMatchRelay::kActionDart, kind, number);
+    filterScore(kind, number);
+}
+
+void OnlineCricketGameLogic::onTest(const char* text)
+{
+    if (text == nullptr || !isOwnTurn() || dart_count > 3)
+        return;
+    engine::log("======>%s", text);
+    char buffer[kTestTextChars + 1] = {};
+    std::strncpy(buffer, text, kTestTextChars);
+    const std::vector<int> numbers = MyUtility::decodeScore_test(buffer);
+    if (numbers.size() < 2)
+        return;
+    throwOwnDart(numbers[0], numbers[1], "onTest");
+}
+
+void OnlineCricketGameLogic::onDataResult(unsigned char* data, int length)
+{
+    // During the opponent's turn the local board is not part of the match at all.
+    if (!isOwnTurn())
+        return;
+    engine::log("<%s> onDataResult", tag);
+    const std::vector<int> result = MyUtility::decodeScore(data, length);
+    if (result.size() < 2)
+        return;
+    const int kind = result[0];
+    if (kind == 99)
+    {
+        if (!errorState)
+            sendChangePlayer();
+        return;
+    }
+    if (kind > 0)
+    {
+        throwOwnDart(kind, result[1], "onDataResult");
+        return;
+    }
+    CricketGameLogic::onDataResult(data, length);
+}
+
+void OnlineCricketGameLogic::targetDartMarked()
+{
+    if (mprRound != 0 || playerCount < 2)
+        return;
+    int closedByAll = 0;
+    for (int target : OpenArea::kTargets)
+        if (closedCount(target) >= playerCount)
+            ++closedByAll;
+    if (closedByAll == kMprTargets)
+    {
+        mprRound = nowRound;
+        engine::log("<%s> MPR round:%d", tag, mprRound);
+    }
+}
+
+void OnlineCricketGameLogic::dartScored()
+{
+    if (onlineDelegate != nullptr)
+        onlineDelegate->StartReciprocal();
+}
+
+void OnlineCricketGameLogic::turnEnded()
+{
+    if (onlineDelegate != nullptr)
+        onlineDelegate->StopReciprocal();
 }

@@ -164,6 +164,7 @@ private:
             ended_ = true;
             if (conn_ != 0)
             {
+                std::cerr << "darts-game-server: connection " << conn_ << " ended: " << ec.message() << '\n';
                 hub_.remove(conn_);
                 hub_.server().closed(conn_);
             }

@@ -52,6 +52,7 @@
 #include "layouts/Online01GameSceneLayout.h"
 #include "layouts/OnlineAddGuestSceneLayout.h"
 #include "layouts/OnlineAlertDailogLayerLayout.h"
+#include "layouts/OnlineEndGameSceneLayout.h"
 #include "layouts/OnlineMenuLayerLayout.h"
 #include "layouts/OnlineMenuSceneLayout.h"
 #include "layouts/OnlineMyPageFriendLayerLayout.h"
@@ -157,6 +158,7 @@ const std::vector<LayoutContract>& allLayoutContracts()
         InviteBattle::kContractPractice,
         InviteBattle::kContractResult,
         Online01GameScene::kContract,
+        OnlineEndGameScene::kContract,
     };
     return contracts;
 }

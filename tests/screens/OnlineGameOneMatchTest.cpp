@@ -14,6 +14,7 @@
 #include "online/matches/OnlineGameOneControllLayer.h"
 #include "online/matches/OnlineGameOneLogic.h"
 #include "online/matches/OnlineGameOneScene.h"
+#include "online/results/OnlineEndGameScene.h"
 #include "support/OnlineMatchFixture.h"
 #include "ui/FindNode.h"
 #include "ui/ImageView.h"
@@ -439,7 +440,7 @@ TEST_F(OnlineGameOneMatch, ASessionTheServerEndsShowsOnlyTheClientsBox)
     EXPECT_FALSE(hasBox());
 }
 
-TEST_F(OnlineGameOneMatch, AFinishedMatchEndsOnceAndLeavesForTheRoom)
+TEST_F(OnlineGameOneMatch, AFinishedMatchEndsOnceAndLeavesForTheResults)
 {
     startedMatch();
     // Down to 40 with a bust-free path, then the finish.
@@ -454,13 +455,13 @@ TEST_F(OnlineGameOneMatch, AFinishedMatchEndsOnceAndLeavesForTheRoom)
     step(2.1);
     const Frames leaving = sentAfter(1);
     ASSERT_FALSE(leaving.empty());
-    EXPECT_EQ(leaving.front(), "ActionId=3005") << "the server is told before the room asks for its members";
-    auto* room = running<OnlineRoomScene>();
-    ASSERT_NE(room, nullptr);
-    EXPECT_EQ(room->getGameMode(), 0);
+    EXPECT_EQ(leaving.front().rfind("ActionId=3006&gameMode=0&gameType=0&", 0), 0u) << leaving.front();
+    auto* results = running<OnlineEndGameScene>();
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(results->getGameMode(), 0);
 }
 
-TEST_F(OnlineGameOneMatch, AWhole701MatchRunsItsFifteenRoundsOnTheScreenAndLeavesForTheRoom)
+TEST_F(OnlineGameOneMatch, AWhole701MatchRunsItsFifteenRoundsOnTheScreenAndLeavesForTheResults)
 {
     enterMatch(kMe, kThem, kMe, kMe, 1);
     frames(2);
@@ -489,10 +490,10 @@ TEST_F(OnlineGameOneMatch, AWhole701MatchRunsItsFifteenRoundsOnTheScreenAndLeave
         EXPECT_EQ(p.roundScores.size(), 15u);
     const Frames leaving = sentAfter(1);
     ASSERT_FALSE(leaving.empty());
-    EXPECT_EQ(leaving.front(), "ActionId=3005");
-    auto* room = running<OnlineRoomScene>();
-    ASSERT_NE(room, nullptr);
-    EXPECT_EQ(room->getGameMode(), 0);
+    EXPECT_EQ(leaving.front().rfind("ActionId=3006&gameMode=0&gameType=0&", 0), 0u) << "701 uploads as type 0";
+    auto* results = running<OnlineEndGameScene>();
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(results->getGameType(), 0);
 }
 
 // --- the screen as the match goes on ----------------------------------------------------------------

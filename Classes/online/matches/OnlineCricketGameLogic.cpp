@@ -33,3 +33,12 @@ void OnlineCricketGameLogic::init(CricketGameType type, int count)
     total_Round = 20;
     gameType = type;
 }
+
+std::vector<Round_item>& OnlineCricketGameLogic::getPlayerRoundList(int player)
+{
+    if (player < 0)
+        player = 0;
+    if (static_cast<size_t>(player) >= roundList.size())
+        roundList.resize(static_cast<size_t>(player) + 1);
+    return roundList[static_cast<size_t>(player)];
+}

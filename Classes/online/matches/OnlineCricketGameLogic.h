@@ -3,6 +3,7 @@
 
 #include "games/cricket/CricketGameType.h"
 #include "games/cricket/OpenArea.h"
+#include "games/cricket/Round_item.h"
 
 #include <vector>
 
@@ -20,10 +21,18 @@ public:
     int getTotalRound() const { return total_Round; }
     CricketGameType getGameType() const { return gameType; }
     std::vector<OpenArea>& getAreaList() { return areaList; }
+    // What the results read: a player's turn records, the round in which six targets were first closed by
+    // both (0 until then), and the player who won by closing every target (-1: none, or the round limit).
+    std::vector<Round_item>& getPlayerRoundList(int player);
+    int getMPRRound() const { return mprRound; }
+    int getWinner() { return winner; }
 
 private:
     int total_Round = 20;
     int playerCount = 0;
     CricketGameType gameType = CRICKET_STANDARD;
     std::vector<OpenArea> areaList;
+    std::vector<std::vector<Round_item>> roundList;
+    int mprRound = 0;
+    int winner = -1;
 };

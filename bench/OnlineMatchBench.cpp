@@ -3,6 +3,7 @@
 // 180, and below it where the hint table is read), and one own dart from the board message to its game
 // action handed to the socket and the screen updated.
 #include "ScreenBenchEnvironment.h"
+#include "StandinLogin.h"
 #include "core/Context.h"
 #include "net/Endpoints.h"
 #include "net/EventQueue.h"
@@ -49,18 +50,9 @@ public:
     {
         if (!server.ok() || server.control("account ann@x pw Ann A1") != "ok 1")
             return nullptr;
-        net::EventQueue::instance().setHeld(true);
-        net::Endpoints::setGameServer(server.url());
-        OnlineCenter* client = OnlineCenter::getInstance();
-        auto* login = new LoginProtocol();
-        login->setAccount("ann@x");
-        login->setPwd("pw");
-        client->login(login, nullptr);
-        const bool answered = net::EventQueue::instance().deliverUntil(
-            net::WebSocket::kChannel, [](const net::Event& e) { return e.kind == net::Event::Kind::Message; },
-            std::chrono::seconds(5));
-        if (!answered || !client->IsLogin())
+        if (!loginToStandin(server, "ann@x"))
             return nullptr;
+        OnlineCenter* client = OnlineCenter::getInstance();
         client->receive(kRoom, false);
         OnlineGameOneLogic::removeAllData();
         OnlineGameOneLogic* rules = OnlineGameOneLogic::getInstance();

@@ -2,6 +2,7 @@
 // server: createScene with its ranking, rows, marks per round over twenty turns each and the upload frame
 // handed to the socket.
 #include "ScreenBenchEnvironment.h"
+#include "StandinLogin.h"
 #include "core/Context.h"
 #include "net/Endpoints.h"
 #include "net/EventQueue.h"
@@ -46,18 +47,9 @@ public:
     {
         if (!server.ok() || server.control("account ann@x pw Ann A1") != "ok 1")
             return false;
-        net::EventQueue::instance().setHeld(true);
-        net::Endpoints::setGameServer(server.url());
-        OnlineCenter* client = OnlineCenter::getInstance();
-        auto* login = new LoginProtocol();
-        login->setAccount("ann@x");
-        login->setPwd("pw");
-        client->login(login, nullptr);
-        const bool answered = net::EventQueue::instance().deliverUntil(
-            net::WebSocket::kChannel, [](const net::Event& e) { return e.kind == net::Event::Kind::Message; },
-            std::chrono::seconds(5));
-        if (!answered || !client->IsLogin())
+        if (!loginToStandin(server, "ann@x"))
             return false;
+        OnlineCenter* client = OnlineCenter::getInstance();
         client->receive(room(0), false);
         OnlineCricketGameLogic::removeAllData();
         OnlineCricketGameLogic* rules = OnlineCricketGameLogic::getInstance();

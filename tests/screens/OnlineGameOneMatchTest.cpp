@@ -70,6 +70,17 @@ protected:
         screen = running<OnlineGameOneScene>();
         ASSERT_NE(screen, nullptr);
     }
+    // The finished match has gone on to the results of (0, 0), which uploaded the own result first.
+    void expectResults()
+    {
+        const Frames leaving = sentAfter(1);
+        ASSERT_FALSE(leaving.empty());
+        EXPECT_EQ(leaving.front().rfind("ActionId=3006&gameMode=0&gameType=0&", 0), 0u) << leaving.front();
+        auto* results = running<OnlineEndGameScene>();
+        ASSERT_NE(results, nullptr);
+        EXPECT_EQ(results->getGameMode(), 0);
+        EXPECT_EQ(results->getGameType(), 0);
+    }
     // A match that has passed this device's start check: I throw first unless told.
     void startedMatch(bool iThrowFirst = true)
     {
@@ -453,12 +464,7 @@ TEST_F(OnlineGameOneMatch, AFinishedMatchEndsOnceAndLeavesForTheResults)
     EXPECT_FALSE(rules()->sendChangePlayer());
     EXPECT_TRUE(sentNow().empty());
     step(2.1);
-    const Frames leaving = sentAfter(1);
-    ASSERT_FALSE(leaving.empty());
-    EXPECT_EQ(leaving.front().rfind("ActionId=3006&gameMode=0&gameType=0&", 0), 0u) << leaving.front();
-    auto* results = running<OnlineEndGameScene>();
-    ASSERT_NE(results, nullptr);
-    EXPECT_EQ(results->getGameMode(), 0);
+    expectResults();
 }
 
 TEST_F(OnlineGameOneMatch, AWhole701MatchRunsItsFifteenRoundsOnTheScreenAndLeavesForTheResults)
@@ -488,12 +494,8 @@ TEST_F(OnlineGameOneMatch, AWhole701MatchRunsItsFifteenRoundsOnTheScreenAndLeave
     EXPECT_EQ(Context::mPlayerList[1].total_Score, 701 - 15 * 4);
     for (const Player& p : Context::mPlayerList)
         EXPECT_EQ(p.roundScores.size(), 15u);
-    const Frames leaving = sentAfter(1);
-    ASSERT_FALSE(leaving.empty());
-    EXPECT_EQ(leaving.front().rfind("ActionId=3006&gameMode=0&gameType=0&", 0), 0u) << "701 uploads as type 0";
-    auto* results = running<OnlineEndGameScene>();
-    ASSERT_NE(results, nullptr);
-    EXPECT_EQ(results->getGameType(), 0);
+    // 701 ends as game type 0, like 501.
+    expectResults();
 }
 
 // --- the screen as the match goes on ----------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include "online/matches/OnlineCricketGameLogic.h"
 #include "online/matches/OnlineGameOneLogic.h"
 #include "online/matches/OnlineGameOneScene.h"
+#include "social/ShareKit.h"
 #include "support/OnlineSessionFixture.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
@@ -469,6 +470,21 @@ TEST_F(OnlineEndGameSceneTest, NextLeavesTheMatchForTheRoomAndLetsEverythingGo)
     pushToMe(R"({"ActionId":2004,"inviteId":999,"gameMode":1,"gameType":5})", 2004);
     const std::vector<std::string> played = sounds();
     EXPECT_EQ(std::find(played.begin(), played.end(), "audio/error.mp3"), played.end());
+}
+
+TEST_F(OnlineEndGameSceneTest, TheShareStepOpensThePhotoShareAsTheOfflineResultsDo)
+{
+    session();
+    OnlineEndGameScene* screen = results(0, 0, 0, 40);
+    ASSERT_NE(screen, nullptr);
+    social::FacebookPlugin::getInstance()->reset();
+    // A failed capture still opens the dialog with the path.
+    screen->afterCaptureScreen(false, "/tmp/screen.png");
+    const std::vector<social::ShareRecord>& shared = social::FacebookPlugin::getInstance()->shared();
+    ASSERT_EQ(shared.size(), 1u);
+    EXPECT_EQ(shared[0].title, "Solvanix");
+    EXPECT_EQ(shared[0].imagePath, "/tmp/screen.png");
+    social::FacebookPlugin::getInstance()->reset();
 }
 
 } // namespace

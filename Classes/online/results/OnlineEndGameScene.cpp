@@ -275,6 +275,9 @@ void OnlineEndGameScene::onEnter()
     playEffect("audio/wingamedemo.mp3");
     registerBtnListener();
     BleCtrlLayer::sendSteadyWhite();
+    // Without a client (the connection has closed) no invitation can come, and none is made for it.
+    if (!OnlineCenter::hasInstance())
+        return;
     OnlineCenter* client = OnlineCenter::getInstance();
     client->setInviteListener(this);
     const int opponent = opponentId();

@@ -71,6 +71,13 @@ INSTANTIATE_TEST_SUITE_P(
                     RankCase{"no players", {}, true, -1, {}}),
     [](const testing::TestParamInfo<RankCase>& p) { return "case" + std::to_string(p.index); });
 
+TEST(OnlineResultGameTypes, OfTheCountUpGamesAreTheRoomsNumbering)
+{
+    EXPECT_EQ(online_results::countUpGameType(COUNT_UP), 2);
+    EXPECT_EQ(online_results::countUpGameType(CRICKET_COUNT_UP), 3);
+    EXPECT_EQ(online_results::countUpGameType(HALF_IT), 4);
+}
+
 TEST(OnlineResultRates, AreWrittenAsAStreamWritesAFloat)
 {
     const std::pair<float, const char*> cases[] = {

@@ -6,6 +6,19 @@
 namespace online_results
 {
 
+int countUpGameType(CountUpType type)
+{
+    switch (type)
+    {
+    case COUNT_UP:
+        return kTypeCountUp;
+    case CRICKET_COUNT_UP:
+        return kTypeCricketCountUp;
+    default:
+        return kTypeHalfIt;
+    }
+}
+
 std::string Convert(float value)
 {
     std::ostringstream out;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/Player.h"
+#include "games/count_up/CountUpType.h"
 #include "games/cricket/Round_item.h"
 #include "online/client/SendScoreProtocol.h"
 
@@ -20,6 +21,12 @@ inline constexpr int kModeCountUp = 2;
 // The count-up game types.
 inline constexpr int kTypeCountUp = 2;
 inline constexpr int kTypeCricketCountUp = 3;
+inline constexpr int kTypeHalfIt = 4;
+// Cricket ends with this game type.
+inline constexpr int kTypeCricket = 5;
+
+// The game type a count-up match ends with: 2 COUNT UP, 3 CRICKET COUNT UP, 4 HALF IT.
+int countUpGameType(CountUpType type);
 
 // A rate as an output stream writes a float by default: up to six significant digits, no trailing zeros
 // ("25.5", "0.333333").

@@ -34,6 +34,7 @@
 #include "ui/Text.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 using namespace engine;
@@ -342,7 +343,7 @@ void OnlineEndGameScene::scutCallback(int actionId, std::string json)
 void OnlineEndGameScene::installSNSView()
 {
     Node* root = getChildByName(L::kRoot);
-    const std::string* ids[] = {&mFacebook, &mLine, &mInstagram, &mWhatsApp};
+    const std::array<const std::string*, 4> ids = socialIds();
     for (size_t i = 0; i < std::size(kSocialButtons); ++i)
     {
         auto* button = ui::findNode<ui::Button>(root, kSocialButtons[i].name);
@@ -361,26 +362,15 @@ void OnlineEndGameScene::SNSBtnCallBack(Ref* sender, ui::Widget::TouchEventType 
     auto* node = dynamic_cast<Node*>(sender);
     if (type != ui::Widget::TouchEventType::ENDED || !node)
         return;
-    const std::string* id = nullptr;
-    switch (node->getTag())
+    const std::array<const std::string*, 4> ids = socialIds();
+    for (size_t i = 0; i < std::size(kSocialButtons); ++i)
     {
-    case L::kTagFb:
-        id = &mFacebook;
-        break;
-    case L::kTagLi:
-        id = &mLine;
-        break;
-    case L::kTagIg:
-        id = &mInstagram;
-        break;
-    case L::kTagWs:
-        id = &mWhatsApp;
-        break;
-    default:
+        if (kSocialButtons[i].tag != node->getTag())
+            continue;
+        // One box at a time, as every online screen shows it.
+        OnlineMessageBox::show(this, *ids[i]);
         return;
     }
-    // One box at a time, as every online screen shows it.
-    OnlineMessageBox::show(this, *id);
 }
 
 // --- the match listener ---------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "online/client/ScutCallBack.h"
 #include "ui/Widget.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -78,6 +79,8 @@ public:
 private:
     void fillRow(engine::Node* row, Player& player, int index);
     void showBox(const char* key);
+    // Facebook, Line, Instagram, WhatsApp: the order of the four social buttons.
+    std::array<const std::string*, 4> socialIds() const { return {&mFacebook, &mLine, &mInstagram, &mWhatsApp}; }
     // Stops being the invitation listener, the answer receiver and the board receiver, where it still is.
     void withdraw();
 

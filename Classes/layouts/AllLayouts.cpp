@@ -55,6 +55,7 @@
 #include "layouts/OnlineCountUpGameSceneLayout.h"
 #include "layouts/OnlineCricketGameSceneLayout.h"
 #include "layouts/OnlineCricketScoreLayerLayout.h"
+#include "layouts/OnlineEndGameSceneLayout.h"
 #include "layouts/OnlineMenuLayerLayout.h"
 #include "layouts/OnlineMenuSceneLayout.h"
 #include "layouts/OnlineMyPageFriendLayerLayout.h"
@@ -163,6 +164,7 @@ const std::vector<LayoutContract>& allLayoutContracts()
         OnlineCountUpGameScene::kContract,
         OnlineCricketGameScene::kContract,
         OnlineCricketScoreLayer::kContract,
+        OnlineEndGameScene::kContract,
     };
     return contracts;
 }

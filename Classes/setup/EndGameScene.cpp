@@ -6,6 +6,7 @@
 #include "core/Context.h"
 #include "core/MainScene.h"
 #include "core/MyUtility.h"
+#include "core/PlayerRanking.h"
 #include "core/ScreenShare.h"
 #include "core/SqlUtil.h"
 #include "engine/Director.h"
@@ -154,30 +155,9 @@ void EndGameScene::rank(bool lowFirst)
 {
     // A Cricket game is won by closing every target, so its winner comes first even on equal points; the
     // others follow by points. Without a winner (every other game, a round-limit end) points alone decide.
-    const int winner = winnerIndex();
     std::vector<Player>& players = Context::mPlayerList;
-    auto before = [&](size_t a, size_t b)
-    {
-        const bool aWon = static_cast<int>(a) == winner;
-        const bool bWon = static_cast<int>(b) == winner;
-        if (aWon != bWon)
-            return aWon;
-        return lowFirst ? players[a].total_Score < players[b].total_Score
-                        : players[a].total_Score > players[b].total_Score;
-    };
-    std::vector<size_t> order(players.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::stable_sort(order.begin(), order.end(), before);
-    // Equal places share the place of the first of them; the next takes its own position.
-    int place = 0;
-    for (size_t p = 0; p < order.size(); ++p)
-    {
-        log("score::%d", players[order[p]].total_Score);
-        if (p == 0 || before(order[p - 1], order[p]))
-            place = static_cast<int>(p) + 1;
-        players[order[p]].rank = place;
-    }
+    for (size_t index : player_ranking::rank(players, lowFirst, winnerIndex()))
+        log("score::%d", players[index].total_Score);
 }
 
 void EndGameScene::rankToLow()

@@ -13,6 +13,7 @@
 #include "online/matches/OnlineGameOneControllLayer.h"
 #include "online/matches/OnlineGameOneLogic.h"
 #include "online/matches/OnlineGameOneScene.h"
+#include "online/results/OnlineEndGameScene.h"
 #include "support/OnlineMatchFixture.h"
 #include "support/TestEnvironment.h"
 #include "ui/FindNode.h"
@@ -156,15 +157,12 @@ TEST_F(OnlineCountUpMatch, EachVariantShowsItsTitleAndTargetsAndEndsWithItsResul
         EXPECT_TRUE(rules()->isGameEnd());
         EXPECT_NE(screen->getChildByName("GameEnd"), nullptr);
         step(2.1);
-        EXPECT_TRUE(
-            log.contains("<OnlineCountUpGameScene> results: game mode 2, game type " + std::to_string(c.resultsType)));
-        const Frames leaving = sentAfter(1);
-        ASSERT_FALSE(leaving.empty());
-        EXPECT_EQ(leaving.front(), "ActionId=3005");
-        step(0.5);
-        auto* room = running<OnlineRoomScene>();
-        ASSERT_NE(room, nullptr);
-        EXPECT_EQ(room->getGameMode(), 2);
+        auto* results = running<OnlineEndGameScene>();
+        ASSERT_NE(results, nullptr);
+        EXPECT_EQ(results->getGameMode(), 2);
+        EXPECT_EQ(results->getGameType(), c.resultsType);
+        for (const std::string& frame : sentNow())
+            EXPECT_EQ(frame.find("ActionId=3005"), std::string::npos) << "left from the results: " << frame;
     }
 }
 

@@ -17,6 +17,7 @@
 #include "online/matches/OnlineCricketGameLogic.h"
 #include "online/matches/OnlineCricketGameScene.h"
 #include "online/matches/OnlineCricketScoreLayer.h"
+#include "online/results/OnlineEndGameScene.h"
 #include "support/OnlineMatchFixture.h"
 #include "ui/Button.h"
 #include "ui/FindNode.h"
@@ -194,7 +195,7 @@ TEST_F(OnlineCricketMatch, OnlyTheOpponentsBoardDartsInTheirTurnApply)
 
 // A whole match: I close everything in three turns while the opponent misses, and win on equal points;
 // after the win nothing is sent or scored, and the match leaves for the Cricket room.
-TEST_F(OnlineCricketMatch, AWholeMatchToAWinLeavesForTheCricketRoom)
+TEST_F(OnlineCricketMatch, AWholeMatchToAWinGoesOnToItsResults)
 {
     startedMatch();
     const std::vector<std::vector<std::pair<const char*, std::pair<int, int>>>> myTurns{
@@ -233,13 +234,14 @@ TEST_F(OnlineCricketMatch, AWholeMatchToAWinLeavesForTheCricketRoom)
     EXPECT_TRUE(sentNow().empty());
     EXPECT_EQ(rules()->getPlayerRoundList(1).size(), 2u) << "no record opened after the win";
     step(2.1);
-    EXPECT_EQ(sentAfter(1), Frames{"ActionId=3005"});
-    auto* room = running<OnlineRoomScene>();
-    ASSERT_NE(room, nullptr);
-    EXPECT_EQ(room->getGameMode(), 1);
+    // The results of (1, 5) come next; the match is left from there (Next), not at the end.
+    auto* results = running<OnlineEndGameScene>();
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(results->getGameMode(), 1);
+    EXPECT_EQ(results->getGameType(), 5);
     step(2.0);
     for (const std::string& frame : sentNow())
-        EXPECT_EQ(frame.find("ActionId=3005"), std::string::npos) << "the match is left once: " << frame;
+        EXPECT_EQ(frame.find("ActionId=3005"), std::string::npos) << frame;
 }
 
 TEST_F(OnlineCricketMatch, TurnRecordsShowTheLastEightAsMarkPictures)

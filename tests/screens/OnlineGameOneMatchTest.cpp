@@ -14,6 +14,7 @@
 #include "online/matches/OnlineGameOneControllLayer.h"
 #include "online/matches/OnlineGameOneLogic.h"
 #include "online/matches/OnlineGameOneScene.h"
+#include "online/results/OnlineEndGameScene.h"
 #include "support/OnlineMatchFixture.h"
 #include "ui/FindNode.h"
 #include "ui/ImageView.h"
@@ -68,6 +69,17 @@ protected:
         frames(2);
         screen = running<OnlineGameOneScene>();
         ASSERT_NE(screen, nullptr);
+    }
+    // The finished match has gone on to the results of (0, 0), which uploaded the own result first.
+    void expectResults()
+    {
+        const Frames leaving = sentAfter(1);
+        ASSERT_FALSE(leaving.empty());
+        EXPECT_EQ(leaving.front().rfind("ActionId=3006&gameMode=0&gameType=0&", 0), 0u) << leaving.front();
+        auto* results = running<OnlineEndGameScene>();
+        ASSERT_NE(results, nullptr);
+        EXPECT_EQ(results->getGameMode(), 0);
+        EXPECT_EQ(results->getGameType(), 0);
     }
     // A match that has passed this device's start check: I throw first unless told.
     void startedMatch(bool iThrowFirst = true)
@@ -439,7 +451,7 @@ TEST_F(OnlineGameOneMatch, ASessionTheServerEndsShowsOnlyTheClientsBox)
     EXPECT_FALSE(hasBox());
 }
 
-TEST_F(OnlineGameOneMatch, AFinishedMatchEndsOnceAndLeavesForTheRoom)
+TEST_F(OnlineGameOneMatch, AFinishedMatchEndsOnceAndLeavesForTheResults)
 {
     startedMatch();
     // Down to 40 with a bust-free path, then the finish.
@@ -452,15 +464,10 @@ TEST_F(OnlineGameOneMatch, AFinishedMatchEndsOnceAndLeavesForTheRoom)
     EXPECT_FALSE(rules()->sendChangePlayer());
     EXPECT_TRUE(sentNow().empty());
     step(2.1);
-    const Frames leaving = sentAfter(1);
-    ASSERT_FALSE(leaving.empty());
-    EXPECT_EQ(leaving.front(), "ActionId=3005") << "the server is told before the room asks for its members";
-    auto* room = running<OnlineRoomScene>();
-    ASSERT_NE(room, nullptr);
-    EXPECT_EQ(room->getGameMode(), 0);
+    expectResults();
 }
 
-TEST_F(OnlineGameOneMatch, AWhole701MatchRunsItsFifteenRoundsOnTheScreenAndLeavesForTheRoom)
+TEST_F(OnlineGameOneMatch, AWhole701MatchRunsItsFifteenRoundsOnTheScreenAndLeavesForTheResults)
 {
     enterMatch(kMe, kThem, kMe, kMe, 1);
     frames(2);
@@ -487,12 +494,8 @@ TEST_F(OnlineGameOneMatch, AWhole701MatchRunsItsFifteenRoundsOnTheScreenAndLeave
     EXPECT_EQ(Context::mPlayerList[1].total_Score, 701 - 15 * 4);
     for (const Player& p : Context::mPlayerList)
         EXPECT_EQ(p.roundScores.size(), 15u);
-    const Frames leaving = sentAfter(1);
-    ASSERT_FALSE(leaving.empty());
-    EXPECT_EQ(leaving.front(), "ActionId=3005");
-    auto* room = running<OnlineRoomScene>();
-    ASSERT_NE(room, nullptr);
-    EXPECT_EQ(room->getGameMode(), 0);
+    // 701 ends as game type 0, like 501.
+    expectResults();
 }
 
 // --- the screen as the match goes on ----------------------------------------------------------------

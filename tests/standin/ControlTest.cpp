@@ -255,6 +255,24 @@ TEST_F(ControlTest, ResetClosesTheGameConnectionsAndForgetsEverything)
     EXPECT_EQ(again->uid, 1);
 }
 
+TEST_F(ControlTest, SocialIdsCanBeAnsweredAsNullOrLeftOutUntilEdited)
+{
+    ASSERT_EQ(server.control("account cat@x pw Cat C1 Fb=(null) Line=(none) Ig=ig"), "ok 3");
+    auto ann = user("ann@x");
+    ann->send("ActionId=1011&userId=3");
+    Message m = ann->next();
+    ASSERT_TRUE(m.has("Fb"));
+    EXPECT_TRUE(m.json["Fb"].IsNull());
+    EXPECT_FALSE(m.has("Line"));
+    EXPECT_EQ(m.str("Ig"), "ig");
+    EXPECT_EQ(m.str("Whats"), "");
+    auto cat = user("cat@x");
+    cat->send("ActionId=1010&Line=cat-line");
+    cat->next();
+    ann->send("ActionId=1011&userId=3");
+    EXPECT_EQ(ann->next().str("Line"), "cat-line") << "an edited id is a text again";
+}
+
 } // namespace
 
 } // namespace darts_test

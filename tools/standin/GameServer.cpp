@@ -58,6 +58,12 @@ public:
         w_.String(v.data(), static_cast<rapidjson::SizeType>(v.size()));
         return *this;
     }
+    Json& null(const char* key)
+    {
+        w_.Key(key);
+        w_.Null();
+        return *this;
+    }
     // A value already written as JSON text (an object or an array).
     Json& raw(const char* key, const std::string& json, rapidjson::Type type)
     {
@@ -625,6 +631,7 @@ void GameServer::editSocial(Call& c)
         if (const auto* v = c.request.find(name))
         {
             *field = *v;
+            a.socialForm.erase(name);
             changed = true;
         }
     c.answer = Answer(c.msgId(), c.actionId, 0).flag("success", changed).done();
@@ -641,12 +648,16 @@ void GameServer::social(Call& c)
         c.answer = Answer(c.msgId(), c.actionId, 10000, "no such user").done();
         return;
     }
-    c.answer = Answer(c.msgId(), c.actionId, 0)
-                   .str("Fb", a->fb)
-                   .str("Line", a->line)
-                   .str("Ig", a->ig)
-                   .str("Whats", a->whats)
-                   .done();
+    Answer j(c.msgId(), c.actionId, 0);
+    for (auto [name, field] : {std::pair{"Fb", &a->fb}, {"Line", &a->line}, {"Ig", &a->ig}, {"Whats", &a->whats}})
+    {
+        auto form = a->socialForm.find(name);
+        if (form == a->socialForm.end())
+            j.str(name, *field);
+        else if (form->second == Account::SocialForm::Null)
+            j.null(name);
+    }
+    c.answer = j.done();
 }
 
 void GameServer::guest(Call& c)
@@ -1049,7 +1060,10 @@ std::string GameServer::controlAccount(const std::vector<std::string>& words)
                                  : key == "Ig"        ? &a.ig
                                  : key == "Whats"     ? &a.whats
                                                       : nullptr;
-        if (textField)
+        const bool social = key == "Fb" || key == "Line" || key == "Ig" || key == "Whats";
+        if (social && (value == "(null)" || value == "(none)"))
+            a.socialForm[key] = value == "(null)" ? Account::SocialForm::Null : Account::SocialForm::Missing;
+        else if (textField)
             *textField = value;
         else if (key == "Total")
         {

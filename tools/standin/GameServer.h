@@ -57,6 +57,14 @@ public:
         std::map<std::string, double> stats; // PPR, PPD, MPR, MPD and the ranking keys
         int total = 0;
         std::string fb, line, ig, whats;
+        // A social id that the 1011 answer gives as null or leaves out (account lines "Fb=(null)",
+        // "Fb=(none)"), until the user edits it.
+        enum class SocialForm
+        {
+            Null,
+            Missing
+        };
+        std::map<std::string, SocialForm> socialForm;
         std::set<int> friends;
         int conn = 0; // the connection holding the session, 0 none
         // Control pushes for the user while not connected, sent right after the next login's answer.

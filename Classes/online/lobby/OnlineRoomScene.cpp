@@ -474,20 +474,25 @@ void OnlineRoomScene::rejectInviteListener(std::string json)
 void OnlineRoomScene::readyGame()
 {
     log("readyGame");
+    startRoomMatch();
+}
+
+bool OnlineRoomScene::startRoomMatch()
+{
     const BattleRoomInfo* room = OnlineCenter::hasInstance() ? OnlineCenter::getInstance()->getBattleInfo() : nullptr;
     // A match is started only from a record the match screens can play: both players, and a count-up game
     // the rules know.
     if (!room || !room->getFirstUser() || !room->getLastUser())
     {
         log("readyGame: no match without a room record holding both players");
-        return;
+        return false;
     }
     const int mode = room->getGameMode();
     const int type = room->getGameType();
     if (mode == 2 && (type < 2 || type > 4))
     {
         log("readyGame: no count-up game of type %d", type);
-        return;
+        return false;
     }
     OnlineCenter::getInstance()->setInviteListener(nullptr);
     Scene* next = nullptr;
@@ -512,6 +517,7 @@ void OnlineRoomScene::readyGame()
     }
     Director::getInstance()->replaceScene(TransitionFade::create(kFade, next));
     playEffect("audio/game_start.mp3");
+    return true;
 }
 
 // --- kept, uncalled -----------------------------------------------------------------------------------

@@ -32,6 +32,11 @@ public:
     static constexpr int kFilterVsHistory = 3;
 
     static engine::Scene* createScene(int gameMode);
+    // The start of every online match from the room record of push 3001, for the room and the results
+    // screen alike: the invitation listener cleared, a fresh rules object of the record's mode, its match
+    // screen in a 0.4 s fade. A record without both players or with a count-up type the rules do not know
+    // starts nothing and keeps the listener: false.
+    static bool startRoomMatch();
     static OnlineRoomScene* create();
     ~OnlineRoomScene() override;
 

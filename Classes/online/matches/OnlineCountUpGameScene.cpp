@@ -11,12 +11,12 @@
 #include "games/GameScreenParts.h"
 #include "games/count_up/CountUpScreenParts.h"
 #include "layouts/OnlineCountUpGameSceneLayout.h"
-#include "online/client/ExitGameProtocol.h"
 #include "online/client/GameData.h"
 #include "online/client/OnlineCenter.h"
-#include "online/lobby/OnlineRoomScene.h"
 #include "online/matches/OnlineCountUpGameControllLayer.h"
 #include "online/matches/OnlineCountUpGameLogic.h"
+#include "online/results/OnlineEndGameScene.h"
+#include "online/results/OnlineResultRecord.h"
 #include "ui/FindNode.h"
 #include "ui/ImageView.h"
 #include "ui/LayoutLoader.h"
@@ -441,10 +441,6 @@ void OnlineCountUpGameScene::relayDiscardRules()
 
 Scene* OnlineCountUpGameScene::relayResultsScene()
 {
-    // Until the online results screen exists a finished match goes back to the room; the server is told
-    // that this user has left the match, as the results screen's way on tells it.
-    log("<%s> results: game mode %d, game type %d", mTag, kRoomMode, variantOf(rules()->getCountUpType()).resultsType);
-    if (OnlineCenter::hasInstance())
-        OnlineCenter::getInstance()->send(new ExitGameProtocol(), nullptr);
-    return OnlineRoomScene::createScene(kRoomMode);
+    return OnlineEndGameScene::createScene(online_results::kModeCountUp,
+                                           online_results::countUpGameType(rules()->getCountUpType()));
 }

@@ -10,14 +10,14 @@
 #include "games/GameScreenParts.h"
 #include "games/cricket/CricketBoardParts.h"
 #include "layouts/OnlineCricketGameSceneLayout.h"
-#include "online/client/ExitGameProtocol.h"
 #include "online/client/GameData.h"
 #include "online/client/OnlineCenter.h"
-#include "online/lobby/OnlineRoomScene.h"
 #include "online/matches/OnlineCricketGameControllLayer.h"
 #include "online/matches/OnlineCricketGameLogic.h"
 #include "online/matches/OnlineCricketScoreLayer.h"
 #include "online/matches/OnlineMatchScreenParts.h"
+#include "online/results/OnlineEndGameScene.h"
+#include "online/results/OnlineResultRecord.h"
 #include "ui/FindNode.h"
 #include "ui/LayoutLoader.h"
 
@@ -443,9 +443,5 @@ void OnlineCricketGameScene::relayDiscardRules()
 
 Scene* OnlineCricketGameScene::relayResultsScene()
 {
-    // Until the online results screen exists a finished match goes back to the room; the server is told
-    // that this user has left the match, as the results screen's way on tells it.
-    if (OnlineCenter::hasInstance())
-        OnlineCenter::getInstance()->send(new ExitGameProtocol(), nullptr);
-    return OnlineRoomScene::createScene(kRoomMode);
+    return OnlineEndGameScene::createScene(online_results::kModeCricket, online_results::kTypeCricket);
 }

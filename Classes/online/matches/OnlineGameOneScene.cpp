@@ -9,12 +9,14 @@
 #include "engine/Log.h"
 #include "games/GameScreenParts.h"
 #include "layouts/Online01GameSceneLayout.h"
-#include "online/client/ExitGameProtocol.h"
 #include "online/client/GameData.h"
 #include "online/client/OnlineCenter.h"
+#include "online/client/PictureAddress.h"
 #include "online/lobby/OnlineRoomScene.h"
 #include "online/matches/OnlineGameOneControllLayer.h"
 #include "online/matches/OnlineGameOneLogic.h"
+#include "online/results/OnlineEndGameScene.h"
+#include "online/results/OnlineResultRecord.h"
 #include "ui/FindNode.h"
 #include "ui/ImageView.h"
 #include "ui/LayoutLoader.h"
@@ -415,9 +417,6 @@ void OnlineGameOneScene::relayDiscardRules()
 
 Scene* OnlineGameOneScene::relayResultsScene()
 {
-    // Until the online results screen exists a finished match goes back to the room; the server is told
-    // that this user has left the match, as the results screen's way on tells it.
-    if (OnlineCenter::hasInstance())
-        OnlineCenter::getInstance()->send(new ExitGameProtocol(), nullptr);
-    return OnlineRoomScene::createScene(kRoomMode);
+    // 501 and 701 alike end as game type 0.
+    return OnlineEndGameScene::createScene(online_results::kMode01, 0);
 }

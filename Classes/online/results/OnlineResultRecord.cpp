@@ -1,0 +1,85 @@
+// The Cricket marks per round, the rate texts and the score upload of an online match.
+#include "online/results/OnlineResultRecord.h"
+
+#include <sstream>
+
+namespace online_results
+{
+
+int countUpGameType(CountUpType type)
+{
+    switch (type)
+    {
+    case COUNT_UP:
+        return kTypeCountUp;
+    case CRICKET_COUNT_UP:
+        return kTypeCricketCountUp;
+    default:
+        return kTypeHalfIt;
+    }
+}
+
+std::string Convert(float value)
+{
+    std::ostringstream out;
+    out << static_cast<double>(value);
+    return out.str();
+}
+
+MarksPerRound marksPerRound(const std::vector<Round_item>& turns, int mprRound)
+{
+    MarksPerRound result;
+    if (turns.empty())
+        return result;
+    int total = 0;
+    int upTo = 0;
+    int upToTurns = 0;
+    for (size_t i = 0; i < turns.size(); ++i)
+    {
+        for (int m : {turns[i].first_count, turns[i].second_count, turns[i].third_count})
+            total += m > 0 ? m : 0;
+        if (static_cast<int>(i) == mprRound)
+        {
+            upTo = total;
+            upToTurns = static_cast<int>(i) + 1;
+        }
+    }
+    result.allRounds = static_cast<float>(total) / static_cast<float>(turns.size());
+    // The turns 0 to r are r + 1 turns; an MPR round beyond the turns played has no running total.
+    result.upToMprRound =
+        mprRound == 0 || upToTurns == 0 ? result.allRounds : static_cast<float>(upTo) / static_cast<float>(upToTurns);
+    return result;
+}
+
+std::unique_ptr<SendScoreProtocol> scoreUpload(Player& player, int gameMode, int gameType, const MarksPerRound& marks)
+{
+    auto upload = std::make_unique<SendScoreProtocol>();
+    upload->gameMode = gameMode;
+    upload->gameType = gameType;
+    if (gameMode == kMode01)
+    {
+        upload->ppr = Convert(player.calculatePPR());
+        upload->ppd = Convert(player.calculatePPD());
+    }
+    else if (gameMode == kModeCricket)
+    {
+        upload->mpr = Convert(marks.upToMprRound);
+        upload->mpd = Convert(marks.allRounds);
+    }
+    const Glory& glory = player.glory;
+    upload->HighTon = glory.HighTon;
+    upload->LowTon = glory.LowTon;
+    upload->Ton80 = glory.Ton80;
+    upload->HT = glory.HT;
+    upload->WH = glory.WH;
+    upload->TITB = glory.TITB;
+    upload->TIAB = glory.TIAB;
+    upload->DB = player.getDBullCount();
+    upload->SB = player.getSBullCount();
+    upload->CCountUp = gameType == kTypeCricketCountUp ? player.total_Score : 0;
+    upload->CountUp = gameType == kTypeCountUp ? player.total_Score : 0;
+    upload->local = 2;
+    return upload;
+}
+
+} // namespace online_results

@@ -229,6 +229,8 @@ int main(int argc, char** argv)
             rc = driver.runScript(std::cin, std::cout, std::cerr, true);
         }
     }
+    // The last frames a script or the player sent go out before the connection closes.
+    net::Worker::drain();
     OnlineCenter::purge();
     engine::Director::getInstance()->end();
     engine::Director::reset();

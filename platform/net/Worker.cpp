@@ -1,8 +1,12 @@
 // The network worker thread.
 #include "net/Worker.h"
 
+#include <boost/asio/post.hpp>
+
 #include <boost/asio/executor_work_guard.hpp>
 
+#include <chrono>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -51,8 +55,31 @@ boost::asio::io_context& Worker::context()
     return s.context;
 }
 
+void Worker::drain()
+{
+    State& s = state();
+    bool running = false;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        running = s.thread.joinable();
+    }
+    // Several passes: the first runs the handlers posted so far (a send starts its write), the next ones
+    // what those chained on (the write's completion, the next queued frame), each pass letting the loop
+    // look at the sockets in between. A quiet loop answers each pass at once.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    for (int pass = 0; running && pass < 32; ++pass)
+    {
+        auto done = std::make_shared<std::promise<void>>();
+        std::future<void> ran = done->get_future();
+        boost::asio::post(s.context, [done] { done->set_value(); });
+        if (ran.wait_until(deadline) != std::future_status::ready)
+            break;
+    }
+}
+
 void Worker::shutdown()
 {
+    drain();
     state().stop();
 }
 

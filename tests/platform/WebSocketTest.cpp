@@ -3,6 +3,7 @@
 #include "net/WebSocket.h"
 #include "engine/Director.h"
 #include "net/EventQueue.h"
+#include "net/Worker.h"
 #include "support/EngineFixture.h"
 #include "support/LoopbackServer.h"
 
@@ -224,6 +225,25 @@ TEST_F(WebSocketTest, TheTestSwitchReportsTheCloseInsideCloseAndOnlyThere)
     {
     }
     EXPECT_EQ(r.seen.size(), 2u);
+}
+
+// A program that ends right after sending drains the worker before it drops its socket: every frame sent
+// reaches the server, none lost behind the first one's write.
+TEST_F(WebSocketTest, FramesSentJustBeforeTheEndAreNotLostWhenTheWorkerIsDrained)
+{
+    LoopbackServer server;
+    Recorder r;
+    auto ws = std::make_unique<WebSocket>();
+    ASSERT_TRUE(openOn(*ws, r, server));
+    for (int i = 0; i < 40; ++i)
+        ws->send("frame " + std::to_string(i));
+    net::Worker::drain();
+    ws.reset(); // the socket is dropped at once, as a program that ends drops it
+    ASSERT_TRUE(server.waitForFrames(40));
+    const std::vector<std::string> got = server.frames();
+    ASSERT_EQ(got.size(), 40u);
+    EXPECT_EQ(got.front(), "frame 0");
+    EXPECT_EQ(got.back(), "frame 39");
 }
 
 TEST_F(WebSocketTest, ADestroyedSocketIsNeverCalledBack)

@@ -25,21 +25,6 @@ constexpr int kLoginAction = 1004;
 constexpr int kSuccess = 0;
 constexpr int kRefused = 10000;
 
-ui::EditBox* makeBox(const char* name, const Vec2& at, const char* placeholder)
-{
-    ui::EditBox* box = ui::EditBox::create(Size(664, 100), "Res/online/frame53.png");
-    if (!box)
-        return nullptr;
-    box->setName(name);
-    box->setAnchorPoint(Vec2(0, 0.5f));
-    box->setPosition(at);
-    box->setPlaceHolder(placeholder);
-    box->setFontSize(50);
-    box->setFontColor(Color3B::BLACK);
-    box->setReturnType(ui::EditBox::KeyboardReturnType::DONE);
-    return box;
-}
-
 void hide(Node* root, const char* path)
 {
     if (Node* node = ui::findNodeByPath(root, path))
@@ -71,19 +56,11 @@ bool OnlineLoginScene::init()
     if (loginButton)
         loginButton->setTitleText(Language::getStringByKey("Login"));
 
-    accountBox = makeBox("Account", Vec2(894.1f, 614.08f), "input account");
-    if (accountBox)
-    {
-        accountBox->setInputMode(ui::EditBox::InputMode::EMAIL_ADDRESS);
-        root->addChild(accountBox);
-    }
-    passwordBox = makeBox("Password", Vec2(894.1f, 426.85f), "input password");
-    if (passwordBox)
-    {
-        passwordBox->setInputMode(ui::EditBox::InputMode::SINGLE_LINE);
-        passwordBox->setInputFlag(ui::EditBox::InputFlag::PASSWORD);
-        root->addChild(passwordBox);
-    }
+    accountBox = OnlineScreenSetup::addEditBox(root, {"Account", Vec2(894.1f, 614.08f), Vec2(0, 0.5f), "input account",
+                                                      ui::EditBox::InputMode::EMAIL_ADDRESS, false, 0, 0});
+    passwordBox =
+        OnlineScreenSetup::addEditBox(root, {"Password", Vec2(894.1f, 426.85f), Vec2(0, 0.5f), "input password",
+                                             ui::EditBox::InputMode::SINGLE_LINE, true, 0, 0});
     hide(root, L::kTextMail);
     hide(root, L::kTextPassword);
     return true;

@@ -31,28 +31,29 @@ constexpr float kFadeSeconds = 0.4f;
 // The upload's name for the picture until the picture server names it.
 constexpr const char* kUploadName = "user.jpg";
 
-struct BoxSpec
+// Each box and whether it stands on page two.
+struct PagedBox
 {
-    const char* name;
     bool onPageTwo;
-    Vec2 position;
-    const char* placeholder;
-    ui::EditBox::InputMode mode;
-    bool password;
-    int maxLength; // characters; 0 for none
+    OnlineScreenSetup::EditBoxPlace place;
 };
 
-const BoxSpec kBoxes[] = {
-    {OnlineRegisterScene::kMail, false, Vec2(498.22f, 524.51f), "input account", ui::EditBox::InputMode::EMAIL_ADDRESS,
-     false, 0},
-    {OnlineRegisterScene::kPassword, false, Vec2(498.22f, 376.53f), "input password",
-     ui::EditBox::InputMode::SINGLE_LINE, true, 0},
-    {OnlineRegisterScene::kRePassword, false, Vec2(498.22f, 212.79f), "confirm password",
-     ui::EditBox::InputMode::SINGLE_LINE, true, 0},
-    {OnlineRegisterScene::kName, true, Vec2(566.52f, 323.73f), "input display name",
-     ui::EditBox::InputMode::SINGLE_LINE, false, 20},
-    {OnlineRegisterScene::kVexleId, true, Vec2(566.52f, 175.06f), "input VexloID",
-     ui::EditBox::InputMode::EMAIL_ADDRESS, false, 20},
+const PagedBox kBoxes[] = {
+    {false,
+     {OnlineRegisterScene::kMail, Vec2(498.22f, 524.51f), Vec2(0, 0), "input account",
+      ui::EditBox::InputMode::EMAIL_ADDRESS, false, 0, 40}},
+    {false,
+     {OnlineRegisterScene::kPassword, Vec2(498.22f, 376.53f), Vec2(0, 0), "input password",
+      ui::EditBox::InputMode::SINGLE_LINE, true, 0, 40}},
+    {false,
+     {OnlineRegisterScene::kRePassword, Vec2(498.22f, 212.79f), Vec2(0, 0), "confirm password",
+      ui::EditBox::InputMode::SINGLE_LINE, true, 0, 40}},
+    {true,
+     {OnlineRegisterScene::kName, Vec2(566.52f, 323.73f), Vec2(0, 0), "input display name",
+      ui::EditBox::InputMode::SINGLE_LINE, false, 20, 40}},
+    {true,
+     {OnlineRegisterScene::kVexleId, Vec2(566.52f, 175.06f), Vec2(0, 0), "input VexloID",
+      ui::EditBox::InputMode::EMAIL_ADDRESS, false, 20, 40}},
 };
 
 // "RegErrorCode" of the answer; 0 when the answer is no object or carries no such integer.
@@ -111,27 +112,8 @@ bool OnlineRegisterScene::init()
         if (Node* node = ui::findNode<ui::Text>(root, text))
             node->setVisible(false);
 
-    for (const BoxSpec& spec : kBoxes)
-    {
-        ui::Widget* page = spec.onPageTwo ? pageTwo : pageOne;
-        ui::EditBox* box = page ? ui::EditBox::create(Size(664, 100), "Res/online/frame53.png") : nullptr;
-        if (!box)
-            continue;
-        box->setName(spec.name);
-        box->setAnchorPoint(Vec2(0, 0));
-        box->setPosition(spec.position);
-        box->setFontSize(50);
-        box->setFontColor(Color3B::BLACK);
-        box->setPlaceHolder(spec.placeholder);
-        box->setPlaceholderFontSize(40);
-        box->setInputMode(spec.mode);
-        if (spec.password)
-            box->setInputFlag(ui::EditBox::InputFlag::PASSWORD);
-        box->setReturnType(ui::EditBox::KeyboardReturnType::DONE);
-        if (spec.maxLength > 0)
-            box->setMaxLength(spec.maxLength);
-        page->addChild(box);
-    }
+    for (const PagedBox& entry : kBoxes)
+        OnlineScreenSetup::addEditBox(entry.onPageTwo ? pageTwo : pageOne, entry.place);
 
     framePicture();
     return true;

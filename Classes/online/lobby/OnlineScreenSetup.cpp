@@ -55,3 +55,26 @@ void OnlineScreenSetup::goHome()
     Director::getInstance()->replaceAllScenes(TransitionFade::create(0.4f, MainScene::createScene()));
     SoundEngine::getInstance()->playEffect("audio/back_listdemo.mp3");
 }
+
+ui::EditBox* OnlineScreenSetup::addEditBox(Node* parent, const EditBoxPlace& place)
+{
+    ui::EditBox* box = parent ? ui::EditBox::create(Size(664, 100), "Res/online/frame53.png") : nullptr;
+    if (!box)
+        return nullptr;
+    box->setName(place.name);
+    box->setAnchorPoint(place.anchor);
+    box->setPosition(place.position);
+    box->setFontSize(50);
+    box->setFontColor(Color3B::BLACK);
+    box->setPlaceHolder(place.placeholder);
+    if (place.placeholderFontSize > 0)
+        box->setPlaceholderFontSize(place.placeholderFontSize);
+    box->setInputMode(place.mode);
+    if (place.password)
+        box->setInputFlag(ui::EditBox::InputFlag::PASSWORD);
+    box->setReturnType(ui::EditBox::KeyboardReturnType::DONE);
+    if (place.maxLength > 0)
+        box->setMaxLength(place.maxLength);
+    parent->addChild(box);
+    return box;
+}

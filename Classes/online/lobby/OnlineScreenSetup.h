@@ -4,6 +4,7 @@
 
 #include "engine/Scene.h"
 #include "ui/Button.h"
+#include "ui/EditBox.h"
 #include "ui/Widget.h"
 
 #include <string>
@@ -12,6 +13,22 @@ class OnlineScreenSetup
 {
 public:
     static constexpr int kLedTag = 1;
+
+    // One of the account screens' edit boxes: 664 x 100 on "Res/online/frame53.png", black text of size
+    // 50, the return key "done".
+    struct EditBoxPlace
+    {
+        const char* name;
+        engine::Vec2 position;
+        engine::Vec2 anchor;
+        const char* placeholder;
+        engine::ui::EditBox::InputMode mode;
+        bool password;
+        int maxLength;           // characters; 0 for none
+        int placeholderFontSize; // 0 for the box's own
+    };
+    // Makes that box and adds it to `parent`; null when it cannot be made.
+    static engine::ui::EditBox* addEditBox(engine::Node* parent, const EditBoxPlace& place);
 
     // Loads `layoutFile` into `screen`, adds the overlay "BleCtrlLayer", sends the steady white lights
     // and gives the layout's "Button_LED" (where it has one) the tag 1 and `handler`. Returns the layout's

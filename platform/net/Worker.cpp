@@ -66,8 +66,8 @@ void Worker::drain()
     // Several passes: the first runs the handlers posted so far (a send starts its write), the next ones
     // what those chained on (the write's completion, the next queued frame), each pass letting the loop
     // look at the sockets in between. A quiet loop answers each pass at once.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-    for (int pass = 0; running && pass < 32; ++pass)
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    for (int pass = 0; running && pass < 256; ++pass)
     {
         auto done = std::make_shared<std::promise<void>>();
         std::future<void> ran = done->get_future();

@@ -12,7 +12,7 @@ public:
     // The worker's loop, started on first use (again after a shut-down).
     static boost::asio::io_context& context();
     // Lets what the program handed to the loop so far run, and what that chains on (a frame's write, the
-    // next queued frame), for at most half a second: a program that ends calls it before it closes its
+    // next queued frame), for at most two seconds: a program that ends calls it before it closes its
     // sockets, so that a frame sent just before the end still goes out.
     static void drain();
     // Drains, then stops the loop and joins the thread; what is pending after that is dropped. Safe to call

@@ -559,7 +559,8 @@ void SceneRenderer::addPicture(const Picture& picture, const AffineTransform& m,
 {
     if (opacity == 0 || local.size.width <= 0 || local.size.height <= 0)
         return;
-    const TextureStore::Image* image = picture.texture ? &textures_.get(picture.texture) : nullptr;
+    const TextureStore::Image* image =
+        picture.texture ? &textures_.get(picture.texture, neededScale(picture, m, local)) : nullptr;
     if (!image || !image->texture)
     {
         addPlaceholder(picture.texture ? picture.texture->getPath() : picture.name, m, local, opacity, clip);
@@ -574,7 +575,9 @@ void SceneRenderer::addPicture(const Picture& picture, const AffineTransform& m,
     c.opaque = image->opaque;
     c.flipX = flipX;
     c.flipY = flipY;
-    Rect source = picture.rect;
+    // The file's pixels, as the picture's rectangle counts them, to the decoded pixels.
+    Rect source(picture.rect.origin.x * image->scale, picture.rect.origin.y * image->scale,
+                picture.rect.size.width * image->scale, picture.rect.size.height * image->scale);
     Rect target = local;
     if (cropLeft > 0 || cropRight < 1)
     {
@@ -594,6 +597,20 @@ void SceneRenderer::addPicture(const Picture& picture, const AffineTransform& m,
     c.color = tinted(tint, opacity);
     c.clip = clip;
     list_.add(c);
+}
+
+float SceneRenderer::neededScale(const Picture& picture, const AffineTransform& m, const Rect& local) const
+{
+    // Only a whole picture is kept smaller than its file: a frame of a sheet is drawn from the sheet's
+    // own pixels, so that neighbouring frames never bleed into each other.
+    const engine::Texture2D* texture = picture.texture;
+    const Rect& rect = picture.rect;
+    if (rect.origin.x != 0 || rect.origin.y != 0 || rect.size.width < static_cast<float>(texture->getPixelsWide()) ||
+        rect.size.height < static_cast<float>(texture->getPixelsHigh()) || rect.size.width <= 0 ||
+        rect.size.height <= 0)
+        return 1.0f;
+    SDL_Rect box = pixelBounds(m, local);
+    return std::max(static_cast<float>(box.w) / rect.size.width, static_cast<float>(box.h) / rect.size.height);
 }
 
 void SceneRenderer::addPlaceholder(const std::string& name, const AffineTransform& m, const Rect& local,

@@ -116,6 +116,8 @@ private:
     void addPicture(const Picture& picture, const engine::AffineTransform& m, const engine::Rect& local,
                     const engine::Color3B& tint, uint8_t opacity, int clip, bool flipX = false, bool flipY = false,
                     float cropRight = 1.0f, float cropLeft = 0.0f);
+    // Target pixels per file pixel that a picture drawn over `local` needs (1 for a frame of a sheet).
+    float neededScale(const Picture& picture, const engine::AffineTransform& m, const engine::Rect& local) const;
     void addPlaceholder(const std::string& name, const engine::AffineTransform& m, const engine::Rect& local,
                         uint8_t opacity, int clip);
     void addFill(const engine::AffineTransform& m, const engine::Rect& local, const SDL_Color& color, int clip);

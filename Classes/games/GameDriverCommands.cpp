@@ -24,11 +24,13 @@
 namespace
 {
 constexpr const char* kUsage =
-    "start MODE NAME[:IN,OUT,BULL] ...   start a game at once (IN 0/1, OUT 0-2, BULL 0-2; "
-    "\"BEYOND TOP\" takes 2 to 4 names, no rules); start BOXING NAME[:BOXER] ... (BOXER 0-5)";
+    "start MODE NAME[:IN,OUT,BULL] ...   start a game at once: MODE 301, 501, 701, 901, 1101 or 1501 with 1 to 4 "
+    "players (IN 0/1, OUT 0-2, BULL 0-2); start \"BEYOND TOP\" NAME NAME ... (2 to 4, no rules); "
+    "start BOXING NAME[:BOXER] ... (2 to 4, BOXER 0-5); start RPG[:LEVEL] NAME[:HERO] ... (1 to 4, LEVEL 0-2, "
+    "HERO 7-10)";
 constexpr const char* kModes[] = {"301", "501", "701", "901", "1101", "1501"};
 constexpr const char* kBeyondTop = "BEYOND TOP";
-constexpr const char* kModeList = "301, 501, 701, 901, 1101, 1501, \"BEYOND TOP\", BOXING";
+constexpr const char* kModeList = "301, 501, 701, 901, 1101, 1501, \"BEYOND TOP\", BOXING, RPG[:LEVEL]";
 constexpr size_t kMaxPlayers = 4;
 constexpr float kFadeSeconds = 0.4f;
 

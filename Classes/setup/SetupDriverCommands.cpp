@@ -16,8 +16,8 @@
 
 namespace
 {
-// The mode names the player choice starts a game for.
-constexpr std::array<const char*, 14> kModes = {"301",
+// The mode names the player choice starts a game for; BOXING and RPG open their role choices.
+constexpr std::array<const char*, 15> kModes = {"301",
                                                 "501",
                                                 "701",
                                                 "901",
@@ -30,7 +30,8 @@ constexpr std::array<const char*, 14> kModes = {"301",
                                                 "HALF IT",
                                                 "BEYOND TOP",
                                                 "MATCH MODE",
-                                                "BOXING"};
+                                                "BOXING",
+                                                "RPG"};
 
 std::string modeList()
 {
@@ -74,7 +75,9 @@ std::string statsLine(const std::string& name)
 void registerSetupDriverCommands(driver::Driver& driver)
 {
     driver.addCommand("open-players",
-                      "open-players MODE          push the player choice (the role choice for BOXING) for a mode name",
+                      "open-players MODE          push the player choice for a mode name (the role choice for "
+                      "BOXING and RPG): " +
+                          modeList(),
                       [](const driver::Command& c, std::ostream&)
                       {
                           if (c.args.size() != 1)

@@ -368,7 +368,7 @@ int Driver::runScript(std::istream& in, std::ostream& out, std::ostream& err, bo
         out.flush();
         if (r.status == Result::Status::Ok)
         {
-            if (Director::getInstance()->isEnded() && !interactive)
+            if (quitAsked_ || (Director::getInstance()->isEnded() && !interactive))
                 break;
             continue;
         }
@@ -444,12 +444,26 @@ void Driver::registerCoreCommands()
     addCommand("help", "help                       this list",
                [this](const Command&, std::ostream& out)
                {
+                   // What a newcomer trips over first: a command's effect that takes time is not shown yet.
+                   out << "Time moves only with `wait`: after `start`, `open-players`, `open` or a `tap` that\n"
+                          "leads to another screen, `scene` and `dump` show the old screen until a `wait`\n"
+                          "(e.g. `start 501 Anna Ben`, `wait 1`, `scene`); animations and timers run only then.\n";
                    for (const auto& [name, entry] : commands_)
                        out << entry.usage << '\n';
                    return Result::ok();
                });
 
-    addCommand("wait", "wait SECONDS               advance the virtual clock",
+    const auto quit = [this](const Command& c, std::ostream&)
+    {
+        if (!c.args.empty())
+            return Result::error("usage: " + c.name + " (no arguments)");
+        quitAsked_ = true;
+        return Result::ok();
+    };
+    addCommand("quit", "quit                       end the run", quit);
+    addCommand("exit", "exit                       end the run (as quit)", quit);
+
+    addCommand("wait", "wait SECONDS               advance the virtual clock (nothing else moves time)",
                [](const Command& c, std::ostream&)
                {
                    double s = 0;

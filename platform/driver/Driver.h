@@ -56,8 +56,8 @@ public:
 
     // Runs one line (comments and blank lines do nothing).
     Result runLine(const std::string& line, std::ostream& out);
-    // Runs lines until the end or the first failure; returns the exit code (0, 1 or 2). Interactive: a
-    // prompt before each line, and errors do not end the run.
+    // Runs lines until the end, the first failure or `quit`; returns the exit code (0, 1 or 2).
+    // Interactive: a prompt before each line, and errors do not end the run.
     int runScript(std::istream& in, std::ostream& out, std::ostream& err, bool interactive = false);
 
     // Advances the virtual clock in frames of 1/60 s.
@@ -84,6 +84,7 @@ private:
     static constexpr size_t kKeptLogLines = 20000;
     std::vector<std::string> logLines_;
     int logSink_ = 0;
+    bool quitAsked_ = false;
 };
 
 // Splits a line into words; double quotes group words and backslash escapes a quote.

@@ -205,8 +205,9 @@ TEST_F(DriverCommands, UnknownCommandsAndBadArgumentsAreErrorsWithExitTwo)
     int rc = -1;
     run("# a comment\n\nfly away\n", &rc);
     EXPECT_EQ(rc, 2);
-    EXPECT_NE(lastError.find("unknown command \"fly\" (commands: clock, drag, dump, expect, help, log, scene, sounds, "
-                             "tap, tap-cell, text, type, wait)"),
+    EXPECT_NE(lastError.find(
+                  "unknown command \"fly\" (commands: clock, drag, dump, exit, expect, help, log, quit, scene, sounds, "
+                  "tap, tap-cell, text, type, wait)"),
               std::string::npos);
     run("wait soon\n", &rc);
     EXPECT_EQ(rc, 2);
@@ -341,4 +342,40 @@ TEST_F(DriverCommands, TapCellTouchesTheCellShownForTheIndex)
     EXPECT_EQ(lastError, "line 1: Scene/Strip is hidden\n");
     EXPECT_EQ(strip.touched.size(), 2u);
     table->removeFromParent();
+}
+
+// Guards the terminal driver that had no way out but the end of its input: `quit` and `exit` end the run
+// with success, in a script and at the prompt, and the lines after them are never run.
+TEST_F(DriverCommands, QuitAndExitEndTheRunAndTheLinesAfterThemAreNotRun)
+{
+    for (const char* word : {"quit", "exit"})
+    {
+        int rc = -1;
+        EXPECT_EQ(run(std::string("text Scene/Round_Title\n") + word + "\ntext Scene/Round_Title\nbogus\n", &rc),
+                  "Round 1\n")
+            << word;
+        EXPECT_EQ(rc, 0) << word;
+        EXPECT_EQ(lastError, "");
+
+        Driver prompt;
+        std::istringstream in(std::string("bogus\n") + word + "\nbogus\n");
+        std::ostringstream out, err;
+        EXPECT_EQ(prompt.runScript(in, out, err, true), 0);
+        // One error for the first bad line, none for the line after the way out.
+        EXPECT_EQ(err.str().find("unknown command"), err.str().rfind("unknown command")) << err.str();
+        EXPECT_EQ(out.str(), "darts> darts> \n");
+
+        run(std::string(word) + " now\n", &rc);
+        EXPECT_EQ(rc, 2);
+    }
+}
+
+// Guards a help that let a newcomer believe `start` had failed: it says first that time moves only with
+// `wait`, and lists the ways out.
+TEST_F(DriverCommands, HelpSaysTimeMovesOnlyWithWaitAndListsTheWaysOut)
+{
+    const std::string help = run("help\n");
+    EXPECT_EQ(help.rfind("Time moves only with `wait`", 0), 0u) << help;
+    EXPECT_NE(help.find("\nquit "), std::string::npos) << help;
+    EXPECT_NE(help.find("\nexit "), std::string::npos) << help;
 }

@@ -171,6 +171,45 @@ TEST_F(BoxingScreens, ACardsLookFollowsTheBloodOnlyWhenItsHitAnimationEnds)
     EXPECT_TRUE(dead->getChildByName("RoleInfoView")->isVisible());
 }
 
+// Guards the hit animation that the change of player cut short within its punch: its end, the only place
+// the bar and the look followed the blood, never came, and the bar showed 100 % through the next turns.
+TEST_F(BoxingScreens, TheChangeWithinThePunchStillBringsTheBarAndTheLookToTheBlood)
+{
+    struct Case
+    {
+        int bloodBefore;
+        float percentAfter;
+        const char* lookAfter;
+    };
+    const Case cases[] = {
+        {12, 100.0f * 10 / 12, "Res/boxing/role2/boxing_role2_1.png"},
+        {8, 50.0f, "Res/boxing/role2/boxing_role2_2.png"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.bloodBefore);
+        startGame(2);
+        setNumbers();
+        rules()->getPlayerRole(1)->setRoleBlood(c.bloodBefore);
+        screen()->reInitRole();
+        step(1.2);
+        dart("DB"); // two off the other boxer
+        ASSERT_EQ(rules()->getPlayerRole(1)->getRoleBlood(), c.bloodBefore - 2);
+        step(0.1);
+        ASSERT_TRUE(host::Host::instance().sendChangeButton());
+        auto* bar = dynamic_cast<ui::LoadingBar*>(card(1)->getChildByName("bloodbar"));
+        ASSERT_NE(bar, nullptr);
+        for (int turn = 0; turn < 3; ++turn)
+        {
+            step(0.6 + turn);
+            EXPECT_NEAR(bar->getPercent(), c.percentAfter, 0.01f) << "turn " << turn;
+        }
+        // The card is the thrower's now; its look is still that of its blood.
+        EXPECT_EQ(card(1)->getBloodLevel(), c.bloodBefore == 12 ? 3 : 2);
+        EXPECT_EQ(look(1), c.lookAfter);
+    }
+}
+
 TEST_F(BoxingScreens, SimultaneousHitsEndOnceASecondAfterTheLastBegan)
 {
     startGame(4);

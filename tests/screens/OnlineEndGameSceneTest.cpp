@@ -19,6 +19,7 @@
 #include "online/matches/OnlineGameOneScene.h"
 #include "social/ShareKit.h"
 #include "support/OnlineSessionFixture.h"
+#include "support/TestEnvironment.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"
@@ -242,8 +243,11 @@ TEST_F(OnlineEndGameSceneTest, TheSocialButtonsShowTheIdsThatCame)
                                                             {L::kButtonWs, "Res/online/onlineEnd/icon_ws_touch.png"}};
     for (const auto& [name, picture] : pictures)
         EXPECT_EQ(dynamic_cast<ui::Button*>(part(screen, name))->getNormalFile(), picture) << name;
+    darts_test::LogCapture log;
     ASSERT_TRUE(tap(part(screen, L::kButtonLi)));
     EXPECT_EQ(box(screen), "line-them");
+    // Every touch event of a social button writes the line as it is spelt everywhere ("CallBack").
+    EXPECT_GE(std::count(log.lines().begin(), log.lines().end(), "<OnlineEndGameScene> BtnCallBack"), 2);
     // An empty id still opens a box, in place of the earlier one.
     screen->SNSBtnCallBack(part(screen, L::kButtonFb), ui::Widget::TouchEventType::ENDED);
     EXPECT_EQ(box(screen), "");

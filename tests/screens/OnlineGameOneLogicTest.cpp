@@ -2,6 +2,7 @@
 // in their order with the relayed frames, each turn stored at its change, 15 rounds for 501 and 701.
 #include "online/matches/OnlineGameOneLogic.h"
 #include "online/client/GameData.h"
+#include "online/results/OnlineResultRecord.h"
 #include "support/OnlineMatchFixture.h"
 #include "support/RelayedCallLog.h"
 
@@ -97,11 +98,49 @@ TEST_F(OnlineGameOneLogicTest, OwnDartsAreSentBeforeTheyScoreAndTheTimerFollowsT
     rules->getOnlineData(&finish);
     EXPECT_EQ(calls.only(kinds), (std::vector<std::string>{"StartReciprocal", "StopReciprocal", "endGameDelay"}));
     EXPECT_TRUE(rules->isGameEnd());
-    EXPECT_EQ(Context::mPlayerList[1].roundScores.size(), 1u) << "the winner's last turn is stored at the end";
+    EXPECT_EQ(Context::mPlayerList[1].roundScores.size(), 0u) << "the winner's last turn stays the current one";
     GameData late = relayed(3);
     rules->getOnlineData(&late);
     EXPECT_FALSE(rules->sendChangePlayer());
     EXPECT_EQ(calls.only(kinds), std::vector<std::string>{});
+}
+
+// Guards the finish that stored the winner's last turn: the round list showed an empty round after the
+// checkout for the 2 s before the results, and the upload's points per dart counted the two darts the
+// winner never threw as misses. The turn's awards and bulls are still counted, once.
+TEST_F(OnlineGameOneLogicTest, ACheckoutCountsTheLastTurnButStoresNoRoundAfterIt)
+{
+    OnlineGameOneLogic* rules = start();
+    dart("S1");
+    ASSERT_TRUE(rules->sendChangePlayer());
+    Player& winner = Context::mPlayerList[1];
+    winner.setStandardScore(50);
+    GameData bull = relayed(2, 4, 50);
+    rules->getOnlineData(&bull);
+    ASSERT_TRUE(rules->isGameEnd());
+    EXPECT_EQ(winner.roundScores.size(), 0u);
+    EXPECT_EQ(winner.nowScore.first_area, 4);
+    EXPECT_EQ(winner.getDBullCount(), 1) << "the last turn's bull is counted";
+    EXPECT_EQ(online_results::scoreUpload(winner, online_results::kMode01, 0, {})->ppd, "50")
+        << "one dart thrown, not three";
+    // Nothing that follows the end counts the turn a second time.
+    rules->endGame();
+    EXPECT_EQ(winner.getDBullCount(), 1);
+    EXPECT_EQ(winner.roundScores.size(), 0u);
+
+    // A finishing turn of three darts keeps its award.
+    rules = start();
+    dart("S1");
+    ASSERT_TRUE(rules->sendChangePlayer());
+    Context::mPlayerList[1].setStandardScore(180);
+    for (int i = 0; i < 3; ++i)
+    {
+        GameData t20 = relayed(2, 3, 20);
+        rules->getOnlineData(&t20);
+    }
+    ASSERT_TRUE(rules->isGameEnd());
+    EXPECT_EQ(Context::mPlayerList[1].glory.Ton80, 1);
+    EXPECT_EQ(Context::mPlayerList[1].roundScores.size(), 0u);
 }
 
 TEST_F(OnlineGameOneLogicTest, BothStartScoresPlay15RoundsAndEachTurnIsStoredOnce)

@@ -459,6 +459,12 @@ TEST_F(OnlineGameOneMatch, AFinishedMatchEndsOnceAndLeavesForTheResults)
     dart("D20");
     EXPECT_EQ(sentAfter(1), Frames{dartFor(kThem, 2, 20)});
     EXPECT_TRUE(rules()->isGameEnd());
+    // The checkout's turn is the last round shown: no empty round follows it before the results (a
+    // stored winner's turn showed one).
+    EXPECT_EQ(textOf(part(L::kRoundTitleRows[0]), "row 0"), "R1");
+    EXPECT_EQ(textOf(part(L::kRoundScoreRows[0]), "row 0"), "40");
+    for (int row = 1; row < 8; ++row)
+        EXPECT_NE(textOf(part(L::kRoundTitleRows[row]), "row"), "R2") << row;
     // After the end the bar, the test change and the board change nothing and send nothing.
     ASSERT_TRUE(host::Host::instance().sendChangeButton());
     EXPECT_FALSE(rules()->sendChangePlayer());

@@ -156,6 +156,21 @@ protected:
         }
         return false;
     }
+    // Counts the change button's entrances (each starts it at ten times its size) over `seconds`.
+    int entrancesOver(Node* button, double seconds)
+    {
+        int entrances = 0;
+        float before = button->isVisible() ? button->getScale() : 0.0f;
+        for (double t = 0; t < seconds; t += darts_test::kFrame)
+        {
+            frames(1);
+            const float now = button->isVisible() ? button->getScale() : 0.0f;
+            if (now - before > 1.0f)
+                ++entrances;
+            before = now;
+        }
+        return entrances;
+    }
     bool logged(const std::string& line) const { return log_.contains(line); }
     int loggedCount(const std::string& line) const
     {
@@ -277,11 +292,33 @@ TEST_F(RPGScreen, TheChangeButtonComesOnlyWhenTheThirdHitHasBeenShown)
     Node* change = ui::findNode<Node>(bar(), "Layer/btn_change");
     ASSERT_NE(change, nullptr);
     EXPECT_FALSE(change->isVisible());
-    step(lengthOf("role7_fight") + 0.95);
+    // The first two effects gave way to the next at once: their ends came then, a second before the
+    // rules hear of them.
+    step(0.95);
     EXPECT_FALSE(change->isVisible());
     step(0.1);
     EXPECT_TRUE(change->isVisible());
-    EXPECT_EQ(loggedCount("<RPGGameLogic> --roleAttackEnd--"), 1) << "a newer attack replaces the older one";
+    EXPECT_EQ(loggedCount("<RPGGameLogic> --roleAttackEnd--"), 2);
+    step(lengthOf("role7_fight"));
+    EXPECT_EQ(loggedCount("<RPGGameLogic> --roleAttackEnd--"), 3) << "one for each attack";
+}
+
+// Guards the attack whose effect the next dart's took away before its end: its shake, bar and call to the
+// rules were lost (two calls for an attack, a heal and an attack). Each attack and each heal ends in one
+// roleAttackEnd, and the change button comes in once however many of them follow the third dart.
+TEST_F(RPGScreen, AnAttackAHealAndAnAttackAtOnceEndInThreeCallsAndOneEntrance)
+{
+    setTime(secondWithHeal(5));
+    startGame(2);
+    darts({"T20", "S5", "S20"});
+    Node* change = ui::findNode<Node>(bar(), "Layer/btn_change");
+    ASSERT_NE(change, nullptr);
+    EXPECT_EQ(entrancesOver(change, lengthOf("role7_fight") + 1.5), 1);
+    EXPECT_EQ(loggedCount("<RPGGameLogic> --roleAttackEnd--"), 3);
+    EXPECT_TRUE(change->isVisible());
+    EXPECT_FLOAT_EQ(boss()->bloodBar()->getPercent(), 100.0f * (800 - 60 - 20) / 800);
+    step(3);
+    EXPECT_EQ(loggedCount("<RPGGameLogic> --roleAttackEnd--"), 3);
 }
 
 TEST_F(RPGScreen, AHealPlaysOnEveryStandingHeroAndEndsAfterEightTenths)
@@ -367,6 +404,31 @@ TEST_F(RPGScreen, TheStrikeStartsATenthLaterAndTheRulesHearOneSecondAfterTheHit)
     EXPECT_TRUE(hero(0)->isReady());
     step(1.05);
     EXPECT_EQ(banner(L::kChangePlayerAnimation), "P0 THROW");
+}
+
+// Guards the last hero's attack whose effect the boss's strike took away when the turn passed at once:
+// the boss's bar stayed full for the whole next round and the rules never heard the attack end. The
+// attack and the strike each end in one call to the rules, and the bar shows 300 of 400.
+TEST_F(RPGScreen, TheTurnPassedWithinTheLastAttackStillShakesTheBossAndEndsTheAttackOnce)
+{
+    startGame(1);
+    dart("DB");
+    ASSERT_EQ(rules()->getBossRole().getRoleBlood(), 300);
+    boardChange();
+    ASSERT_TRUE(rules()->IsBossAttacking());
+    step(0.12);
+    EXPECT_EQ(panelChild("AttackSkill"), nullptr) << "the strike took the hero's effect away";
+    EXPECT_TRUE(shakes(boss()->body())) << "the attack's shake still comes";
+    step(lengthOf("boss_fight") + 1.05);
+    EXPECT_EQ(loggedCount("<RPGGameLogic> --roleAttackEnd--"), 1);
+    EXPECT_EQ(loggedCount("<RPGGameLogic> bossAttackEnd"), 1);
+    ASSERT_EQ(rules()->getNowRound(), 2);
+    for (int i = 0; i < 4; ++i)
+    {
+        EXPECT_FLOAT_EQ(boss()->bloodBar()->getPercent(), 75) << "through the next round";
+        step(1);
+    }
+    EXPECT_EQ(loggedCount("<RPGGameLogic> --roleAttackEnd--"), 1);
 }
 
 TEST_F(RPGScreen, AHeroStruckToZeroShowsTheDeathPictureAfterItsShake)
@@ -650,9 +712,10 @@ TEST_F(RPGScreen, TheBarWritesItsOwnLogLines)
 {
     startGame(2);
     darts({"S1", "S3", "S4"});
-    // The change button comes 1.0 s after the last hit, pulses once at the end of its 0.5 s entrance and
+    // The change button comes with the first attack heard of after the third dart (the first, whose
+    // effect the second took away at once: 1.0 s later), pulses once at the end of its 0.5 s entrance and
     // then every 1.0 s, with a log line at each later pulse.
-    step(lengthOf("role7_fight") + 1.05 + 0.5 + 2.05);
+    step(1.05 + 0.5 + 2.05);
     EXPECT_EQ(loggedCount("changeBtnAnimation"), 2);
     EXPECT_TRUE(logged("changePlayer_callback"));
     ASSERT_TRUE(tap("//btn_change"));

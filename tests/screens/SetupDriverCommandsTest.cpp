@@ -3,6 +3,7 @@
 #include "setup/SetupDriverCommands.h"
 #include "SetupTestFixture.h"
 #include "driver/Driver.h"
+#include "games/GameDriverCommands.h"
 #include "setup/SelectPlayerScene.h"
 
 #include <sstream>
@@ -48,6 +49,29 @@ TEST_F(SetupDriverCommands, AnUnknownModeIsAnErrorThatNamesTheModes)
     EXPECT_EQ(runLine("open-players").status, driver::Result::Status::Error);
     settle();
     EXPECT_EQ(director()->getSceneCount(), 1u);
+}
+
+// Guards help lines that left modes out (RPG from `start`, the RPG role choice from `open-players`): each
+// line names every mode its command takes.
+TEST_F(SetupDriverCommands, TheHelpLinesOfStartAndOpenPlayersNameEveryModeTheyTake)
+{
+    registerGameDriverCommands(driver);
+    ASSERT_EQ(runLine("help").status, driver::Result::Status::Ok);
+    std::string startLine, openLine;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);)
+    {
+        if (line.rfind("start ", 0) == 0)
+            startLine = line;
+        if (line.rfind("open-players ", 0) == 0)
+            openLine = line;
+    }
+    for (const char* mode : {"301", "501", "701", "901", "1101", "1501", "BEYOND TOP", "BOXING", "RPG[:LEVEL]"})
+        EXPECT_NE(startLine.find(mode), std::string::npos) << mode << " in " << startLine;
+    for (const char* mode : {"\"301\"", "\"501\"", "\"701\"", "\"901\"", "\"1101\"", "\"1501\"", "\"STANDARD CRICKET\"",
+                             "\"CUT THROAT\"", "\"COUNT UP\"", "\"CRICKET COUNT UP\"", "\"HALF IT\"", "\"BEYOND TOP\"",
+                             "\"MATCH MODE\"", "\"BOXING\"", "\"RPG\""})
+        EXPECT_NE(openLine.find(mode), std::string::npos) << mode << " in " << openLine;
 }
 
 TEST_F(SetupDriverCommands, StatsPrintsTheCountersAndTheHistoriesKept)

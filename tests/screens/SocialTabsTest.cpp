@@ -259,6 +259,32 @@ TEST_F(SocialTabs, TheOwnUserListedAsAFriendIsCollapsedTwiceAndShowsTheLaterPlac
     EXPECT_EQ(flag->getDescriptionTexture(), "Res/online/country/nocountry.png");
 }
 
+// Guards the own row's unfilled layout (a frame, the default picture, a flag, a badge) that was painted over
+// the last friend's row: the own row takes no room and draws nothing, the friends' rows are drawn.
+TEST_F(SocialTabs, TheOwnFriendRowDrawsNothingOverTheLastFriend)
+{
+    openPage();
+    int bob = account("bob@x pw Bob B2 PPD=20");
+    int cy = account("cy@x pw Cy C3 PPD=10");
+    for (int id : {bob, cy})
+        control("friend 1 " + std::to_string(id));
+    tapTab(Page::kButtonGroup);
+    ASSERT_TRUE(await(1007));
+    auto* tab = view<OnlineFriendInfoLayer>();
+    ASSERT_EQ(rows(tab), (std::vector<std::string>{"01 Bob", "02 Cy", "own"}));
+    auto* list = ui::findNode<ui::ListView>(tab->getLayoutRoot(), Friends::kListView);
+    const std::vector<ui::Widget*> items = list->getItems();
+    EXPECT_TRUE(items[0]->isVisibleOnScreen());
+    EXPECT_TRUE(items[1]->isVisibleOnScreen());
+    EXPECT_FALSE(items[2]->isVisibleOnScreen());
+    // Sorted, the own row sits between friends and still draws nothing.
+    ASSERT_TRUE(tap(ui::findNode<Node>(tab->getLayoutRoot(), Friends::kButtonRating)));
+    ASSERT_EQ(rows(tab), (std::vector<std::string>{"own", "02 Bob", "03 Cy"}));
+    EXPECT_FALSE(list->getItems()[0]->isVisibleOnScreen());
+    EXPECT_TRUE(list->getItems()[1]->isVisibleOnScreen());
+    EXPECT_TRUE(ui::findNode<Node>(tab->getLayoutRoot(), Friends::kPanelPlayer)->isVisibleOnScreen());
+}
+
 TEST_F(SocialTabs, AUserFoundByPublicIdIsAddedAndTheListFetchedAgain)
 {
     openPage();
@@ -375,6 +401,42 @@ TEST_F(SocialTabs, TheRankingSortIsStableAndTheOwnEntryShowsOnlyInItsPanel)
     EXPECT_EQ(textAt(root, Ranking::kPlayerTop), "04");
     EXPECT_FALSE(ui::findNode<ui::Button>(root, Ranking::kButtonGlobal)->isEnabled());
     EXPECT_TRUE(ui::findNode<ui::Button>(root, Ranking::kButtonCountry)->isEnabled());
+}
+
+// Guards the own card that was drawn after the last card when the own entry ranked last (and over its
+// neighbour elsewhere): its cell takes no room and draws nothing, and a cell reused for another entry
+// shows that entry's card again.
+TEST_F(SocialTabs, TheOwnRankingCardDrawsNothingWhereverItRanks)
+{
+    openPage();
+    control(R"(next 1006 raw {"MsgId":{msgid},"ActionId":1006,"ErrorCode":0,"filter":"PPD","result":[)"
+            R"({"UserID":11,"nickName":"A","value":30,"lang":"TW"},)"
+            R"({"UserID":12,"nickName":"B","value":20,"lang":"JP"},)"
+            R"({"UserID":1,"nickName":"Ann","value":4,"lang":"TW"},)"
+            R"({"UserID":13,"nickName":"C","value":2,"lang":"JP"}]})");
+    tapTab(Page::kButtonRanking);
+    ASSERT_TRUE(await(1006));
+    auto* tab = view<OnlineRankingInfoLayer>();
+    Node* root = tab->getLayoutRoot();
+    auto* table =
+        dynamic_cast<ui::TableView*>(ui::findNode<Node>(root, Ranking::kPanelView)->getChildByName("TableView"));
+    ASSERT_NE(table, nullptr);
+    auto drawn = [table](ssize_t i)
+    {
+        ui::TableViewCell* cell = table->cellAtIndex(i);
+        Node* card = cell ? cell->getChildByName("Panel") : nullptr;
+        return card && card->isVisibleOnScreen();
+    };
+    // Own country: Ann ranks last.
+    ASSERT_EQ(cards(tab), (std::vector<std::string>{"01 A 30.00", "02 Ann 4.00"}));
+    EXPECT_TRUE(drawn(0));
+    EXPECT_FALSE(drawn(1));
+    EXPECT_EQ(textAt(root, Ranking::kPlayerTop), "02");
+    // Everybody: Ann third of four, the cells handed round again.
+    ASSERT_TRUE(tap(ui::findNode<Node>(root, Ranking::kButtonGlobal)));
+    ASSERT_EQ(cards(tab), (std::vector<std::string>{"01 A 30.00", "02 B 20.00", "03 Ann 4.00", "04 C 2.00"}));
+    for (ssize_t i = 0; i < 4; ++i)
+        EXPECT_EQ(drawn(i), i != 2) << i;
 }
 
 TEST_F(SocialTabs, TheFriendsFilterAndTheFilterDialogAskTheServerAgain)

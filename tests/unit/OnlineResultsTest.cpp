@@ -94,15 +94,19 @@ TEST(OnlineResultMarks, AreCountedOverTheTurnsTheySum)
     online_results::MarksPerRound none = online_results::marksPerRound(turns, 0);
     EXPECT_FLOAT_EQ(none.allRounds, 2.25f);
     EXPECT_FLOAT_EQ(none.upToMprRound, 2.25f) << "without an MPR round both are the same";
+    // Guards a division that ranked our players apart from every other device's on the server: the
+    // running total of turns 0 to 2 is divided by the MPR round, 6 over 2, as all devices upload it (not
+    // over the three turns it sums).
     online_results::MarksPerRound atTwo = online_results::marksPerRound(turns, 2);
     EXPECT_FLOAT_EQ(atTwo.allRounds, 2.25f);
-    // Turns 0 to 2 are three turns: 6 over 3, not 6 over 2.
-    EXPECT_FLOAT_EQ(atTwo.upToMprRound, 2.0f);
+    EXPECT_FLOAT_EQ(atTwo.upToMprRound, 3.0f);
+    EXPECT_FLOAT_EQ(online_results::marksPerRound(turns, 1).upToMprRound, 6.0f) << "6 marks after turn 1, over 1";
+    EXPECT_FLOAT_EQ(online_results::marksPerRound(turns, 3).upToMprRound, 3.0f) << "9 over 3";
     online_results::MarksPerRound empty = online_results::marksPerRound({}, 3);
     EXPECT_EQ(empty.allRounds, 0.0f) << "no turn played divides nothing";
     EXPECT_EQ(empty.upToMprRound, 0.0f);
-    EXPECT_FLOAT_EQ(online_results::marksPerRound(turns, 9).upToMprRound, 2.25f)
-        << "an MPR round beyond the turns played leaves the rate over all rounds";
+    EXPECT_EQ(online_results::marksPerRound(turns, 9).upToMprRound, 0.0f)
+        << "an MPR round beyond the turns played has no running total: 0, as the other devices upload";
 }
 
 struct UploadCase
@@ -150,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(FiveMatches, ScoreUpload,
                                         std::string("ActionId=3006&gameMode=0&gameType=0&ppr=43.5&ppd=14.5&mpr=&mpd=") +
                                             kCounters + "&CCountUp=0&CountUp=0&local=2"},
                              UploadCase{"Cricket", 1, 5,
-                                        std::string("ActionId=3006&gameMode=1&gameType=5&ppr=&ppd=&mpr=2&mpd=2.25") +
+                                        std::string("ActionId=3006&gameMode=1&gameType=5&ppr=&ppd=&mpr=3&mpd=2.25") +
                                             kCounters + "&CCountUp=0&CountUp=0&local=2"},
                              UploadCase{"COUNT UP", 2, 2,
                                         std::string("ActionId=3006&gameMode=2&gameType=2&ppr=&ppd=&mpr=&mpd=") +

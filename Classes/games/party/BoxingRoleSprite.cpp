@@ -300,6 +300,12 @@ void BoxingRoleSprite::FrameEventCallFunc(ui::Frame* frame)
 void BoxingRoleSprite::TakeAnimationEnd()
 {
     log("<%s> TakeAnimationEnd", mClassTag);
+    // The hit is over, not cut short: the redraw below is its own.
+    if (mTakeNode)
+    {
+        mTakeNode->removeFromParent();
+        mTakeNode = nullptr;
+    }
     StopAnimation();
     BloodBarChange();
     runDefaultAnimation();
@@ -345,6 +351,9 @@ void BoxingRoleSprite::StopAnimation()
     {
         mTakeNode->removeFromParent();
         mTakeNode = nullptr;
+        // A hit cut short (the turn passed within the punch) never reaches its end, the only other place
+        // the bar and the look follow the blood: they follow it here, before the look is chosen.
+        BloodBarChange();
     }
 }
 

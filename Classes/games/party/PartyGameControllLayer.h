@@ -25,6 +25,10 @@ public:
     void showChangePlayerBtn() override
     {
         engine::log("changePlayer_callback");
+        // The rules ask after every attack and heal that ends once the turn's darts are thrown: the
+        // button comes in once a turn, and a later ask leaves its entrance and pulse running.
+        if (engine::ui::Button* button = findChangeButton(); button && button->isVisible())
+            return;
         showChangeButton();
     }
     void resetChangePlayerBtn() override

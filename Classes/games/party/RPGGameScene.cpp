@@ -20,6 +20,8 @@
 #include "ui/LayoutLoader.h"
 
 #include <cstdio>
+#include <functional>
+#include <utility>
 
 using namespace engine;
 namespace L = layouts::RPGGameScene;
@@ -199,6 +201,31 @@ void RPGGameScene::onExit()
 void RPGGameScene::removeAttackSprite()
 {
     game_screen::removeSprite(mAttackSprite);
+    // An effect taken away before its end (by the next attack, or by the boss's strike when the turn
+    // passed at once) still brings what its end would: the attack or strike ends in one call to the rules.
+    if (std::function<void()> over = std::exchange(mAttackOver, nullptr))
+        over();
+}
+
+void RPGGameScene::showAttackSprite(Node* parent, Sprite* effect, const char* key, std::function<void()> over)
+{
+    effect->setName(kAttackName);
+    effect->setTag(kAttackTag);
+    parent->addChild(effect);
+    mAttackSprite = effect;
+    mAttackOver = std::move(over);
+    party::animateOnce(effect, key,
+                       [this, effect]
+                       {
+                           if (mAttackSprite == effect)
+                               removeAttackSprite();
+                       });
+}
+
+void RPGGameScene::roleAttackShownIn(float seconds)
+{
+    // Each attack and heal has a timer of its own: a newer one never takes the place of an older one's.
+    runAction(Sequence::create({DelayTime::create(seconds), CallFunc::create([this] { roleAttackShown(0); })}));
 }
 
 void RPGGameScene::callRoleAttack(int hero)
@@ -211,29 +238,23 @@ void RPGGameScene::callRoleAttack(int hero)
     if (!attacker || !panel || !mBossSprite)
     {
         // Nothing to show: the rules object still hears that the attack is over.
-        unschedule(&RPGGameScene::roleAttackShown);
-        scheduleOnce(&RPGGameScene::roleAttackShown, kAttackShownDelay);
+        roleAttackShownIn(kAttackShownDelay);
         return;
     }
     Sprite* effect = Sprite::create();
-    effect->setName(kAttackName);
-    effect->setTag(kAttackTag);
     effect->setPosition(mBossSprite->getPosition() + attackOffset(attacker->getRoleType()));
     effect->setScale(kHeroAttackScale);
-    panel->addChild(effect);
-    mAttackSprite = effect;
     char key[32];
     std::snprintf(key, sizeof key, "role%d_fight", static_cast<int>(attacker->getRoleType()));
-    party::animateOnce(effect, key,
-                       [this, effect]
-                       {
-                           if (mAttackSprite == effect)
-                               removeAttackSprite();
-                           if (mBossSprite)
-                               mBossSprite->runTakeAnimation();
-                           unschedule(&RPGGameScene::roleAttackShown);
-                           scheduleOnce(&RPGGameScene::roleAttackShown, kAttackShownDelay);
-                       });
+    // Its end: the boss shakes (its bar follows the blood when the shake ends), and a second later the
+    // rules object hears of it.
+    showAttackSprite(panel, effect, key,
+                     [this]
+                     {
+                         if (mBossSprite)
+                             mBossSprite->runTakeAnimation();
+                         roleAttackShownIn(kAttackShownDelay);
+                     });
 }
 
 void RPGGameScene::callRoleAddBlood()
@@ -241,8 +262,7 @@ void RPGGameScene::callRoleAddBlood()
     for (RoleSprite* sprite : mRoleSprites)
         if (!sprite->showsDeath())
             sprite->runAddBloodAnimation();
-    unschedule(&RPGGameScene::roleAttackShown);
-    scheduleOnce(&RPGGameScene::roleAttackShown, kHealShownDelay);
+    roleAttackShownIn(kHealShownDelay);
 }
 
 void RPGGameScene::roleAttackShown(float)
@@ -303,21 +323,15 @@ void RPGGameScene::bossAttackStart(float)
     const Size visible = Director::getInstance()->getVisibleSize();
     const Vec2 origin = Director::getInstance()->getVisibleOrigin();
     Sprite* effect = Sprite::create();
-    effect->setName(kAttackName);
-    effect->setTag(kAttackTag);
     effect->setPosition(Vec2(origin.x + visible.width / 2, origin.y + visible.height / 2));
     effect->setScale(kBossAttackScale);
-    addChild(effect);
-    mAttackSprite = effect;
-    party::animateOnce(effect, "boss_fight",
-                       [this, effect]
-                       {
-                           if (mAttackSprite == effect)
-                               removeAttackSprite();
-                           strikeTargets();
-                           unschedule(&RPGGameScene::bossAttackShown);
-                           scheduleOnce(&RPGGameScene::bossAttackShown, kAttackShownDelay);
-                       });
+    showAttackSprite(this, effect, "boss_fight",
+                     [this]
+                     {
+                         strikeTargets();
+                         unschedule(&RPGGameScene::bossAttackShown);
+                         scheduleOnce(&RPGGameScene::bossAttackShown, kAttackShownDelay);
+                     });
 }
 
 void RPGGameScene::strikeTargets()

@@ -8,6 +8,7 @@
 #include "games/party/RPGGameSceneDelegate.h"
 #include "ui/Text.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,7 +65,12 @@ private:
     engine::Node* sceneRoot() const;
     engine::Node* viewPanel() const;
     void showHealNumber();
+    // Shows an attack or strike effect in `parent` playing the animation `key` once; `over` runs when it
+    // ends or when it is taken away before its end.
+    void showAttackSprite(engine::Node* parent, engine::Sprite* effect, const char* key, std::function<void()> over);
     void removeAttackSprite();
+    // The rules object hears that an attack or heal has been shown, `seconds` from now.
+    void roleAttackShownIn(float seconds);
     // Every standing hero rests while the boss gets ready; the strike starts 0.1 s later.
     void prepareStrike();
     void strikeTargets();
@@ -80,6 +86,7 @@ private:
     engine::Node* mPlayerPanel = nullptr;
     engine::ui::Text* mEnrichText = nullptr;
     engine::Sprite* mAttackSprite = nullptr;
+    std::function<void()> mAttackOver;
     engine::Sprite* mBullSprite = nullptr;
     engine::Sprite* mGameEndSprite = nullptr;
     RPGGameControllLayer* mCtrlLayer = nullptr;

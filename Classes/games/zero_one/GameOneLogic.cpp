@@ -698,6 +698,12 @@ void GameOneLogic::savePlayerGloryNowRound()
 
 void GameOneLogic::storeTurn(Player& player)
 {
+    countTurn(player);
+    player.saveNowScore();
+}
+
+void GameOneLogic::countTurn(Player& player)
+{
     const Score& turn = player.nowScore;
     const auto bull = static_cast<MyUtility::Bull_Eye>(player.bullEye);
     engine::log("<%s> first_area:%d first_score:%d", tag, turn.first_area, turn.first_score);
@@ -714,7 +720,6 @@ void GameOneLogic::storeTurn(Player& player)
             player.addSBullCount();
     }
     countAward(player.glory, turnAward(turn, bull));
-    player.saveNowScore();
 }
 
 // --- sounds ---------------------------------------------------------------------------------------

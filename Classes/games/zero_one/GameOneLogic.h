@@ -124,6 +124,8 @@ protected:
     virtual void turnEnded() {}
     // Counts the awards and bulls of the player's current turn and moves the turn into the history.
     void storeTurn(Player& player);
+    // Counts the awards and bulls of the player's current turn, which stays where it is.
+    void countTurn(Player& player);
 
     void changeRound();
     // Counters and every player back to the start of the same game.

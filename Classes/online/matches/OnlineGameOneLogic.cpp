@@ -188,8 +188,10 @@ void OnlineGameOneLogic::savePlayerGloryNowRound()
     Player* player = nowPlayer >= 0 && static_cast<size_t>(nowPlayer) < Context::mPlayerList.size()
                          ? &Context::mPlayerList[static_cast<size_t>(nowPlayer)]
                          : nullptr;
+    // The winner's last turn is counted but not stored: the round list would show an empty round after
+    // the checkout, and the upload's points per dart would count the darts it never threw as misses.
     if (player != nullptr && anyThrown(player->nowScore))
-        storeTurn(*player);
+        countTurn(*player);
 }
 
 void OnlineGameOneLogic::dartScored()

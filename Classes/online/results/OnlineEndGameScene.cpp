@@ -358,7 +358,7 @@ void OnlineEndGameScene::installSNSView()
 
 void OnlineEndGameScene::SNSBtnCallBack(Ref* sender, ui::Widget::TouchEventType type)
 {
-    log("<%s> BtnCallback", mTag);
+    log("<%s> BtnCallBack", mTag);
     auto* node = dynamic_cast<Node*>(sender);
     if (type != ui::Widget::TouchEventType::ENDED || !node)
         return;

@@ -33,21 +33,18 @@ MarksPerRound marksPerRound(const std::vector<Round_item>& turns, int mprRound)
         return result;
     int total = 0;
     int upTo = 0;
-    int upToTurns = 0;
     for (size_t i = 0; i < turns.size(); ++i)
     {
         for (int m : {turns[i].first_count, turns[i].second_count, turns[i].third_count})
             total += m > 0 ? m : 0;
         if (static_cast<int>(i) == mprRound)
-        {
             upTo = total;
-            upToTurns = static_cast<int>(i) + 1;
-        }
     }
     result.allRounds = static_cast<float>(total) / static_cast<float>(turns.size());
-    // The turns 0 to r are r + 1 turns; an MPR round beyond the turns played has no running total.
-    result.upToMprRound =
-        mprRound == 0 || upToTurns == 0 ? result.allRounds : static_cast<float>(upTo) / static_cast<float>(upToTurns);
+    // The server ranks this value against every other device's, which all divide the running total of
+    // turns 0 to r (r + 1 turns) by r, and give 0 for an MPR round beyond the turns played: the same
+    // arithmetic here, or our players would rank apart from theirs for the same play.
+    result.upToMprRound = mprRound <= 0 ? result.allRounds : static_cast<float>(upTo) / static_cast<float>(mprRound);
     return result;
 }
 

@@ -36,8 +36,8 @@ struct MarksPerRound
 {
     // The marks of every turn over the number of turns.
     float allRounds = 0;
-    // The running total up to and with the turn at the MPR round (counted from 0), over the turns it sums;
-    // all rounds when the MPR round is 0.
+    // The running total up to and with the turn at the MPR round r (counted from 0), over r, as every
+    // device uploads it; all rounds when the MPR round is 0, and 0 when it lies beyond the turns played.
     float upToMprRound = 0;
 };
 // Darts not thrown (-1) add nothing; a player without a turn has 0 for both.

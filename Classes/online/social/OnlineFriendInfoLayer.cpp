@@ -104,8 +104,11 @@ void OnlineFriendInfoLayer::initFriendsInfo()
         row->setTouchEnabled(true);
         if (entry.getUserID() == mOwnId)
         {
-            // The own entry keeps its place in the list but takes no room; its place shows in the panel.
+            // The own entry keeps its place in the list but takes no room and cannot be touched; its
+            // place shows in the panel. Its unfilled row would still be painted over the next row (or the
+            // last friend's): it shows nothing.
             row->setContentSize(Size(0, 0));
+            row->setVisible(false);
             if (own)
             {
                 own->setVisible(true);

@@ -345,7 +345,17 @@ ui::TableViewCell* OnlineRankingInfoLayer::tableCellAtIndex(ui::TableView* table
     }
     if (idx >= 0 && static_cast<size_t>(idx) < mShown.size())
         fillCard(card, *mShown[static_cast<size_t>(idx)], false);
+    // The own entry's card takes no room, and its filled layout would be painted over the next card (or
+    // after the last): its place shows only in the own panel. A reused cell shows its card again.
+    if (card)
+        card->setVisible(!isOwnIndex(idx));
     return cell;
+}
+
+bool OnlineRankingInfoLayer::isOwnIndex(ssize_t idx) const
+{
+    return idx >= 0 && static_cast<size_t>(idx) < mShown.size() && mHasOwn &&
+           mShown[static_cast<size_t>(idx)]->getUserID() == mOwnId;
 }
 
 ssize_t OnlineRankingInfoLayer::numberOfCellsInTableView(ui::TableView*)
@@ -355,10 +365,7 @@ ssize_t OnlineRankingInfoLayer::numberOfCellsInTableView(ui::TableView*)
 
 Size OnlineRankingInfoLayer::tableCellSizeForIndex(ui::TableView*, ssize_t idx)
 {
-    if (idx >= 0 && static_cast<size_t>(idx) < mShown.size() && mHasOwn &&
-        mShown[static_cast<size_t>(idx)]->getUserID() == mOwnId)
-        return Size(0, 0);
-    return kCardSize;
+    return isOwnIndex(idx) ? Size(0, 0) : kCardSize;
 }
 
 void OnlineRankingInfoLayer::tableCellTouched(ui::TableView*, ui::TableViewCell* cell)

@@ -78,6 +78,8 @@ public:
 private:
     void requestRanking(const std::string& key);
     void fillCard(engine::Node* card, const RankingUser& user, bool reusePicture);
+    // Whether the shown entry at `idx` is the logged-in user's own.
+    bool isOwnIndex(ssize_t idx) const;
 
     const char* const mTag = "OnlineRankingInfoLayer";
     engine::Node* mRoot = nullptr;

@@ -13,6 +13,7 @@
 #include "ui/Text.h"
 #include "ui/TextField.h"
 
+#include <filesystem>
 #include <sstream>
 #include <vector>
 
@@ -341,4 +342,19 @@ TEST_F(DriverCommands, TapCellTouchesTheCellShownForTheIndex)
     EXPECT_EQ(lastError, "line 1: Scene/Strip is hidden\n");
     EXPECT_EQ(strip.touched.size(), 2u);
     table->removeFromParent();
+}
+
+// Guards against a script's relative file name being looked up where the program never finds it: a picked
+// picture named beside the script was uploaded as 0 bytes.
+TEST(DriverScriptFiles, ARelativeNameIsTakenFromTheScriptsFolder)
+{
+    Driver d;
+    const std::string cwd = std::filesystem::current_path().string();
+    EXPECT_EQ(d.scriptFile("photo.png"), cwd + "/photo.png") << "the working directory until a script is read";
+    d.setScriptFolder("/scenarios/online");
+    EXPECT_EQ(d.scriptFile("photo.png"), "/scenarios/online/photo.png");
+    EXPECT_EQ(d.scriptFile("../photo.png"), "/scenarios/photo.png");
+    EXPECT_EQ(d.scriptFile("/tmp/photo.png"), "/tmp/photo.png");
+    d.setScriptFolder("online");
+    EXPECT_EQ(d.scriptFile("photo.png"), cwd + "/online/photo.png");
 }

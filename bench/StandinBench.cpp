@@ -26,7 +26,7 @@ void StandinSocialIdRoundTrip(benchmark::State& state)
     std::string error;
     net::BlockingSocket::Frame frame;
     if (!socket.connect(server.url(), "/", 5, error) ||
-        !socket.sendText("?d=MsgId=0&sign=&uid=0&st=st&sid=&ActionId=1004&account=ann%40x&pwd=pw&lang=JP") ||
+        !socket.sendText("?d=MsgId=0&sign=&uid=0&st=st&sid=&ActionId=1004&account=ann@x&pwd=pw&lang=JP") ||
         socket.receive(frame, 5) != net::BlockingSocket::Got::Frame)
     {
         state.SkipWithError("no login");

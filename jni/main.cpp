@@ -202,6 +202,7 @@ int main(int argc, char** argv)
                 std::cerr << "darts: cannot read the script " << options.script << '\n';
                 return 2;
             }
+            driver.setScriptFolder(std::filesystem::path(options.script).parent_path().string());
             rc = driver.runScript(in, std::cout, std::cerr);
         }
     }

@@ -60,6 +60,12 @@ public:
     // Interactive: a prompt before each line, and errors do not end the run.
     int runScript(std::istream& in, std::ostream& out, std::ostream& err, bool interactive = false);
 
+    // The folder that a script's relative file names are taken from: the script's own. Until it is set
+    // (and for a script on standard input) the working directory.
+    void setScriptFolder(const std::string& folder) { scriptFolder_ = folder; }
+    // `path` as an absolute path, a relative one taken from the script's folder.
+    std::string scriptFile(const std::string& path) const;
+
     // Advances the virtual clock in frames of 1/60 s.
     static void advance(double seconds);
     static constexpr double kFrame = 1.0 / 60.0;
@@ -81,6 +87,7 @@ private:
         Handler handler;
     };
     std::map<std::string, Entry> commands_;
+    std::string scriptFolder_;
     static constexpr size_t kKeptLogLines = 20000;
     std::vector<std::string> logLines_;
     int logSink_ = 0;

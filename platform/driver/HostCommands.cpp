@@ -73,14 +73,17 @@ void registerHostCommands(Driver& driver)
                           return outcome(host::Host::instance().commandConnect(c.args[0], error), error);
                       });
     driver.addCommand("pick", "pick FILE                  the photo picker returns this picture",
-                      [](const Command& c, std::ostream&)
+                      [&driver](const Command& c, std::ostream&)
                       {
                           if (c.args.size() != 1)
                           {
                               return Result::error("usage: pick FILE");
                           }
+                          // The program looks a relative path up among its resources: the picture is
+                          // named by where it lies, beside the script.
                           std::string error;
-                          return outcome(host::Host::instance().commandPick(c.args[0], error), error);
+                          return outcome(host::Host::instance().commandPick(driver.scriptFile(c.args[0]), error),
+                                         error);
                       });
     driver.addCommand("lights", "lights                     the last board command (hex) and the twenty lights",
                       [](const Command& c, std::ostream& out)

@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         server.opened(conn);
         server.received(conn,
                         "?d=MsgId=0&sign=&uid=0&st=st&sid=&ActionId=1004&account=" +
-                            std::string(conn == 1 ? "a" : "b") + "%40x&pwd=pw&lang=JP",
+                            std::string(conn == 1 ? "a" : "b") + "@x&pwd=pw&lang=JP",
                         false);
     }
     std::istringstream lines(input);

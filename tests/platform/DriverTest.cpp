@@ -13,6 +13,7 @@
 #include "ui/Text.h"
 #include "ui/TextField.h"
 
+#include <filesystem>
 #include <sstream>
 #include <vector>
 
@@ -378,4 +379,19 @@ TEST_F(DriverCommands, HelpSaysTimeMovesOnlyWithWaitAndListsTheWaysOut)
     EXPECT_EQ(help.rfind("Time moves only with `wait`", 0), 0u) << help;
     EXPECT_NE(help.find("\nquit "), std::string::npos) << help;
     EXPECT_NE(help.find("\nexit "), std::string::npos) << help;
+}
+
+// Guards against a script's relative file name being looked up where the program never finds it: a picked
+// picture named beside the script was uploaded as 0 bytes.
+TEST(DriverScriptFiles, ARelativeNameIsTakenFromTheScriptsFolder)
+{
+    Driver d;
+    const std::string cwd = std::filesystem::current_path().string();
+    EXPECT_EQ(d.scriptFile("photo.png"), cwd + "/photo.png") << "the working directory until a script is read";
+    d.setScriptFolder("/scenarios/online");
+    EXPECT_EQ(d.scriptFile("photo.png"), "/scenarios/online/photo.png");
+    EXPECT_EQ(d.scriptFile("../photo.png"), "/scenarios/photo.png");
+    EXPECT_EQ(d.scriptFile("/tmp/photo.png"), "/tmp/photo.png");
+    d.setScriptFolder("online");
+    EXPECT_EQ(d.scriptFile("photo.png"), cwd + "/online/photo.png");
 }

@@ -74,8 +74,8 @@ TEST_F(DailogEditSNSLayerTest, EachTypeShowsItsTitleAndSendsItsMember)
         const char* frame;
     };
     for (const Case& c :
-         {Case{0, "Facebook", "ActionId=1010&Fb=x%26y"}, Case{1, "Line", "ActionId=1010&Line=x%26y"},
-          Case{2, "Instagram", "ActionId=1010&Ig=x%26y"}, Case{3, "Whatsapp", "ActionId=1010&Whats=x%26y"},
+         {Case{0, "Facebook", "ActionId=1010&Fb=x@y 1%"}, Case{1, "Line", "ActionId=1010&Line=x@y 1%"},
+          Case{2, "Instagram", "ActionId=1010&Ig=x@y 1%"}, Case{3, "Whatsapp", "ActionId=1010&Whats=x@y 1%"},
           // A type the server knows no member for sends none and reports its own type.
           Case{7, "Facebook", "ActionId=1010"}})
     {
@@ -88,7 +88,7 @@ TEST_F(DailogEditSNSLayerTest, EachTypeShowsItsTitleAndSendsItsMember)
         EXPECT_EQ(box(dialog)->getText(), "abc");
         EXPECT_EQ(box(dialog)->getInputMode(), ui::EditBox::InputMode::EMAIL_ADDRESS);
         EXPECT_FLOAT_EQ(part(dialog, L::kDailog)->getScale(), 1.0f);
-        box(dialog)->setText("x&y");
+        box(dialog)->setText("x@y 1%");
         ASSERT_TRUE(tap(part(dialog, L::kButtonOk)));
         EXPECT_EQ(sent(), std::vector<std::string>{c.frame});
         EXPECT_TRUE(isOpen()) << "the dialog waits for the answer";
@@ -96,8 +96,24 @@ TEST_F(DailogEditSNSLayerTest, EachTypeShowsItsTitleAndSendsItsMember)
         frames(1);
         EXPECT_FALSE(isOpen());
         // The stand-in takes an id only when the request names one.
-        EXPECT_EQ(reports, (std::vector<Report>{{c.type, c.type <= 3, "x&y"}}));
+        EXPECT_EQ(reports, (std::vector<Report>{{c.type, c.type <= 3, "x@y 1%"}}));
     }
+}
+
+// Guards against sending a typed id the request cannot carry: "&" would start a pair of its own.
+TEST_F(DailogEditSNSLayerTest, AnIdHoldingAnAmpersandIsRefusedWhereItIsTyped)
+{
+    DailogEditSNSLayer* dialog = open(0, "abc");
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(box(dialog), nullptr);
+    box(dialog)->setText("x&Line=y");
+    ASSERT_TRUE(tap(part(dialog, L::kButtonOk)));
+    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(isOpen());
+    Node* shown = scene()->getChildByName("AlertDailog");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(textOf(layoutPart(shown, "Layer", "dailog/Text"), "dailog/Text"), "The text cannot contain \"&\".");
+    EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(DailogEditSNSLayerTest, AnAnswerReportsItsSuccessAndClosesTheDialog)

@@ -24,8 +24,10 @@
 #include "online/client/UserEditProtocol.h"
 #include "support/LoopbackServer.h"
 #include "support/ScreenFixture.h"
+#include "support/TestEnvironment.h"
 
 #include <boost/asio/ip/tcp.hpp>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -169,7 +171,7 @@ protected:
                         R"(,"SessionID":")" + sid + R"("})");
         auto* login = new LoginProtocol();
         login->setAccount("a@b.jp");
-        login->setPwd("Secret&1");
+        login->setPwd("Secret%1 #");
         client()->login(login, nullptr);
         ASSERT_TRUE(await(Event::Kind::Message, 1004));
         ASSERT_TRUE(client()->IsLogin());
@@ -196,19 +198,49 @@ protected:
 };
 } // namespace
 
+// Guards against escaping what the server reads unchanged: "%40" for "@" refused every e-mail login.
 TEST_F(OnlineCenterTest, TheEnvelopeNumbersEveryFrameAndCarriesTheLoginAfterIt)
 {
-    loginAs(7, "s&1 %");
+    loginAs(7, "s=1 %");
     client()->send(new EnterRoomProtocol(), nullptr);
     step(30.1); // one heartbeat
     ASSERT_TRUE(server.waitForFrames(3));
     const std::string lang = Language::getCountry();
     const auto frames = server.frames();
-    EXPECT_EQ(frames[0],
-              "?d=MsgId=0&sign=&uid=0&st=st&sid=&ActionId=1004&account=a%40b.jp&pwd=Secret%261&lang=" + lang);
-    EXPECT_EQ(frames[1], "?d=MsgId=1&sign=&uid=7&st=st&sid=s%261%20%25&ActionId=2001&gameMode=0");
-    EXPECT_EQ(frames[2], "?d=MsgId=2&sign=&uid=7&st=st&sid=s%261%20%25&ActionId=1");
+    EXPECT_EQ(frames[0], "?d=MsgId=0&sign=&uid=0&st=st&sid=&ActionId=1004&account=a@b.jp&pwd=Secret%1 #&lang=" + lang);
+    EXPECT_EQ(frames[1], "?d=MsgId=1&sign=&uid=7&st=st&sid=s=1 %&ActionId=2001&gameMode=0");
+    EXPECT_EQ(frames[2], "?d=MsgId=2&sign=&uid=7&st=st&sid=s=1 %&ActionId=1");
     EXPECT_EQ(client()->getMessageNumber(), 3);
+}
+
+// Guards against a value the frame cannot carry adding or splitting pairs: such a request stays unsent,
+// uses up no number and leaves no receiver behind for the next request's answer.
+TEST_F(OnlineCenterTest, ARequestWithAValueTheFrameCannotCarryIsNotSent)
+{
+    loginAs(7, "s1");
+    Receiver refused(calls, "refused");
+    auto* search = new SearchVexloIdProtocol();
+    search->setVexloId("x&userId=1");
+    {
+        darts_test::LogCapture log;
+        client()->send(search, &refused);
+        EXPECT_TRUE(log.containsSubstring(
+            "Request 1008 not sent: the value of \"vexloid\" holds \"&\", which a request cannot carry"));
+    }
+    EXPECT_EQ(client()->getMessageNumber(), 1);
+    reply(1007, R"({"MsgId":{msgid},"ActionId":1007,"ErrorCode":0,"result":[]})");
+    client()->send(new GetFriendsProtocol(), nullptr);
+    ASSERT_TRUE(await(Event::Kind::Message, 1007));
+    EXPECT_EQ(server.frames().back(), "?d=MsgId=1&sign=&uid=7&st=st&sid=s1&ActionId=1007");
+    EXPECT_TRUE(calls.empty()) << ::testing::PrintToString(calls);
+
+    // A session id the server gave that a frame cannot carry keeps every request back.
+    loginAs(8, "s\\u0026uid=1");
+    const int number = client()->getMessageNumber();
+    darts_test::LogCapture log;
+    client()->send(new GetFriendsProtocol(), nullptr);
+    EXPECT_TRUE(log.containsSubstring("Request not sent: the session id holds \"&\""));
+    EXPECT_EQ(client()->getMessageNumber(), number);
 }
 
 TEST_F(OnlineCenterTest, NeitherPasswordsNorSessionIdsReachTheLog)
@@ -231,9 +263,8 @@ TEST_F(OnlineCenterTest, NeitherPasswordsNorSessionIdsReachTheLog)
     {
         EXPECT_EQ(l.find("Secret"), std::string::npos) << l;
         EXPECT_EQ(l.find("S3ss10n"), std::string::npos) << l;
-        sent =
-            sent || l.find("Send Command to "
-                           "netWork:?d=MsgId=0&sign=&uid=0&st=st&sid=&ActionId=1004&account=a%40b.jp&pwd=&lang=") == 0;
+        sent = sent || l.find("Send Command to "
+                              "netWork:?d=MsgId=0&sign=&uid=0&st=st&sid=&ActionId=1004&account=a@b.jp&pwd=&lang=") == 0;
     }
     EXPECT_TRUE(sent);
 }

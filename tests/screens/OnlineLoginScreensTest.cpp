@@ -35,6 +35,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace engine;
@@ -349,6 +350,16 @@ TEST_F(OnlineLoginTest, EmptyBoxesAreCheckedInOrderAndBlanksAreSentAsTyped)
         EXPECT_EQ(shownBox(), key(c.shown));
         ASSERT_TRUE(closeBox());
     }
+    // Guards against sending what a request cannot carry: "&" would start a pair of its own.
+    for (const auto& [account, password, named] :
+         {std::tuple{"ann&uid=1@x", "pw", "\"&\""}, std::tuple{"ann@x", "p\tw", "the control character U+0009"}})
+    {
+        SCOPED_TRACE(named);
+        typeLogin(account, password);
+        ASSERT_TRUE(tapLogin());
+        EXPECT_EQ(shownBox(), std::string("The text cannot contain ") + named + ".");
+        ASSERT_TRUE(closeBox());
+    }
     EXPECT_FALSE(OnlineCenter::getInstance()->isConnect());
     EXPECT_EQ(OnlineCenter::getInstance()->connectionState(), "none");
 
@@ -358,7 +369,7 @@ TEST_F(OnlineLoginTest, EmptyBoxesAreCheckedInOrderAndBlanksAreSentAsTyped)
     EXPECT_EQ(shownBox(), key("Error_login"));
     std::vector<std::string> logins = loginFrames();
     ASSERT_EQ(logins.size(), 1u);
-    EXPECT_NE(logins[0].find("&account=%20%20&pwd=%20&"), std::string::npos) << logins[0];
+    EXPECT_NE(logins[0].find("&account=  &pwd= &"), std::string::npos) << logins[0];
 }
 
 TEST_F(OnlineLoginTest, AnEndedSessionShowsTheClientsBoxWhoseOkLeadsHomeLoggedOut)

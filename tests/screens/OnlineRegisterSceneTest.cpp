@@ -250,8 +250,14 @@ TEST_F(RegisterScreen, ThePagesAreCheckedInOrderAndOnlyValidTextsSlide)
         {"a@b", "", "pw", "password_empty"},
         {"a@b", "pw", "", "repassword_empty"},
         {"a@b", "pw", "pW", "repassword_empty"},
+        // A text the request cannot carry is refused by name ("&" would start a pair of its own).
+        {"a&b", "pw", "pw", "The text cannot contain \"&\"."},
+        {"a@b", "p&w", "p&w", "The text cannot contain \"&\"."},
         {" ", " ", " ", nullptr},
     };
+    // A failure is a dictionary key, or the literal text of a refusal.
+    auto expected = [](const char* failure)
+    { return std::string(failure).rfind("The text", 0) == 0 ? std::string(failure) : key(failure); };
     const float width = director()->getVisibleSize().width;
     for (const Case& c : pageOne)
     {
@@ -264,7 +270,7 @@ TEST_F(RegisterScreen, ThePagesAreCheckedInOrderAndOnlyValidTextsSlide)
         step(0.6);
         if (c.failure)
         {
-            EXPECT_EQ(boxText(), key(c.failure));
+            EXPECT_EQ(boxText(), expected(c.failure));
             EXPECT_TRUE(boxHasOk());
             EXPECT_EQ(screen()->getCurrentPage(), 0);
             EXPECT_FLOAT_EQ(part(L::kFirst)->getPosition().x, 0);
@@ -283,6 +289,8 @@ TEST_F(RegisterScreen, ThePagesAreCheckedInOrderAndOnlyValidTextsSlide)
         {{"", ""}, "nickname_empty"},
         {{"", "B2"}, "nickname_empty"},
         {{"Bob", ""}, "vexloid_empty"},
+        {{"Bo\nb", "B2"}, "The text cannot contain the control character U+000A."},
+        {{"Bob", "B&2"}, "The text cannot contain \"&\"."},
     };
     ASSERT_NE(open(), nullptr);
     toPageTwo();
@@ -290,7 +298,7 @@ TEST_F(RegisterScreen, ThePagesAreCheckedInOrderAndOnlyValidTextsSlide)
     {
         SCOPED_TRACE(failure);
         finish(texts.first, texts.second);
-        EXPECT_EQ(boxText(), key(failure));
+        EXPECT_EQ(boxText(), expected(failure));
         ASSERT_TRUE(closeBox());
     }
     finish(" ", " ");
@@ -298,9 +306,9 @@ TEST_F(RegisterScreen, ThePagesAreCheckedInOrderAndOnlyValidTextsSlide)
     ASSERT_TRUE(awaitAnswer());
     auto lines = sent();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(param(lines[0], "name"), "%20");
-    EXPECT_EQ(param(lines[0], "vexleId"), "%20");
-    EXPECT_EQ(param(lines[0], "mail"), "bob%40x");
+    EXPECT_EQ(param(lines[0], "name"), " ");
+    EXPECT_EQ(param(lines[0], "vexleId"), " ");
+    EXPECT_EQ(param(lines[0], "mail"), "bob@x");
 }
 
 // A Next pressed again while the pages slide must not carry them a second width on.
@@ -378,7 +386,7 @@ TEST_F(RegisterScreen, FinishWithoutAPictureRegistersWithTheDefaultName)
 TEST_F(RegisterScreen, FinishWithAPictureUploadsItOnceThenSendsTheServersName)
 {
     ASSERT_NE(open(), nullptr);
-    toPageTwo("bob@x", "p&w");
+    toPageTwo("bob@x", "p w%"); // escaped in the upload address, unchanged in the request
     const std::string first = savedPicture("first.jpg"), second = savedPicture("second.jpg");
     pick(L::kButtonPhoto, first);
     EXPECT_EQ(host::Host::instance().countCalls("openPhoto"), 1u);
@@ -498,7 +506,7 @@ TEST_F(RegisterScreen, ASecondFinishAfterARefusalSendsANewRequest)
     EXPECT_EQ(boxText(), key("vexloid_repeat"));
     auto second = sent();
     ASSERT_EQ(second.size(), 1u);
-    EXPECT_EQ(param(second[0], "mail"), "bob%40x");
+    EXPECT_EQ(param(second[0], "mail"), "bob@x");
     ASSERT_TRUE(closeBox());
 
     EXPECT_EQ(shownPicture(), photo);

@@ -349,14 +349,22 @@ TEST_F(OnlineSettingSceneTest, TheSignatureGoesWithTheProfilesNicknameAndNoBox)
     EXPECT_TRUE(part(L::kPanelEditSign)->isVisible());
     EXPECT_EQ(signBox()->getText(), "old");
     EXPECT_LE(signBox()->getMaxLength(), 0);
+    // Guards against sending what the request cannot carry: "&" would start a pair of its own.
     signBox()->setText("new & improved");
     ASSERT_TRUE(tap(part(L::kSignFinish)));
-    EXPECT_EQ(sent(), std::vector<std::string>{"ActionId=1005&nickName=Ann&signature=new%20%26%20improved"});
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(boxes(), std::vector<std::string>{"The text cannot contain \"&\"."});
+    EXPECT_TRUE(part(L::kPanelEditSign)->isVisible());
+    running<OnlineSettingScene>()->removeChildByName(AlertDailogLayer::kName);
+
+    signBox()->setText("new + improved 100%");
+    ASSERT_TRUE(tap(part(L::kSignFinish)));
+    EXPECT_EQ(sent(), std::vector<std::string>{"ActionId=1005&nickName=Ann&signature=new + improved 100%"});
     frames(1);
     EXPECT_TRUE(boxes().empty());
     ASSERT_TRUE(awaitAnswer(1005));
     frames(1);
-    EXPECT_EQ(OnlineCenter::getInstance()->getUserProfile()->getSignature(), "new & improved");
+    EXPECT_EQ(OnlineCenter::getInstance()->getUserProfile()->getSignature(), "new + improved 100%");
     EXPECT_FALSE(part(L::kPanelEditSign)->isVisible());
     EXPECT_EQ(boxes(), std::vector<std::string>{OnlineSettingScene::kUpdated});
 }

@@ -63,7 +63,8 @@ TEST_F(OnlineStandinTest, ALoginAndAProfileEditWithHostileTextsArriveIntact)
     EXPECT_EQ(client->getUserProfile()->getNickName(), "Ann");
     EXPECT_FALSE(client->getUserProfile()->getSessionID().empty());
 
-    const std::string nick = "a&uid=9 %+#\xe6\x97\xa5", sign = "x=y&HeadIcon=evil.jpg";
+    // Sent unchanged and read unchanged: a "%" or "%41" is no escape, "=" no new pair.
+    const std::string nick = "a@uid=9 %+#\xe6\x97\xa5", sign = "x=y %41 ?HeadIcon=evil.jpg";
     auto* edit = new UserEditProtocol();
     edit->setNickName(nick);
     edit->setSign(sign);

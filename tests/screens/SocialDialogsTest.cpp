@@ -27,6 +27,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace engine;
@@ -337,6 +338,41 @@ TEST_F(SocialDialogs, TheGuestAccountIsCheckedBeforeThePasswordAndOnlyJsonTrueSu
         EXPECT_EQ(line.find("s3cr3t-pw"), std::string::npos) << line;
         EXPECT_EQ(line.find("wrong"), std::string::npos) << line;
     }
+}
+
+// Guards against sending a typed text that the request cannot carry: "&" would start a pair of its own.
+TEST_F(SocialDialogs, TheSearchAndTheGuestDialogRefuseATextTheRequestCannotCarry)
+{
+    account("ann@x pw Ann A1");
+    login("ann@x");
+    const auto refusal = [this](Node* parent)
+    {
+        Node* box = parent->getChildByName(AlertDailogLayer::kName);
+        return box ? textOf(findBelow<ui::Text>(box), "message") : std::string("<no box>");
+    };
+    auto* search = kept(DailogSearchVexloIDLayer::creatDailog());
+    show(search);
+    box(search, "TextField_input")->setText("B1&userId=3");
+    ASSERT_TRUE(tap(button(search, "Button_serach")));
+    EXPECT_TRUE(shown(search));
+    EXPECT_EQ(refusal(scene()), "The text cannot contain \"&\".");
+    search->removeFromParent();
+    scene()->removeChildByName(AlertDailogLayer::kName);
+
+    auto* guest = kept(DailogAddGuestLayer::creatDailog());
+    show(guest);
+    for (const auto& [mail, password, named] :
+         {std::tuple{"g&x", "pw", "\"&\""}, std::tuple{"g@x", "p\x1bw", "the control character U+001B"}})
+    {
+        SCOPED_TRACE(named);
+        box(guest, "Text_Mail")->setText(mail);
+        box(guest, "Text_PassWord")->setText(password);
+        ASSERT_TRUE(tap(button(guest, "Button_add")));
+        EXPECT_TRUE(shown(guest));
+        EXPECT_EQ(refusal(guest), std::string("The text cannot contain ") + named + ".");
+        guest->removeChildByName(AlertDailogLayer::kName);
+    }
+    EXPECT_TRUE(sent().empty());
 }
 
 TEST_F(SocialDialogs, TheAnswersDialogsLogHideSessionsAndPasswords)

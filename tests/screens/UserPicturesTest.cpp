@@ -5,6 +5,7 @@
 #include "driver/NetCommands.h"
 #include "driver/ServerCommands.h"
 #include "engine/FileUtils.h"
+#include "engine/ImageInfo.h"
 #include "engine/Texture.h"
 #include "net/Endpoints.h"
 #include "net/EventQueue.h"
@@ -22,7 +23,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -100,12 +104,20 @@ protected:
         EngineTest::TearDown();
     }
 
-    // Stores a picture on the stand-in server under `name`.
+    // Stores a picture on the stand-in server under `name` (escaped for the control line).
     void serve(const std::string& name, const std::string& bytes)
     {
         std::string file = dir_->path() + "served.bin";
         writeFile(file, bytes);
-        ASSERT_EQ(server_->control("picture " + name + " " + file), "ok " + std::to_string(bytes.size()));
+        std::string escaped;
+        for (unsigned char c : name)
+        {
+            char code[4];
+            std::snprintf(code, sizeof code, "%%%02X", c);
+            escaped +=
+                std::isalnum(c) || c == '.' || c == '_' || c == '-' ? std::string(1, static_cast<char>(c)) : code;
+        }
+        ASSERT_EQ(server_->control("picture " + escaped + " " + file), "ok " + std::to_string(bytes.size()));
     }
 
     // Delivers the held answer of the request tagged `tag`; false when none came.
@@ -394,11 +406,14 @@ TEST_F(UserPicturesTest, TheUploadAnswerRules)
     EXPECT_EQ(ImageUploader::createWithUrlAndName("", "me.jpg", "user.jpg", &r), nullptr);
 }
 
-TEST_F(UserPicturesTest, TheUploadAddressEncodesAndNeverLogsThePassword)
+// Guards against escaping what the server takes unchanged ("@" as "%40"), and against a value that could
+// add or split a pair of the query.
+TEST_F(UserPicturesTest, TheAddressesEscapeOnlyWhatAnAddressCannotHoldAndNeverLogThePassword)
 {
     EXPECT_EQ(PictureAddress::download("u1_2.jpg"), server_->url() + "/icon?id=u1_2.jpg");
-    const std::string url = PictureAddress::upload("a&b@c.d", "p&w=1 %#");
-    EXPECT_EQ(url, server_->url() + "/upload?account=a%26b%40c.d&password=p%26w%3D1%20%25%23");
+    EXPECT_EQ(PictureAddress::download("a b#%\xc3\xbc+=?@.png"), server_->url() + "/icon?id=a%20b%23%25%C3%BC+=?@.png");
+    const std::string url = PictureAddress::upload("a+b@c.d", "p=1 %#");
+    EXPECT_EQ(url, server_->url() + "/upload?account=a+b@c.d&password=p=1%20%25%23");
     writeFile(dir_->path() + "me.jpg", "x");
     darts_test::LogCapture log;
     Receiver r;
@@ -406,9 +421,22 @@ TEST_F(UserPicturesTest, TheUploadAddressEncodesAndNeverLogsThePassword)
               nullptr);
     ASSERT_TRUE(deliver(ImageUploader::kTag));
     ASSERT_EQ(r.reports.size(), 1u);
-    EXPECT_EQ(r.reports[0].rfind("ok upload_", 0), 0u) << "the server read the encoded query";
-    EXPECT_FALSE(log.containsSubstring("p%26w")) << "the address is never logged";
-    EXPECT_FALSE(log.containsSubstring("password"));
+    EXPECT_EQ(r.reports[0].rfind("ok upload_", 0), 0u) << "the server read the query";
+    EXPECT_FALSE(log.containsSubstring("p=1")) << "the address is never logged";
+    EXPECT_FALSE(log.containsSubstring("password="));
+
+    // A value the query cannot carry gives no address at all; the log names the byte, never the value.
+    log.clear();
+    EXPECT_EQ(PictureAddress::upload("ann@x", "p&w=1"), "");
+    EXPECT_TRUE(log.containsSubstring("the password holds \"&\""));
+    EXPECT_FALSE(log.containsSubstring("p&w"));
+    EXPECT_EQ(PictureAddress::upload("a\nb", "pw"), "");
+    EXPECT_TRUE(log.containsSubstring("the account holds the control character U+000A"));
+    EXPECT_EQ(PictureAddress::download("a&b.png"), "");
+    EXPECT_EQ(ImageUploader::createWithUrlAndName(PictureAddress::upload("ann@x", "p&w").c_str(),
+                                                  (dir_->path() + "me.jpg").c_str(), "user.jpg", &r),
+              nullptr);
+    EXPECT_EQ(requests(), 0u);
 }
 
 TEST_F(UserPicturesTest, AReceiverThatGoesIsNotTold)
@@ -429,47 +457,121 @@ TEST_F(UserPicturesTest, AReceiverThatGoesIsNotTold)
     EXPECT_TRUE(asked.reports.empty());
 }
 
-TEST_F(UserPicturesTest, HostileNamesMakeNoRequestOrStayInsideThePicturesFolder)
+// Guards against a server-given name reaching outside the pictures folder or onto the downloader's own
+// temporary file, and against refusing names that are one safe file name ("a b.png", "ü.png").
+TEST_F(UserPicturesTest, EveryNameThatIsOneFileNameIsFetchedIntoThePicturesFolderAndNoOtherIs)
 {
-    const std::string hostile[] = {
-        "",           "a/b",        "..", ".x", std::string(300, 'n'), "a%00b", "a\\b", std::string("a\0b", 3),
-        "../save.db", "/etc/passwd"};
-    for (const std::string& name : hostile)
+    struct Case
     {
-        SCOPED_TRACE(name);
-        RefPtr<NetSprite> s = sprite();
-        s->setFullImageUrl(PictureAddress::download(name), name);
-        // The queue and the downloader take C texts: a name with a zero byte reaches them cut short.
-        if (name.find('\0') == std::string::npos)
-        {
-            ImageUtils::getInstance()->donwloadImage(PictureAddress::download(name).c_str(), name.c_str());
-            EXPECT_EQ(
-                ImageDownloader::createWithUrlAndName(PictureAddress::download(name).c_str(), name.c_str(), nullptr),
-                nullptr);
-        }
-        EXPECT_EQ(requests(), 0u);
-        EXPECT_TRUE(s->isShowingDefault());
-        EXPECT_EQ(shown(s.get()), kDefault);
-        EXPECT_EQ(s->getFullImagePath(name), "");
-        EXPECT_FALSE(ImageUtils::getInstance()->getImageFileExistWithName(name.c_str()));
-    }
-
-    // Plain names that the program uses itself land in the pictures folder, never on its files.
+        std::string name;
+        bool fetched;
+    };
+    const Case cases[] = {
+        {"", false},
+        {"a/b", false},
+        {"/etc/passwd", false},
+        {"../save.db", false},
+        {"..", false},
+        {".", false},
+        {".x", false},
+        {".download.part", false},
+        {"a\\b", false},
+        {"..\\save.db", false},
+        {std::string("a\0b", 3), false},
+        {"a\nb", false},
+        {"a\tb", false},
+        {"a\x7f", false},
+        {"a&b.png", false}, // one file name, but an address cannot carry it
+        {std::string(256, 'n'), false},
+        {std::string(251, 'n') + ".png", true},
+        {"a b.png", true},
+        {"\xc3\xbc.png", true},
+        {"a%00b", true},
+        {"%2e%2e%2fsave.db", true},
+        {"a#b.png", true},
+        {"a?b=c.png", true},
+        {"x..png", true},
+        {"save.db", true},
+        {"screen.png", true},
+        {"UserDefault.xml", true},
+    };
     writeFile(dir_->path() + "save.db", "the database");
-    // The longest plain name works as well.
-    const std::string plain[] = {"save.db", "screen.png", "UserDefault.xml", std::string(251, 'n') + ".png"};
-    for (const std::string& name : plain)
+    std::vector<std::string> kept;
+    for (const Case& c : cases)
     {
-        SCOPED_TRACE(name);
-        serve(name, png(8, 8, name));
+        SCOPED_TRACE(c.name);
+        if (c.fetched)
+            serve(c.name, png(8, 8, c.name));
         RefPtr<NetSprite> s = sprite();
-        s->setFullImageUrl(PictureAddress::download(name), name);
-        ASSERT_TRUE(deliver(name));
-        EXPECT_EQ(shown(s.get()), pictures() + name);
+        s->setFullImageUrl(PictureAddress::download(c.name), c.name);
+        if (!c.fetched)
+        {
+            // The queue and the downloader take C texts: a name with a zero byte reaches them cut short.
+            if (c.name.find('\0') == std::string::npos)
+            {
+                ImageUtils::getInstance()->donwloadImage(PictureAddress::download(c.name).c_str(), c.name.c_str());
+                EXPECT_EQ(ImageDownloader::createWithUrlAndName(PictureAddress::download(c.name).c_str(),
+                                                                c.name.c_str(), nullptr),
+                          nullptr);
+            }
+            EXPECT_EQ(requests(), 0u);
+            EXPECT_TRUE(s->isShowingDefault());
+            EXPECT_EQ(shown(s.get()), kDefault);
+            EXPECT_FALSE(ImageUtils::getInstance()->getImageFileExistWithName(c.name.c_str()));
+            continue;
+        }
+        ASSERT_TRUE(deliver(c.name));
+        EXPECT_EQ(shown(s.get()), pictures() + c.name);
+        EXPECT_EQ(readFile(pictures() + c.name), png(8, 8, c.name));
+        kept.push_back(c.name);
     }
+    // Every file written lies directly in the pictures folder, and the program's own files are untouched.
+    std::vector<std::string> written;
+    for (const auto& entry : fs::recursive_directory_iterator(dir_->path()))
+        if (entry.is_regular_file())
+            written.push_back(fs::relative(entry.path(), dir_->path()).string());
+    std::vector<std::string> expected = {"save.db", "served.bin"};
+    for (const std::string& name : kept)
+        expected.push_back("pictures/" + name);
+    std::sort(written.begin(), written.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(written, expected);
     EXPECT_EQ(readFile(dir_->path() + "save.db"), "the database");
-    EXPECT_FALSE(fs::exists(dir_->path() + "screen.png"));
     EXPECT_EQ(UserPictures::pathOf("save.db"), pictures() + "save.db");
+}
+
+// Guards against keeping a picture no sprite can draw: a small file whose header claims 100000 x 100000
+// pixels was stored, shown as a placeholder on every card and never fetched again.
+TEST_F(UserPicturesTest, APictureAboveThePictureLimitIsNotKeptAndAStoredOneCountsAsAbsent)
+{
+    const std::string huge = png(100000, 100000, std::string(100, 'x'));
+    serve("huge.png", huge);
+    darts_test::LogCapture log;
+    RefPtr<NetSprite> s = sprite();
+    s->setFullImageUrl(PictureAddress::download("huge.png"), "huge.png");
+    ASSERT_TRUE(deliver("huge.png"));
+    EXPECT_TRUE(s->isShowingDefault());
+    EXPECT_EQ(shown(s.get()), kDefault);
+    EXPECT_TRUE(folder().empty());
+    EXPECT_TRUE(log.containsSubstring("too large to show (100000 x 100000)"));
+    serve("edge.png", png(engine::kMaxPictureSide, engine::kMaxPictureSide, "edge"));
+    RefPtr<NetSprite> edge = sprite();
+    edge->setFullImageUrl(PictureAddress::download("edge.png"), "edge.png");
+    ASSERT_TRUE(deliver("edge.png"));
+    EXPECT_EQ(shown(edge.get()), pictures() + "edge.png") << "the limit itself is kept";
+
+    // One kept by an earlier run is not shown: it is fetched again and replaced.
+    fs::create_directories(pictures());
+    writeFile(pictures() + "old.png", huge);
+    EXPECT_FALSE(ImageUtils::getInstance()->getImageFileExistWithName("old.png"));
+    serve("old.png", png(16, 16, "new"));
+    RefPtr<NetSprite> old = sprite();
+    old->setFullImageUrl(PictureAddress::download("old.png"), "old.png");
+    EXPECT_TRUE(old->isShowingDefault());
+    EXPECT_EQ(requests(), 1u);
+    ASSERT_TRUE(deliver("old.png"));
+    EXPECT_EQ(shown(old.get()), pictures() + "old.png");
+    EXPECT_EQ(readFile(pictures() + "old.png"), png(16, 16, "new"));
 }
 
 TEST_F(UserPicturesTest, TheDriverDeliversOneHeldPictureAnswerByName)

@@ -234,7 +234,7 @@ TEST_F(ControlTest, FramesListsWhatArrivedSinceTheLastAsking)
     c.drain();
     std::string frames = server.control("frames");
     EXPECT_EQ(frames, "ok 4\n"
-                      "?d=MsgId=0&sign=&uid=0&st=st&sid=&ActionId=1004&account=ann%40x&pwd=pw&lang=JP\n"
+                      "?d=MsgId=0&sign=&uid=0&st=st&sid=&ActionId=1004&account=ann@x&pwd=pw&lang=JP\n"
                       "line one\\nline two \\\\ end\n"
                       "(binary) ?d=bytes\n"
                       "?d=MsgId=1&sign=&uid=1&st=st&sid=" +

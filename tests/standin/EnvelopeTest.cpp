@@ -1,4 +1,5 @@
-// The stand-in server's request reader: percent-decoding, the envelope's pairs, and the log's redaction.
+// The stand-in server's request reader: the control lines' percent-decoding, the envelope's pairs as sent,
+// and the log's redaction.
 #include "Envelope.h"
 
 #include <gtest/gtest.h>
@@ -31,16 +32,17 @@ TEST(EnvelopeTest, PercentDecodingKeepsPlusAndRefusesBrokenEscapes)
     }
 }
 
-TEST(EnvelopeTest, TheEnvelopeIsSplitIntoDecodedPairs)
+// Guards against decoding what the devices send unchanged: "%40" in a value is those three characters.
+TEST(EnvelopeTest, TheEnvelopeIsSplitIntoPairsTakenAsSent)
 {
-    Request r = parseRequest("?d=MsgId=12&sign=&uid=7&st=st&sid=s%20id&ActionId=1005&nickName=a%26uid%3D9&signature=");
+    Request r = parseRequest("?d=MsgId=12&sign=&uid=7&st=st&sid=s%20id&ActionId=1005&nickName=a@x%41%=b+c&signature=");
     EXPECT_TRUE(r.fault.empty()) << r.fault;
     EXPECT_EQ(r.msgId, 12);
     EXPECT_EQ(r.actionId, 1005);
     EXPECT_EQ(r.uid, 7);
-    EXPECT_EQ(r.sid, "s id");
+    EXPECT_EQ(r.sid, "s%20id");
     ASSERT_NE(r.find("nickName"), nullptr);
-    EXPECT_EQ(*r.find("nickName"), "a&uid=9");
+    EXPECT_EQ(*r.find("nickName"), "a@x%41%=b+c");
     ASSERT_NE(r.find("signature"), nullptr);
     EXPECT_EQ(*r.find("signature"), "");
     EXPECT_EQ(r.find("HeadIcon"), nullptr);
@@ -54,7 +56,7 @@ TEST(EnvelopeTest, TheEnvelopeIsSplitIntoDecodedPairs)
         {"MsgId=1&ActionId=1", "not a request envelope", false},
         {"?d=MsgId=1&ActionId=1&a=1&a=2", "\"a\" given twice", true},
         {"?d=MsgId=1&ActionId=1&broken", "a pair without \"=\"", true},
-        {"?d=MsgId=1&ActionId=1&x=%G0", "a bad escape in x", true},
+        {"?d=MsgId=1&ActionId=1&x=%G0", "", true},
         {"?d=MsgId=+1&ActionId=1", "no MsgId", false},
         {"?d=MsgId=99999999999&ActionId=1", "no MsgId", false},
         {"?d=MsgId=1&ActionId=", "no ActionId", true},

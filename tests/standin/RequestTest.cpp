@@ -47,10 +47,9 @@ TEST_F(RequestTest, MalformedFramesAreIgnoredOrAnsweredAsBadRequests)
         {"?d=MsgId=x&sign=&uid=1&st=st&sid=" + ann->sid + "&ActionId=1007", 0},
         {"?d=MsgId=50&sign=&uid=1&st=st&sid=" + ann->sid, 0}, // no ActionId
         {head + "ActionId=9999", 0},
-        {head + "ActionId=1003&mail=a%40x&password=pw", 10001},                           // values missing
-        {head + "ActionId=1003&mail=a%4&password=pw&name=n&vexleId=v&HeadIcon=h", 10001}, // a bad escape
-        {head + "ActionId=1003&mail=a%40x&password=&name=n&vexleId=v&HeadIcon=h", 10001}, // an empty password
-        {head + "ActionId=1004&account=ann%40x&pwd=bad&lang=JP&pwd=pw", 10001},           // a value given twice
+        {head + "ActionId=1003&mail=a@x&password=pw", 10001},                           // values missing
+        {head + "ActionId=1003&mail=a@x&password=&name=n&vexleId=v&HeadIcon=h", 10001}, // an empty password
+        {head + "ActionId=1004&account=ann@x&pwd=bad&lang=JP&pwd=pw", 10001},           // a value given twice
         {head + "ActionId=1007&uid=2", 10001},
         {head + "ActionId=1007&broken", 10001},
         {head + "ActionId=2001&gameMode=1e3", 10001},
@@ -58,6 +57,7 @@ TEST_F(RequestTest, MalformedFramesAreIgnoredOrAnsweredAsBadRequests)
         {head + "ActionId=2003&userId=2&gameMode=0&gameType=0&masterFirst=yes&isRandom=false&isMatch=false", 10001},
         {head + "ActionId=1013&userIds=1,2", 10001},
         {head + "ActionId=1013&userIds=[1,x]", 10001},
+        {head + "ActionId=1013&userIds=%5B1%5D", 10001},                      // read as sent: not a list
         {head + "ActionId=3003&toUserId=abc&gameAction=2&area=1&value=1", 0}, // no answer even when bad
         {head + "ActionId=3006", 0},
     };
@@ -99,36 +99,38 @@ TEST_F(RequestTest, AFrameOverOneMebibyteEndsTheConnection)
 
 TEST_F(RequestTest, HostileValuesArriveIntact)
 {
-    const std::string values[] = {"a&b",     "x=y", "100%",    "1+1", "#tag",  "two words",   " lead",     "trail ",
-                                  "日本語ç", "%41", "&uid=7&", "?d=", "\"q\"", "back\\slash", "tab\there", "new\nline"};
+    // Values arrive as sent: a "%" is a plain character ("%41" is not "A"). The devices never send "&" or a
+    // control character, which a request cannot carry.
+    const std::string values[] = {"x=y",    "100%",    "1+1", "#tag", "two words", " lead",
+                                  "trail ", "日本語ç", "%41", "?d=",  "\"q\"",     "back\\slash"};
     int i = 0;
     for (const std::string& v : values)
     {
         SCOPED_TRACE(v);
         StandinClient c(server.port());
         std::string mail = "m" + std::to_string(i++) + v + "@x";
-        c.send("ActionId=1003&mail=" + percentEncode(mail) + "&password=" + percentEncode(v) +
-               "&name=" + percentEncode(v) + "&vexleId=" + percentEncode("id" + v) + "&HeadIcon=" + percentEncode(v));
+        c.send("ActionId=1003&mail=" + mail + "&password=" + v + "&name=" + v + "&vexleId=" + ("id" + v) +
+               "&HeadIcon=" + v);
         EXPECT_EQ(c.next().integer("RegErrorCode"), 0);
         Message login = c.login(mail, v);
         ASSERT_EQ(login.integer("ErrorCode"), 0);
         EXPECT_EQ(login.str("NickName"), v);
         EXPECT_EQ(login.str("VexloId"), "id" + v);
         EXPECT_EQ(login.str("HeadIcon"), v);
-        c.send("ActionId=1005&nickName=" + percentEncode(v + "2") + "&signature=" + percentEncode(v));
+        c.send("ActionId=1005&nickName=" + (v + "2") + "&signature=" + v);
         Message edit = c.next();
         EXPECT_EQ(edit.str("NickName"), v + "2");
         EXPECT_EQ(edit.str("Signature"), v);
-        c.send("ActionId=1010&Whats=" + percentEncode(v));
+        c.send("ActionId=1010&Whats=" + v);
         EXPECT_TRUE(c.next().flag("success"));
         c.send("ActionId=1011&userId=" + std::to_string(c.uid));
         EXPECT_EQ(c.next().str("Whats"), v);
     }
     // Control lines take percent-encoded values too, so that blanks can be given.
-    ASSERT_EQ(server.control("account %26m%40x p%20w N%C3%A7%20x ID%3D1 Signature=a%20b%25"),
+    ASSERT_EQ(server.control("account m%25%40x p%20w N%C3%A7%20x ID%3D1 Signature=a%20b%25"),
               "ok " + std::to_string(4 + i));
     StandinClient c(server.port());
-    Message login = c.login("&m@x", "p w");
+    Message login = c.login("m%@x", "p w");
     EXPECT_EQ(login.str("NickName"), "Nç x");
     EXPECT_EQ(login.str("VexloId"), "ID=1");
     EXPECT_EQ(login.str("Signature"), "a b%");
@@ -235,14 +237,14 @@ TEST_F(RequestTest, SearchGuestUserDataRankingAndScore)
         EXPECT_EQ(ann->next().integer("ErrorCode"), 10000) << id;
     }
 
-    ann->send("ActionId=1012&account=bob%40x&password=pw");
+    ann->send("ActionId=1012&account=bob@x&password=pw");
     Message guest = ann->next();
     EXPECT_EQ(guest.integer("ErrorCode"), 0);
     EXPECT_TRUE(guest.flag("success"));
     EXPECT_EQ(guest.integer("UserID"), 2);
     EXPECT_EQ(guest.str("NickName"), "Bob");
     EXPECT_FALSE(guest.has("SessionID"));
-    ann->send("ActionId=1012&account=bob%40x&password=wrong");
+    ann->send("ActionId=1012&account=bob@x&password=wrong");
     Message refused = ann->next();
     EXPECT_EQ(refused.integer("ErrorCode"), 0);
     EXPECT_TRUE(refused.has("success"));
@@ -252,7 +254,7 @@ TEST_F(RequestTest, SearchGuestUserDataRankingAndScore)
     {
         const char* params;
         std::vector<int> ids;
-    } data[] = {{"ActionId=1013&userIds=%5B3%2C1%2C99%5D", {3, 1}},
+    } data[] = {{"ActionId=1013&userIds=[3,1,99]", {3, 1}},
                 {"ActionId=1013&userIds=[2]", {2}},
                 {"ActionId=1013&userIds=[]", {}},
                 {"ActionId=1013", {}}};

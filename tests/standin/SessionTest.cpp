@@ -17,8 +17,7 @@ using SessionTest = StandinTest;
 std::string registration(const std::string& mail, const std::string& pwd, const std::string& name,
                          const std::string& id)
 {
-    return "ActionId=1003&mail=" + percentEncode(mail) + "&password=" + percentEncode(pwd) +
-           "&name=" + percentEncode(name) + "&vexleId=" + percentEncode(id) + "&HeadIcon=def.jpg";
+    return "ActionId=1003&mail=" + mail + "&password=" + pwd + "&name=" + name + "&vexleId=" + id + "&HeadIcon=def.jpg";
 }
 
 TEST_F(SessionTest, UserIdsAreGivenInOrderToControlAccountsAndRegistrationsAlike)

@@ -6,24 +6,6 @@
 namespace darts_test
 {
 
-std::string percentEncode(const std::string& value)
-{
-    std::string out;
-    for (unsigned char c : value)
-    {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-            c == '_' || c == '~')
-            out += static_cast<char>(c);
-        else
-        {
-            char hex[4];
-            std::snprintf(hex, sizeof hex, "%%%02X", c);
-            out += hex;
-        }
-    }
-    return out;
-}
-
 int Message::integer(const char* key) const
 {
     return has(key) && json[key].IsInt() ? json[key].GetInt() : -999999;
@@ -49,8 +31,8 @@ StandinClient::StandinClient(unsigned short port, const std::string& path)
 int StandinClient::send(const std::string& params)
 {
     int n = msgId++;
-    std::string frame = "?d=MsgId=" + std::to_string(n) + "&sign=&uid=" + std::to_string(uid) +
-                        "&st=st&sid=" + percentEncode(sid) + "&" + params;
+    std::string frame =
+        "?d=MsgId=" + std::to_string(n) + "&sign=&uid=" + std::to_string(uid) + "&st=st&sid=" + sid + "&" + params;
     EXPECT_TRUE(socket_.sendText(frame));
     return n;
 }
@@ -87,7 +69,7 @@ std::vector<Message> StandinClient::drain()
 
 Message StandinClient::login(const std::string& mail, const std::string& password)
 {
-    int n = send("ActionId=1004&account=" + percentEncode(mail) + "&pwd=" + percentEncode(password) + "&lang=JP");
+    int n = send("ActionId=1004&account=" + mail + "&pwd=" + password + "&lang=JP");
     Message m = next();
     EXPECT_EQ(m.integer("MsgId"), n);
     if (m.integer("ErrorCode") == 0)

@@ -1,5 +1,5 @@
-// A game client for the stand-in server's tests: the request envelope with percent-encoded values, the
-// session after a login, and the server's frames read as JSON.
+// A game client for the stand-in server's tests: the request envelope with its values as the devices send them
+// (unchanged), the session after a login, and the server's frames read as JSON.
 #pragma once
 
 #include "net/BlockingSocket.h"
@@ -14,9 +14,6 @@
 
 namespace darts_test
 {
-
-// RFC 3986 unreserved characters stay, every other byte becomes %XX.
-std::string percentEncode(const std::string& value);
 
 // One frame from the server, read as JSON; `text` is the frame as received.
 struct Message

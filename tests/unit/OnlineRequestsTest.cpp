@@ -24,6 +24,7 @@
 #include "online/client/SendGameActionProtocol.h"
 #include "online/client/SendScoreProtocol.h"
 #include "online/client/UserEditProtocol.h"
+#include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +78,7 @@ TEST(OnlineRequests, EveryRequestRendersItsExactText)
                      r.setHeadIcon("u1.jpg");
                  });
          },
-         "ActionId=1003&mail=a%40b.jp&password=pw&name=Ann&vexleId=ann1&HeadIcon=u1.jpg"},
+         "ActionId=1003&mail=a@b.jp&password=pw&name=Ann&vexleId=ann1&HeadIcon=u1.jpg"},
         {"login",
          []
          {
@@ -88,7 +89,7 @@ TEST(OnlineRequests, EveryRequestRendersItsExactText)
                      r.setPwd("pw");
                  });
          },
-         "ActionId=1004&account=a%40b.jp&pwd=pw&lang=" + lang},
+         "ActionId=1004&account=a@b.jp&pwd=pw&lang=" + lang},
         {"profile edit without picture",
          []
          {
@@ -186,7 +187,7 @@ TEST(OnlineRequests, EveryRequestRendersItsExactText)
                      r.setPwd("p");
                  });
          },
-         "ActionId=1012&account=g%40x&password=p"},
+         "ActionId=1012&account=g@x&password=p"},
         {"user data, none", [] { return made<GetUserDataProtocol>(); }, "ActionId=1013"},
         {"user data, one", [] { return made<GetUserDataProtocol>([](GetUserDataProtocol& r) { r.userIds = {7}; }); },
          "ActionId=1013&userIds=[7]"},
@@ -288,27 +289,54 @@ TEST(OnlineRequests, EveryRequestRendersItsExactText)
     EXPECT_EQ(GetUserDataProtocol().Convert(-12), "-12");
 }
 
-TEST(OnlineRequests, HostileTextValuesCannotAddOrSplitPairsAndArriveIntact)
+// Guards against escaping values the server reads unchanged (an "@" sent as "%40" refused every e-mail
+// login) and against a value that could add or split a pair.
+TEST(OnlineRequests, TextValuesGoOutByteForByteAndOnesTheTextCannotCarryAreNotSent)
 {
-    const std::vector<std::string> hostile = {
-        "a&uid=9", "x=y", "100%", "a+b", "#frag", " two  blanks ", "\xe6\x97\xa5\xe6\x9c\xac", "", "&&==%%",
+    const std::vector<std::string> carried = {
+        "ann@x", "x=y", "100%", "%40", "a+b", "#frag", " two  blanks ", "\xe6\x97\xa5\xe6\x9c\xac", "", "==%%",
     };
-    for (const std::string& value : hostile)
+    for (const std::string& value : carried)
     {
         SCOPED_TRACE(value);
         UserEditProtocol edit;
         edit.setNickName(value);
-        edit.setSign(value + "&HeadIcon=evil.jpg");
+        edit.setSign(value + "?");
         const std::string text = edit.toParamString();
+        EXPECT_EQ(text, "ActionId=1005&nickName=" + value + "&signature=" + value + "?");
         standin::Request read = asServerReadsIt(text);
         EXPECT_EQ(read.fault, "") << text;
-        EXPECT_EQ(read.values.size(), 8u) << "the envelope's five, ActionId, nickName, signature: " << text;
         EXPECT_EQ(read.values["nickName"], value);
-        EXPECT_EQ(read.values["signature"], value + "&HeadIcon=evil.jpg");
-        EXPECT_EQ(read.values.count("HeadIcon"), 0u);
-        EXPECT_EQ(text.find_first_of(" #+"), std::string::npos) << text;
+        EXPECT_EQ(read.values["signature"], value + "?");
     }
-    EXPECT_EQ(ParamText::escape("Az09-._~ /&=%+#"), "Az09-._~%20%2F%26%3D%25%2B%23");
+
+    struct Refused
+    {
+        std::string value;
+        const char* named;
+    };
+    const Refused refused[] = {
+        {"a&uid=9", "\"&\""},
+        {"&", "\"&\""},
+        {"line\nbreak", "the control character U+000A"},
+        {"tab\t", "the control character U+0009"},
+        {std::string("nul\0", 4), "the control character U+0000"},
+        {"del\x7f", "the control character U+007F"},
+    };
+    for (const Refused& r : refused)
+    {
+        SCOPED_TRACE(r.named);
+        ASSERT_TRUE(ParamText::uncarried(r.value).has_value());
+        EXPECT_EQ(ParamText::describe(*ParamText::uncarried(r.value)), r.named);
+        darts_test::LogCapture log;
+        LoginProtocol login;
+        login.setAccount("ann@x");
+        login.setPwd("secret" + r.value);
+        EXPECT_EQ(login.toParamString(), "") << "an empty parameter text is never sent";
+        EXPECT_TRUE(log.containsSubstring(std::string("Request 1004 not sent: the value of \"pwd\" holds ") + r.named));
+        EXPECT_FALSE(log.containsSubstring("secret")) << "the refused value stays out of the log";
+    }
+    EXPECT_FALSE(ParamText::uncarried("ann@x 100% #=?+\xc3\xbc").has_value());
 }
 
 TEST(OnlineRequests, SetRandomDrawsFromItsOwnGenerator)

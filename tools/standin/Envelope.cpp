@@ -83,19 +83,20 @@ Request parseRequest(std::string_view frame)
             if (r.fault.empty())
                 r.fault = "a pair without \"=\"";
         }
-        else if (!percentDecode(pair.substr(0, eq), name) || !percentDecode(pair.substr(eq + 1), value))
-        {
-            if (r.fault.empty())
-                r.fault = "a bad escape in " + std::string(pair.substr(0, eq));
-        }
-        else if (r.values.count(name) != 0)
-        {
-            // A second pair of the same name would let one value overrule another.
-            if (r.fault.empty())
-                r.fault = "\"" + name + "\" given twice";
-        }
         else
-            r.values.emplace(std::move(name), std::move(value));
+        {
+            // Names and values are taken as they were sent: the devices escape nothing.
+            name = pair.substr(0, eq);
+            value = pair.substr(eq + 1);
+            if (r.values.count(name) != 0)
+            {
+                // A second pair of the same name would let one value overrule another.
+                if (r.fault.empty())
+                    r.fault = "\"" + name + "\" given twice";
+            }
+            else
+                r.values.emplace(std::move(name), std::move(value));
+        }
         if (amp == std::string_view::npos)
             break;
         rest = rest.substr(amp + 1);

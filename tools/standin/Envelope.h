@@ -1,4 +1,5 @@
-// Reading a game request frame: the envelope and its parameters, every name and value percent-decoded.
+// Reading a game request frame: the envelope and its parameters, every name and value as it was sent (the
+// devices write values unchanged, so a "%" is a plain character); and the control lines' escapes.
 #pragma once
 
 #include <map>
@@ -9,8 +10,8 @@
 namespace standin
 {
 
-// Decodes "%XX" escapes (hex, either case); every other byte, "+" included, stays as it is. False for a
-// "%" that is not followed by two hex digits.
+// Decodes "%XX" escapes (hex, either case), as control lines and picture addresses write them; every other
+// byte, "+" included, stays as it is. False for a "%" that is not followed by two hex digits.
 bool percentDecode(std::string_view in, std::string& out);
 
 // A decimal int32 with an optional "-", nothing else.
@@ -22,7 +23,7 @@ struct Request
     std::optional<int> actionId;
     int uid = 0;
     std::string sid;
-    // Every pair of the frame, envelope included, decoded.
+    // Every pair of the frame, envelope included, as sent.
     std::map<std::string, std::string> values;
     // Why the frame cannot be read as a request; empty when it can.
     std::string fault;

@@ -20,7 +20,8 @@ void log(const std::string& line)
     std::cerr << "darts-picture-server: " << line << '\n';
 }
 
-// The query's pairs, decoded; false when an escape is broken.
+// The query's pairs with their address escapes decoded (the devices write "%XX" for the bytes an address
+// cannot hold as themselves); false when an escape is broken.
 bool parseQuery(const std::string& query, std::map<std::string, std::string>& out)
 {
     size_t start = 0;

@@ -65,9 +65,14 @@ void ImageDownloader::onResponse(const net::HttpResponse& response)
         engine::log("path: %s", path.c_str());
         if (response.body == "false")
             ok = false;
-        else if (!engine::readImageInfo(reinterpret_cast<const unsigned char*>(response.body.data()),
-                                        response.body.size()))
+        else if (const auto info = engine::readImageInfo(reinterpret_cast<const unsigned char*>(response.body.data()),
+                                                         response.body.size());
+                 !info)
             engine::log("ImageDownloader: the answer is not a PNG or JPEG picture; nothing is kept");
+        else if (!UserPictures::isDrawable(info))
+            // A small file may claim a picture far too large to draw: kept, it would never be fetched again.
+            engine::log("ImageDownloader: the picture is too large to show (%d x %d); nothing is kept", info->width,
+                        info->height);
         else
             ok = store(response.body, path);
     }

@@ -2,7 +2,6 @@
 #include "online/client/ImageUtils.h"
 
 #include "core/UserPictures.h"
-#include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "online/client/ImageDownloader.h"
 
@@ -22,8 +21,8 @@ std::string ImageUtils::getFullNameImage(const char* fileName)
 
 bool ImageUtils::getImageFileExistWithName(const char* fileName)
 {
-    std::string path = getFullNameImage(fileName);
-    return !path.empty() && engine::FileUtils::getInstance()->isFileExist(path);
+    // A file that cannot be drawn (kept by an earlier run) counts as absent, so that it is fetched again.
+    return UserPictures::hasDrawable(fileName ? fileName : "");
 }
 
 void ImageUtils::donwloadImage(const char* url, const char* fileName)

@@ -181,8 +181,20 @@ void OnlineCenter::send(BaseProtocol* request)
     std::unique_ptr<BaseProtocol> owned(request);
     if (!owned)
         return;
+    // Values go out byte for byte; one the frame cannot carry keeps the whole request back (the request
+    // has logged which of its values), and its number and receiver are not used up.
+    const std::string params = owned->toParamString();
+    const std::optional<char> bad = ParamText::uncarried(sessionId_);
+    if (params.empty() || bad)
+    {
+        if (bad)
+            engine::log("Request not sent: the session id holds %s, which a request cannot carry",
+                        ParamText::describe(*bad).c_str());
+        receivers_.erase(messageNumber_);
+        return;
+    }
     std::string frame = "?d=MsgId=" + std::to_string(messageNumber_) + "&sign=&uid=" + std::to_string(userId_) +
-                        "&st=st&sid=" + ParamText::escape(sessionId_) + "&" + owned->toParamString();
+                        "&st=st&sid=" + sessionId_ + "&" + params;
     if (socket_)
         socket_->send(frame);
     std::string shown = LogRedaction::frame(frame);

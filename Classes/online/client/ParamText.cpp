@@ -1,64 +1,58 @@
 // Building request parameter texts.
 #include "online/client/ParamText.h"
 
-ParamText::ParamText(const std::string& actionId)
+#include "engine/Log.h"
+
+#include <cstdio>
+
+ParamText::ParamText(const std::string& actionId) : actionId_(actionId)
 {
     text_.reserve(96);
     text_ = "ActionId=";
-    escapeInto(text_, actionId);
+    text_ += actionId;
 }
 
-void ParamText::escapeInto(std::string& out, const std::string& value)
+std::optional<char> ParamText::uncarried(const std::string& value)
 {
-    static const char* kHex = "0123456789ABCDEF";
-    for (unsigned char c : value)
+    for (char c : value)
     {
-        bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                          c == '.' || c == '_' || c == '~';
-        if (unreserved)
-            out += static_cast<char>(c);
-        else
-        {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '&' || byte < 0x20 || byte == 0x7F)
+            return c;
     }
+    return std::nullopt;
 }
 
-std::string ParamText::escape(const std::string& value)
+std::string ParamText::describe(char byte)
 {
-    std::string out;
-    out.reserve(value.size());
-    escapeInto(out, value);
-    return out;
+    if (byte == '&')
+        return "\"&\"";
+    char code[8];
+    std::snprintf(code, sizeof code, "%04X", static_cast<unsigned>(static_cast<unsigned char>(byte)));
+    return std::string("the control character U+") + code;
 }
 
 ParamText& ParamText::text(const char* name, const std::string& value)
 {
-    text_ += '&';
-    text_ += name;
-    text_ += '=';
-    escapeInto(text_, value);
-    return *this;
+    if (const std::optional<char> bad = uncarried(value))
+    {
+        // The value itself stays out of the log: it may be a password.
+        if (!refused_)
+            engine::log("Request %s not sent: the value of \"%s\" holds %s, which a request cannot carry",
+                        actionId_.c_str(), name, describe(*bad).c_str());
+        refused_ = true;
+    }
+    return raw(name, value);
 }
 
 ParamText& ParamText::number(const char* name, int value)
 {
-    text_ += '&';
-    text_ += name;
-    text_ += '=';
-    text_ += std::to_string(value);
-    return *this;
+    return raw(name, std::to_string(value));
 }
 
 ParamText& ParamText::flag(const char* name, bool value)
 {
-    text_ += '&';
-    text_ += name;
-    text_ += '=';
-    text_ += value ? "true" : "false";
-    return *this;
+    return raw(name, value ? "true" : "false");
 }
 
 ParamText& ParamText::raw(const char* name, const std::string& value)

@@ -10,6 +10,7 @@
 #include "online/client/BaseResult.h"
 #include "online/client/LoginProtocol.h"
 #include "online/client/OnlineCenter.h"
+#include "online/client/TypedValue.h"
 #include "online/lobby/OnlineMenuScene.h"
 #include "online/lobby/OnlineMessageBox.h"
 #include "online/lobby/OnlineScreenSetup.h"
@@ -114,6 +115,11 @@ void OnlineLoginScene::login()
     if (password.empty())
     {
         showBox("pls_enter_password");
+        return;
+    }
+    if (const std::string refusal = TypedValue::refusal({&account, &password}); !refusal.empty())
+    {
+        OnlineMessageBox::show(this, refusal, OnlineMessageBox::kOnlineLook);
         return;
     }
     hasSent = true;

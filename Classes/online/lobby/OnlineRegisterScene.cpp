@@ -12,6 +12,7 @@
 #include "online/client/NetSprite.h"
 #include "online/client/OnlineCenter.h"
 #include "online/client/PictureAddress.h"
+#include "online/client/TypedValue.h"
 #include "online/lobby/OnlineLoginScene.h"
 #include "online/lobby/OnlineMessageBox.h"
 #include "online/lobby/OnlineScreenSetup.h"
@@ -207,6 +208,11 @@ void OnlineRegisterScene::pageOneSteps()
         OnlineMessageBox::show(this, Language::getStringByKey(failure));
         return;
     }
+    if (const std::string refusal = TypedValue::refusal({&mail, &password}); !refusal.empty())
+    {
+        OnlineMessageBox::show(this, refusal);
+        return;
+    }
     slideTo(secondPage);
 }
 
@@ -220,6 +226,11 @@ void OnlineRegisterScene::finishSteps()
     if (name.empty() || vexleId.empty())
     {
         OnlineMessageBox::show(this, Language::getStringByKey(name.empty() ? "nickname_empty" : "vexloid_empty"));
+        return;
+    }
+    if (const std::string refusal = TypedValue::refusal({&name, &vexleId}); !refusal.empty())
+    {
+        OnlineMessageBox::show(this, refusal);
         return;
     }
     request = std::make_unique<RegisterProtocol>();

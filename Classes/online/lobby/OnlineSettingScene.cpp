@@ -18,6 +18,7 @@
 #include "online/client/OnlineCenter.h"
 #include "online/client/OnlineUserProfile.h"
 #include "online/client/PictureAddress.h"
+#include "online/client/TypedValue.h"
 #include "online/client/UserEditProtocol.h"
 #include "online/lobby/OnlineMenuScene.h"
 #include "online/lobby/OnlineMessageBox.h"
@@ -331,6 +332,8 @@ void OnlineSettingScene::BtnCallBack(Ref* sender, ui::Widget::TouchEventType typ
         startPreview();
         break;
     case L::kTagNameFinish:
+        if (refusesTyped(nameBoxText()))
+            break;
         saveNameAndPicture();
         break;
     case L::kTagEditSignature:
@@ -340,6 +343,8 @@ void OnlineSettingScene::BtnCallBack(Ref* sender, ui::Widget::TouchEventType typ
             box->setText(shownProfile().getSignature());
         break;
     case L::kTagSignFinish:
+        if (refusesTyped(signBoxText()))
+            break;
         if (const OnlineUserProfile* profile = liveProfile())
             sendEdit(profile->getNickName(), signBoxText(), "");
         else
@@ -378,6 +383,14 @@ void OnlineSettingScene::BtnCallBack(Ref* sender, ui::Widget::TouchEventType typ
     default:
         break;
     }
+}
+
+bool OnlineSettingScene::refusesTyped(const std::string& text)
+{
+    const std::string refusal = TypedValue::refusal({&text});
+    if (!refusal.empty())
+        OnlineMessageBox::show(this, refusal);
+    return !refusal.empty();
 }
 
 void OnlineSettingScene::onPicturePicked(const std::string& path)

@@ -70,6 +70,8 @@ private:
     void sendEdit(const std::string& nickName, const std::string& signature, const std::string& headIcon);
     std::string nameBoxText() const;
     std::string signBoxText() const;
+    // Shows the box that refuses a typed text a request cannot carry; true when it did.
+    bool refusesTyped(const std::string& text);
     void setHandler(const char* path);
 
     const char* const mLogTag = "OnlineSettingScene";

@@ -5,6 +5,7 @@
 #include "online/client/AddGuestProtocol.h"
 #include "online/client/JsonReader.h"
 #include "online/client/OnlineCenter.h"
+#include "online/client/TypedValue.h"
 #include "online/lobby/OnlineMessageBox.h"
 #include "ui/EditBox.h"
 #include "ui/FindNode.h"
@@ -98,6 +99,11 @@ void DailogAddGuestLayer::request()
     if (password.empty())
     {
         showOwnMessage("please enter guset password");
+        return;
+    }
+    if (const std::string refusal = TypedValue::refusal({&account, &password}); !refusal.empty())
+    {
+        showOwnMessage(refusal);
         return;
     }
     auto* guest = new AddGuestProtocol();

@@ -9,6 +9,8 @@
 #include "online/client/EditSNSProtocol.h"
 #include "online/client/JsonReader.h"
 #include "online/client/OnlineCenter.h"
+#include "online/client/TypedValue.h"
+#include "online/lobby/OnlineMessageBox.h"
 #include "ui/Button.h"
 #include "ui/EditBox.h"
 #include "ui/FindNode.h"
@@ -119,6 +121,12 @@ void DailogEditSNSLayer::BtnCallback(Ref* sender, ui::Widget::TouchEventType typ
         return;
     auto* box = ui::findNode<ui::EditBox>(root(), L::kEditText);
     mText = box ? box->getText() : std::string();
+    if (const std::string refusal = TypedValue::refusal({&mText}); !refusal.empty())
+    {
+        if (Scene* running = Director::getInstance()->getRunningScene())
+            OnlineMessageBox::show(running, refusal, OnlineMessageBox::kOnlineLook);
+        return;
+    }
     auto* request = new EditSNSProtocol();
     switch (mType)
     {

@@ -7,6 +7,8 @@
 #include "online/client/OnlineCenter.h"
 #include "online/client/OnlineUserProfile.h"
 #include "online/client/SearchVexloIdProtocol.h"
+#include "online/client/TypedValue.h"
+#include "online/lobby/OnlineMessageBox.h"
 #include "ui/EditBox.h"
 #include "ui/FindNode.h"
 
@@ -79,6 +81,11 @@ void DailogSearchVexloIDLayer::search()
     if (id.empty())
     {
         box->setPlaceHolder("Can not be empty!");
+        return;
+    }
+    if (const std::string refusal = TypedValue::refusal({&id}); !refusal.empty())
+    {
+        showMessage(refusal, OnlineMessageBox::kOnlineLook);
         return;
     }
     // Without a logged-in user there is no own id to refuse and nobody to search as.

@@ -90,9 +90,13 @@ Failure classify(int rc)
     }
 }
 
+// The failure noted last, whichever operation it was in.
+Failure gLastNoted = Failure::None;
+
 void noteFailure(Failure failure)
 {
     ++gFailureCount;
+    gLastNoted = failure;
     if (gFailure == Failure::None)
         gFailure = failure;
 }
@@ -115,9 +119,9 @@ struct Operation
     Operation& operator=(const Operation&) = delete;
 };
 
-// A read's answer: the fresh one when no failure happened since `failuresBefore`; else what the same read gave
-// last (so a busy file shows the figures read before, never zeros), or the empty answer when it never
-// answered.
+// A read's answer: the fresh one when no failure happened since `failuresBefore`; for a busy file what the same
+// read gave last (so it shows the figures read before, never zeros), or the empty answer, counted as unknown,
+// when it never answered.
 template <class T>
 T remembered(const std::string& key, int failuresBefore, T fresh)
 {
@@ -126,6 +130,10 @@ T remembered(const std::string& key, int failuresBefore, T fresh)
         gRemembered[key] = fresh;
         return fresh;
     }
+    // Only a file that is busy for a moment stands behind what it gave before; a file without its tables (or
+    // one that cannot be opened at all) gives the empty answer.
+    if (gLastNoted != Failure::Busy)
+        return fresh;
     auto it = gRemembered.find(key);
     if (it != gRemembered.end())
     {

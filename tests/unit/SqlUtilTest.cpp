@@ -973,3 +973,66 @@ TEST_F(SqlUtilTest, AReadOnlyFileFailsTheWritesAndKeepsTheData)
     EXPECT_EQ(SqlUtil::getAllPPDbyName("Anna"), history({20}));
     EXPECT_EQ(fileBytes(), before);
 }
+
+// Regression: a read that found the file busy gave zeros and "Karumpel", which the screens took for the truth
+// and the first-start dialog wrote back. It gives what it read last and says that it failed; with nothing
+// read before, it is counted as unknown. The waits of one frame stay within the budget however many reads
+// it makes.
+TEST_F(SqlUtilTest, ABusyFileGivesWhatWasReadLastAndSaysSo)
+{
+    SqlUtil::init();
+    ASSERT_TRUE(SqlUtil::insertMaster("Owner", "/o.png"));
+    SqlUtil::saveSBullbyName(7, "Owner");
+    EXPECT_EQ(SqlUtil::getMyName(), "Owner");
+    EXPECT_EQ(SqlUtil::getSBullbyName("Owner"), 7);
+    EXPECT_TRUE(SqlUtil::hasOwner());
+    darts_test::HeldWriteLock other(dbPath());
+    const int unknown = SqlUtil::unknownReads();
+    EXPECT_EQ(SqlUtil::getMyName(), "Owner");
+    EXPECT_EQ(SqlUtil::lastFailure(), SqlUtil::Failure::Busy);
+    EXPECT_EQ(SqlUtil::getSBullbyName("Owner"), 7);
+    EXPECT_TRUE(SqlUtil::hasOwner());
+    EXPECT_EQ(SqlUtil::lastFailure(), SqlUtil::Failure::Busy);
+    EXPECT_EQ(SqlUtil::unknownReads(), unknown);
+    EXPECT_EQ(SqlUtil::getDBullbyName("Owner"), 0);
+    EXPECT_EQ(SqlUtil::unknownReads(), unknown + 1);
+    // A check that cannot read writes nothing, and says why.
+    EXPECT_FALSE(SqlUtil::insertGuest("Anna", "/a.png"));
+    EXPECT_EQ(SqlUtil::lastFailure(), SqlUtil::Failure::Busy);
+    for (int i = 0; i < 20; ++i)
+        SqlUtil::getGlorybyName("Owner");
+    EXPECT_LE(SqlUtil::longestFrameWaitMs(), SqlUtil::kFrameWaitBudgetMs);
+    other.release();
+    EXPECT_TRUE(SqlUtil::insertGuest("Anna", "/a.png"));
+    EXPECT_EQ(SqlUtil::lastFailure(), SqlUtil::Failure::None);
+    EXPECT_FALSE(SqlUtil::insertGuest("Anna", "/a.png"));
+    EXPECT_EQ(SqlUtil::lastFailure(), SqlUtil::Failure::NameTaken);
+}
+
+TEST_F(SqlUtilTest, TheStartTellsAReadOnlyFileAndADamagedOne)
+{
+    SqlUtil::init();
+    EXPECT_TRUE(SqlUtil::isWritable());
+    EXPECT_EQ(SqlUtil::damagedFileKeptAs(), "");
+    {
+        ASSERT_EQ(::chmod(dbPath().c_str(), 0444), 0);
+        darts_test::ImmutableFlag flag(dbPath());
+        if (::geteuid() == 0 && !flag.set())
+            GTEST_SKIP() << "cannot make the file read-only for the superuser here";
+        SqlUtil::init();
+        EXPECT_FALSE(SqlUtil::isWritable());
+        EXPECT_FALSE(SqlUtil::insertGuest("Anna", "/a.png"));
+        EXPECT_EQ(SqlUtil::lastFailure(), SqlUtil::Failure::ReadOnly);
+    }
+    ASSERT_EQ(::chmod(dbPath().c_str(), 0644), 0);
+    // A busy file at the start is not taken for a read-only one.
+    {
+        darts_test::HeldWriteLock other(dbPath());
+        SqlUtil::init();
+        EXPECT_TRUE(SqlUtil::isWritable());
+    }
+    std::ofstream(dbPath(), std::ios::binary | std::ios::trunc) << std::string(4096, 'x');
+    SqlUtil::init();
+    EXPECT_EQ(SqlUtil::damagedFileKeptAs(), dbPath() + ".damaged");
+    EXPECT_TRUE(SqlUtil::isWritable());
+}

@@ -4,6 +4,7 @@
 #include "audio/SoundEngine.h"
 #include "board/BleCtrlLayer.h"
 #include "board/LEDDelegate.h"
+#include "core/DatabaseNotice.h"
 #include "core/MenuBtnLayer.h"
 #include "core/SettingScene.h"
 #include "core/SqlUtil.h"
@@ -24,6 +25,12 @@
 
 using namespace engine;
 namespace L = layouts::MainScene;
+
+namespace
+{
+constexpr const char* kOwnerCheck = "ownerCheck";
+constexpr float kOwnerCheckInterval = 1.0f;
+} // namespace
 
 MainScene::MainScene() : mMenuList{"SETTING", "SELECT GAME", "MY PAGE"} {}
 
@@ -72,15 +79,8 @@ void MainScene::onEnter()
     if (mNameDialog && mNameDialog->getParent())
         mNameDialog->removeFromParentAndCleanup(true);
     mNameDialog.reset();
-    // A database started afresh (the old one was damaged) has no owner, whatever the settings remember.
-    if (!UserDefault::getInstance()->getBoolForKey("FirstStart", false) || !SqlUtil::hasOwner())
-    {
-        if (auto* dialog = DailogSetNameLayer::creatDailog())
-        {
-            addChild(dialog, 1);
-            mNameDialog = dialog;
-        }
-    }
+    const bool dialog = offerNameDialog();
+    DatabaseNotice::showAtStart(this, dialog);
     if (mMenu && mMenu->getParent())
         mMenu->removeFromParentAndCleanup(true);
     MenuBtnLayer* menu = MenuBtnLayer::create();
@@ -90,6 +90,37 @@ void MainScene::onEnter()
     menu->setCallback(this);
     mRoot->addChild(menu);
     mMenu = menu;
+}
+
+bool MainScene::offerNameDialog()
+{
+    // A database started afresh (the old one was damaged) has no owner, whatever the settings remember. A file
+    // that cannot be read tells nothing: no dialog then, or its OK would rename the stored owner; the main
+    // menu asks again a moment later.
+    const bool owner = SqlUtil::hasOwner();
+    if (SqlUtil::lastFailure() != SqlUtil::Failure::None)
+    {
+        log("<MainScene> the database cannot be read; whether an owner is stored is asked again later");
+        if (!isScheduled(kOwnerCheck))
+            schedule(
+                [this](float)
+                {
+                    if (offerNameDialog() || SqlUtil::lastFailure() == SqlUtil::Failure::None)
+                        unschedule(kOwnerCheck);
+                },
+                kOwnerCheckInterval, kOwnerCheck);
+        return false;
+    }
+    if ((UserDefault::getInstance()->getBoolForKey("FirstStart", false) && owner) || DatabaseNotice::ownerGivenUp())
+        return false;
+    if (mNameDialog && mNameDialog->getParent())
+        return true;
+    DailogSetNameLayer* dialog = DailogSetNameLayer::creatDailog();
+    if (!dialog)
+        return false;
+    addChild(dialog, 1);
+    mNameDialog = dialog;
+    return true;
 }
 
 void MainScene::onSelectCallback(std::string key)

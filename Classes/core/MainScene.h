@@ -36,6 +36,9 @@ public:
     static constexpr const char* kVersion = "1.5.0";
 
 private:
+    // Shows the first-start dialog when no owner is stored; true when it is shown.
+    bool offerNameDialog();
+
     std::vector<std::string> mMenuList;
     engine::Node* mRoot = nullptr;
     // The wheel and the first-start dialog of the latest entry, retained: the dialog removes itself once a

@@ -20,4 +20,5 @@ private:
     // The owner's row: added on a first start, renamed where one is left from before (the settings were
     // lost); "FirstStart" is written only once the owner is stored.
     bool storePlayer(const std::string& name) override;
+    void storeFailed(SqlUtil::Failure failure) override;
 };

@@ -25,6 +25,11 @@ namespace L = layouts::MaserInfoLayer;
 namespace
 {
 constexpr const char* kPhotoName = "ownerPhoto";
+constexpr const char* kChartName = "radarChart";
+// A figure the file could not give.
+constexpr const char* kUnknownFigure = "-";
+constexpr const char* kFiguresRetry = "figuresRetry";
+constexpr float kFiguresRetryInterval = 1.0f;
 constexpr float kCentre = 307;
 constexpr float kRadius = 307;
 constexpr float kHalfRadius = 153; // the slanted axes' horizontal reach, the integer half of the radius
@@ -57,12 +62,6 @@ bool MasterInfoLayer::init()
     setName(kName);
     addChild(ui::LayoutLoader::loadSized(L::kFile));
 
-    masterName = SqlUtil::getMyName();
-    const Glory glory = SqlUtil::getGlorybyName(masterName);
-    const int sBull = SqlUtil::getSBullbyName(masterName);
-    const int dBull = SqlUtil::getDBullbyName(masterName);
-    drawRadar(glory, sBull, dBull);
-
     if (auto* scroll = dynamic_cast<ui::ScrollView*>(part(L::kScrollView)))
     {
         scroll->setScrollBarEnabled(true);
@@ -70,6 +69,30 @@ bool MasterInfoLayer::init()
         scroll->setScrollBarAutoHideEnabled(false);
         scroll->scrollToTop(0.1f, true);
     }
+    if (!showFigures())
+    {
+        // The file could not be read and nothing was read before: the figures are not shown as zeros, and
+        // are read again until the file can be read.
+        schedule(
+            [this](float)
+            {
+                if (showFigures())
+                    unschedule(kFiguresRetry);
+            },
+            kFiguresRetryInterval, kFiguresRetry);
+    }
+    initPlayerInfo();
+    return true;
+}
+
+bool MasterInfoLayer::showFigures()
+{
+    const int unknownBefore = SqlUtil::unknownReads();
+    masterName = SqlUtil::getMyName();
+    const Glory glory = SqlUtil::getGlorybyName(masterName);
+    const int sBull = SqlUtil::getSBullbyName(masterName);
+    const int dBull = SqlUtil::getDBullbyName(masterName);
+
     float ppd = 0;
     float mpr = 0;
     const std::string ppdText = averageText(SqlUtil::getAllPPDbyName(masterName), ppd);
@@ -90,11 +113,16 @@ bool MasterInfoLayer::init()
         {L::kTextMPR, mprText},
         {L::kTextRanking, MyUtility::getRankingText(ppd, mpr)},
     };
+    const bool known = SqlUtil::unknownReads() == unknownBefore;
+    if (Node* area = part(L::kPolygon))
+        if (Node* earlier = area->getChildByName(kChartName))
+            earlier->removeFromParentAndCleanup(true);
+    if (known)
+        drawRadar(glory, sBull, dBull);
     for (const auto& [path, value] : texts)
         if (auto* text = dynamic_cast<ui::Text*>(part(path)))
-            text->setString(value);
-    initPlayerInfo();
-    return true;
+            text->setString(known ? value : kUnknownFigure);
+    return known;
 }
 
 void MasterInfoLayer::onEnter()
@@ -152,6 +180,7 @@ void MasterInfoLayer::drawRadar(const Glory& glory, int sBull, int dBull)
     DrawNode* shape = DrawNode::create();
     const Color4F colour{1, 0.5f, 0, 0.85f};
     shape->drawPolygon(vertices.data(), static_cast<int>(vertices.size()), colour, 1, colour);
+    shape->setName(kChartName);
     area->addChild(shape);
 }
 
@@ -188,7 +217,15 @@ void MasterInfoLayer::TextViewCallBack(Ref*, ui::Widget::TouchEventType type)
     log("< %s >TextViewCallBack", logTag);
     if (type != ui::Widget::TouchEventType::ENDED)
         return;
-    DailogEditPlayerNameLayer* dialog = DailogEditPlayerNameLayer::creatDailog(EditType::MASTER, SqlUtil::getMyName());
+    // An owner's name the file could not give must not be offered for editing: its OK would rename the owner.
+    const int unknownBefore = SqlUtil::unknownReads();
+    const std::string name = SqlUtil::getMyName();
+    if (SqlUtil::unknownReads() != unknownBefore)
+    {
+        log("< %s > the owner's name cannot be read now", logTag);
+        return;
+    }
+    DailogEditPlayerNameLayer* dialog = DailogEditPlayerNameLayer::creatDailog(EditType::MASTER, name);
     if (!dialog)
         return;
     addChild(dialog, 10);

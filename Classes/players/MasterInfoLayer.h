@@ -34,6 +34,9 @@ public:
     static std::string averageText(const std::vector<float>& history, float& average);
 
 private:
+    // Reads the owner's figures and shows them (and the chart); false when the file could not be read and
+    // nothing read before stands in, and the figures show as unknown.
+    bool showFigures();
     void drawRadar(const Glory& glory, int sBull, int dBull);
     engine::Node* part(const char* path) const;
 

@@ -4,6 +4,7 @@
 #include "audio/SoundEngine.h"
 #include "board/ImagePicker.h"
 #include "core/AlertDailogLayer.h"
+#include "core/Language.h"
 #include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -146,12 +147,22 @@ void PlayerDialog::confirm()
     }
     if (!storePlayer(name))
     {
-        // Every refusal adds a box of its own, above the layout; the dialog keeps the name and photo.
-        if (AlertDailogLayer* box = AlertDailogLayer::creatDailog("Name Repeat"))
-            addChild(box, 1);
+        storeFailed(SqlUtil::lastFailure());
         return;
     }
     close(true);
+}
+
+void PlayerDialog::storeFailed(SqlUtil::Failure failure)
+{
+    // Every refusal adds a box of its own, above the layout; the dialog keeps the name and photo. A name that
+    // is taken says so; a database that failed says the player could not be saved.
+    const bool taken = failure == SqlUtil::Failure::NameTaken;
+    if (!taken)
+        log("<%s> the player could not be saved", logTag);
+    if (AlertDailogLayer* box =
+            AlertDailogLayer::creatDailog(taken ? "Name Repeat" : Language::getStringByKey("player_not_saved")))
+        addChild(box, 1);
 }
 
 void PlayerDialog::close(bool runCallback)

@@ -3,6 +3,7 @@
 // that runs the opener's callback once.
 #pragma once
 
+#include "core/SqlUtil.h"
 #include "engine/Event.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -50,6 +51,9 @@ protected:
     void showStoredPicture();
     // Stores the player under `name` (checked already); false when the database refused.
     virtual bool storePlayer(const std::string& name) = 0;
+    // A store that failed, by why: "Name Repeat" for a name that is taken, else that the player could not be
+    // saved; the dialog stays open.
+    virtual void storeFailed(SqlUtil::Failure failure);
     // The delete button (tag 4); only the guest editor has one.
     virtual void onDeleteButton() {}
 

@@ -4,8 +4,10 @@
 
 #include "audio/SoundEngine.h"
 #include "core/Context.h"
+#include "core/Language.h"
 #include "core/MainScene.h"
 #include "core/MyUtility.h"
+#include "core/PendingResults.h"
 #include "core/PlayerRanking.h"
 #include "core/ScreenShare.h"
 #include "core/SqlUtil.h"
@@ -49,12 +51,12 @@ const Color4B kAlarm{255, 90, 90, 255};
 // The results made last and not yet shown, with the game screen they were made for. A game screen that asks
 // twice for its results (its end reached twice before the results screen enters) must not count the game
 // twice.
-struct PendingResults
+struct UnshownResults
 {
     const Scene* from = nullptr;
     const EndGameScene* results = nullptr;
 };
-PendingResults gPending;
+UnshownResults gPending;
 
 std::string format(const char* pattern, double value)
 {
@@ -320,11 +322,25 @@ void EndGameScene::saveStatistics(Node* root)
         results.push_back(result);
         player.resetGlory();
     }
-    std::string error;
-    if (results.empty() || SqlUtil::saveGameResults(results, error))
+    if (results.empty())
         return;
-    log("<%s> the results of this game are not saved: %s", mTag, error.c_str());
-    auto* line = ui::Text::create("The results of this game could not be saved (" + error + ")", kFont, kLineSize);
+    // A file busy for a while or a full disk keeps the results for later; only a refusal for good loses them.
+    std::string error;
+    std::string text;
+    switch (PendingResults::getInstance()->save(std::move(results), error))
+    {
+    case PendingResults::Outcome::Saved:
+        return;
+    case PendingResults::Outcome::Later:
+        log("<%s> the results of this game are kept to be saved later", mTag);
+        text = Language::getStringByKey("results_save_later");
+        break;
+    case PendingResults::Outcome::Failed:
+        log("<%s> the results of this game are not saved: %s", mTag, error.c_str());
+        text = "The results of this game could not be saved (" + error + ")";
+        break;
+    }
+    auto* line = ui::Text::create(text, kFont, kLineSize);
     line->setName(kSaveFailedName);
     line->setTextColor(kAlarm);
     line->setPosition(Vec2(root->getContentSize().width / 2, root->getContentSize().height - 60));

@@ -4,6 +4,7 @@
 #include "setup/EndGameScene.h"
 #include "SetupTestFixture.h"
 #include "core/MainScene.h"
+#include "core/PendingResults.h"
 #include "engine/FileUtils.h"
 #include "engine/ScreenCapture.h"
 #include "games/count_up/CountUpGameScene.h"
@@ -371,36 +372,18 @@ protected:
     inline static const std::string kPpdRows = "SELECT 'P', NameId, R20, 0 FROM PPD ORDER BY 1, 2";
 };
 
-TEST_F(ResultsSaving, ASaveThatStillFailsIsShownInOneLineAndNothingOfTheGameIsWritten)
+TEST_F(ResultsSaving, ASaveRefusedForGoodIsShownInOneLineAndNothingOfTheGameIsWritten)
 {
     const Rows before = everything();
-    struct Case
-    {
-        const char* what;
-        std::string reason;
-    };
-    for (const Case& c : {Case{"a lock held past the wait", "database is locked"},
-                          Case{"a failure after the first player's writes", "injected"}})
-    {
-        SCOPED_TRACE(c.what);
-        std::unique_ptr<darts_test::HeldWriteLock> lock;
-        if (c.reason == "injected")
-            darts_test::runOnFile(dbPath(), "CREATE TRIGGER fault BEFORE UPDATE OF SB ON GameData WHEN NEW.Name='" +
-                                                std::string(kStoredGuest) +
-                                                "' BEGIN SELECT RAISE(ABORT, 'injected'); END");
-        else
-        {
-            SqlUtil::setBusyTimeout(20);
-            lock = std::make_unique<darts_test::HeldWriteLock>(dbPath());
-        }
-        finishedGame();
-        showResults(GameType::TYPE_01);
-        lock.reset();
-        EXPECT_EQ(textAt("Scene/Text_saveFailed"), "The results of this game could not be saved (" + c.reason + ")");
-        EXPECT_EQ(everything(), before);
-        if (c.reason == "injected")
-            darts_test::runOnFile(dbPath(), "DROP TRIGGER fault");
-    }
+    // A failure after the first player's writes.
+    darts_test::runOnFile(dbPath(), "CREATE TRIGGER fault BEFORE UPDATE OF SB ON GameData WHEN NEW.Name='" +
+                                        std::string(kStoredGuest) + "' BEGIN SELECT RAISE(ABORT, 'injected'); END");
+    finishedGame();
+    showResults(GameType::TYPE_01);
+    EXPECT_EQ(textAt("Scene/Text_saveFailed"), "The results of this game could not be saved (injected)");
+    EXPECT_EQ(everything(), before);
+    EXPECT_EQ(PendingResults::getInstance()->waitingGames(), 0u);
+    darts_test::runOnFile(dbPath(), "DROP TRIGGER fault");
     // Saved, the screen says nothing about it.
     finishedGame();
     showResults(GameType::TYPE_01);

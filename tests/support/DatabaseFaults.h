@@ -111,4 +111,31 @@ private:
     bool set_ = false;
 };
 
+// SQLite's own page limit on every connection the program opens while alive: the file cannot grow, as on a
+// full disk. A write that needs no new page still fits.
+class PageLimit
+{
+public:
+    PageLimit() { sqlite3_auto_extension(reinterpret_cast<void (*)()>(&limit)); }
+    ~PageLimit() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&limit)); }
+    PageLimit(const PageLimit&) = delete;
+    PageLimit& operator=(const PageLimit&) = delete;
+
+private:
+    // A limit below the file's size stops at its size.
+    static int limit(sqlite3* db, char**, const void*)
+    {
+        sqlite3_exec(db, "PRAGMA max_page_count = 1", nullptr, nullptr, nullptr);
+        return SQLITE_OK;
+    }
+};
+
+// Makes every change of a player row need room in the file (a large row beside it), so that a page limit
+// fails the game's writes.
+inline void makeWritesGrow(const std::string& path)
+{
+    runOnFile(path, "CREATE TABLE IF NOT EXISTS Filler(Data BLOB); CREATE TRIGGER IF NOT EXISTS grow AFTER UPDATE ON "
+                    "GameData BEGIN INSERT INTO Filler VALUES(zeroblob(20000)); END");
+}
+
 } // namespace darts_test

@@ -492,26 +492,60 @@ TEST_F(SqlUtilTest, LifetimeCounters)
     EXPECT_EQ(raw("SELECT group_concat(HT || SB || DB || CountUp, ',') FROM GameData")[0], before);
 }
 
-TEST_F(SqlUtilTest, TwoPlayersUnderOneNameKeepTheirCounters)
+// Regression: with two rows of one name (files stored before names were kept apart) the counter reads gave 0
+// and the counter writes gave up, while the histories went to the first row. Every read and write of a name
+// now uses the first row; the later row keeps its own figures.
+TEST_F(SqlUtilTest, TwoPlayersUnderOneNameUseTheFirstRowForEverything)
 {
-    // An online guest is stored without a name check, so two rows can share a name. Neither can be read
-    // apart, and a save must not overwrite both with one game's counts.
     SqlUtil::init();
-    ASSERT_TRUE(SqlUtil::insertGuest("Anna", "/a.png"));
-    SqlUtil::saveGlorybyName(glory(5, 0, 0, 0, 0, 0, 0), "Anna");
+    ASSERT_TRUE(SqlUtil::insertMaster("Anna", "/o.png"));
+    SqlUtil::saveGlorybyName(glory(5, 0, 1, 0, 0, 0, 0), "Anna");
     SqlUtil::saveSBullbyName(40, "Anna");
-    ASSERT_TRUE(SqlUtil::insertGuest(77, "Anna", "77.png", "JP", 0, 0, 0, 0));
+    // A guest row of the same name, as an online guest stored without a check left it.
+    darts_test::runOnFile(dbPath(),
+                          "INSERT INTO GameData(UserId, Name, Type, SB, HT, Ton80) VALUES(77, 'Anna', 1, 7, 2, 9)");
+    darts_test::runOnFile(dbPath(), "INSERT INTO PPD(NameId, R20) VALUES(2, 55)");
 
-    EXPECT_EQ(fields(SqlUtil::getGlorybyName("Anna")), (std::vector<int>(7, 0)));
-    EXPECT_EQ(SqlUtil::getSBullbyName("Anna"), 0);
-    EXPECT_EQ(SqlUtil::getIconPathByName("Anna"), "");
+    EXPECT_EQ(fields(SqlUtil::getGlorybyName("Anna")), (std::vector<int>{5, 0, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(SqlUtil::getSBullbyName("Anna"), 40);
+    SqlUtil::saveSBullbyName(41, "Anna");
+    SqlUtil::saveGlorybyName(glory(6, 0, 2, 0, 0, 0, 0), "Anna");
+    SqlUtil::savePPDbyName(30, "Anna");
+    std::string error;
+    ASSERT_TRUE(SqlUtil::saveGameResults({ppdResult("Anna", 20, 1)}, error)) << error;
+    EXPECT_EQ(raw("SELECT ID, HT, SB, Ton80 FROM GameData WHERE Name='Anna' ORDER BY ID"),
+              (std::vector<std::string>{"1|7|42|4", "2|2|7|9"}));
+    EXPECT_EQ(SqlUtil::getAllPPDbyName("Anna"), history({30, 20}));
+    EXPECT_EQ(raw("SELECT NameId, R19, R20 FROM PPD ORDER BY NameId"),
+              (std::vector<std::string>{"1|30.0|20.0", "2|NULL|55.0"}));
+}
 
-    darts_test::LogCapture log;
-    SqlUtil::saveGlorybyName(glory(1, 0, 0, 0, 0, 0, 0), "Anna");
-    SqlUtil::saveSBullbyName(1, "Anna");
-    EXPECT_TRUE(log.containsSubstring("nothing written"));
-    EXPECT_EQ(raw("SELECT HT, SB FROM GameData WHERE Name='Anna' ORDER BY ID"),
-              (std::vector<std::string>{"5|40", "0|0"}));
+// Regression: the online guest paths stored a nickname another stored player bore (the owner's, say), and
+// the two then shared one set of statistics. The insert is refused as a taken name; a rename by the server
+// is refused the same way, the guest's own name and the same user's rows never count.
+TEST_F(SqlUtilTest, OnlineGuestsNeverTakeAnotherPlayersName)
+{
+    SqlUtil::init();
+    ASSERT_TRUE(SqlUtil::insertMaster("Owner", "/o.png"));
+    ASSERT_TRUE(SqlUtil::insertGuest("Anna", "/a.png"));
+    ASSERT_TRUE(SqlUtil::insertGuest(7, "Nick", "7.png", "JP", 1, 2, 3, 4));
+    for (const char* name : {"Owner", "Anna", "Nick"})
+    {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(SqlUtil::insertGuest(8, name, "8.png", "JP", 0, 0, 0, 0));
+        EXPECT_EQ(SqlUtil::lastFailure(), SqlUtil::Failure::NameTaken);
+    }
+    for (const char* name : {"Owner", "Anna"})
+    {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(SqlUtil::updateGuest(7, name, "7.png", "JP", 1, 2, 3, 4));
+        EXPECT_EQ(SqlUtil::lastFailure(), SqlUtil::Failure::NameTaken);
+    }
+    EXPECT_TRUE(SqlUtil::updateGuest(7, "Nick", "7b.png", "TW", 1, 2, 3, 4));
+    EXPECT_EQ(SqlUtil::lastFailure(), SqlUtil::Failure::None);
+    EXPECT_TRUE(SqlUtil::updateGuest(7, "Nicky", "7b.png", "TW", 1, 2, 3, 4));
+    EXPECT_EQ(raw("SELECT Name, COUNT(*) FROM GameData GROUP BY Name ORDER BY Name"),
+              (std::vector<std::string>{"Anna|1", "Nicky|1", "Owner|1"}));
 }
 
 TEST_F(SqlUtilTest, RollingHistories)
@@ -690,10 +724,13 @@ TEST_F(SqlUtilTest, AFileWithoutTablesGivesTheEmptyResults)
     // Before the schema exists (the start-up set-up has not run) every operation finds no table.
     darts_test::LogCapture log;
     EXPECT_EQ(SqlUtil::getMyName(), "Karumpel");
+    // The name checks cannot read the table: a failure, not a free name, so nothing is tried.
     EXPECT_FALSE(SqlUtil::insertGuest("Anna", "/a.png"));
-    EXPECT_TRUE(log.contains("insertGuest failed error code:1  error msg:no such table: GameData"));
+    EXPECT_EQ(SqlUtil::lastFailure(), SqlUtil::Failure::Other);
     EXPECT_FALSE(SqlUtil::insertMaster("Owner", "/o.png"));
-    EXPECT_TRUE(log.containsSubstring("insertMaster failed error code:1"));
+    EXPECT_EQ(SqlUtil::lastFailure(), SqlUtil::Failure::Other);
+    EXPECT_FALSE(SqlUtil::insertGuest(5, "Anna", "5.png", "JP", 0, 0, 0, 0));
+    EXPECT_EQ(SqlUtil::lastFailure(), SqlUtil::Failure::Other);
     SqlUtil::saveGlorybyName(glory(1, 1, 1, 1, 1, 1, 1), "Anna");
     EXPECT_TRUE(log.containsSubstring("update failed ErrorCode:1"));
     EXPECT_TRUE(SqlUtil::getAllPPDbyName("Anna").empty());
@@ -935,4 +972,67 @@ TEST_F(SqlUtilTest, AReadOnlyFileFailsTheWritesAndKeepsTheData)
     EXPECT_EQ(SqlUtil::getNameList(), std::vector<std::string>{"Anna"});
     EXPECT_EQ(SqlUtil::getAllPPDbyName("Anna"), history({20}));
     EXPECT_EQ(fileBytes(), before);
+}
+
+// Regression: a read that found the file busy gave zeros and "Karumpel", which the screens took for the truth
+// and the first-start dialog wrote back. It gives what it read last and says that it failed; with nothing
+// read before, it is counted as unknown. The waits of one frame stay within the budget however many reads
+// it makes.
+TEST_F(SqlUtilTest, ABusyFileGivesWhatWasReadLastAndSaysSo)
+{
+    SqlUtil::init();
+    ASSERT_TRUE(SqlUtil::insertMaster("Owner", "/o.png"));
+    SqlUtil::saveSBullbyName(7, "Owner");
+    EXPECT_EQ(SqlUtil::getMyName(), "Owner");
+    EXPECT_EQ(SqlUtil::getSBullbyName("Owner"), 7);
+    EXPECT_TRUE(SqlUtil::hasOwner());
+    darts_test::HeldWriteLock other(dbPath());
+    const int unknown = SqlUtil::unknownReads();
+    EXPECT_EQ(SqlUtil::getMyName(), "Owner");
+    EXPECT_EQ(SqlUtil::lastFailure(), SqlUtil::Failure::Busy);
+    EXPECT_EQ(SqlUtil::getSBullbyName("Owner"), 7);
+    EXPECT_TRUE(SqlUtil::hasOwner());
+    EXPECT_EQ(SqlUtil::lastFailure(), SqlUtil::Failure::Busy);
+    EXPECT_EQ(SqlUtil::unknownReads(), unknown);
+    EXPECT_EQ(SqlUtil::getDBullbyName("Owner"), 0);
+    EXPECT_EQ(SqlUtil::unknownReads(), unknown + 1);
+    // A check that cannot read writes nothing, and says why.
+    EXPECT_FALSE(SqlUtil::insertGuest("Anna", "/a.png"));
+    EXPECT_EQ(SqlUtil::lastFailure(), SqlUtil::Failure::Busy);
+    for (int i = 0; i < 20; ++i)
+        SqlUtil::getGlorybyName("Owner");
+    EXPECT_LE(SqlUtil::longestFrameWaitMs(), SqlUtil::kFrameWaitBudgetMs);
+    other.release();
+    EXPECT_TRUE(SqlUtil::insertGuest("Anna", "/a.png"));
+    EXPECT_EQ(SqlUtil::lastFailure(), SqlUtil::Failure::None);
+    EXPECT_FALSE(SqlUtil::insertGuest("Anna", "/a.png"));
+    EXPECT_EQ(SqlUtil::lastFailure(), SqlUtil::Failure::NameTaken);
+}
+
+TEST_F(SqlUtilTest, TheStartTellsAReadOnlyFileAndADamagedOne)
+{
+    SqlUtil::init();
+    EXPECT_TRUE(SqlUtil::isWritable());
+    EXPECT_EQ(SqlUtil::damagedFileKeptAs(), "");
+    {
+        ASSERT_EQ(::chmod(dbPath().c_str(), 0444), 0);
+        darts_test::ImmutableFlag flag(dbPath());
+        if (::geteuid() == 0 && !flag.set())
+            GTEST_SKIP() << "cannot make the file read-only for the superuser here";
+        SqlUtil::init();
+        EXPECT_FALSE(SqlUtil::isWritable());
+        EXPECT_FALSE(SqlUtil::insertGuest("Anna", "/a.png"));
+        EXPECT_EQ(SqlUtil::lastFailure(), SqlUtil::Failure::ReadOnly);
+    }
+    ASSERT_EQ(::chmod(dbPath().c_str(), 0644), 0);
+    // A busy file at the start is not taken for a read-only one.
+    {
+        darts_test::HeldWriteLock other(dbPath());
+        SqlUtil::init();
+        EXPECT_TRUE(SqlUtil::isWritable());
+    }
+    std::ofstream(dbPath(), std::ios::binary | std::ios::trunc) << std::string(4096, 'x');
+    SqlUtil::init();
+    EXPECT_EQ(SqlUtil::damagedFileKeptAs(), dbPath() + ".damaged");
+    EXPECT_TRUE(SqlUtil::isWritable());
 }

@@ -1,9 +1,11 @@
 // The guest-store dialog: the card and the one database write.
 #include "online/social/DailogLocalAddGuestLayer.h"
 
+#include "core/Language.h"
 #include "core/SqlUtil.h"
 #include "layouts/DailogOnlineAddFriendLayerLayout.h"
 #include "online/client/OnlineUserProfile.h"
+#include "online/lobby/OnlineMessageBox.h"
 #include "ui/Button.h"
 #include "ui/FindNode.h"
 
@@ -28,6 +30,13 @@ bool DailogLocalAddGuestLayer::storeGuest(const OnlineUserProfile& p)
     // Two rows of one name would stop that player's statistics from being saved: a user already stored
     // is rewritten in place.
     std::vector<OnlineUserProfile*> stored = SqlUtil::getAllGuestData();
+    // Whether to rewrite or insert is decided on a read that succeeded only.
+    if (SqlUtil::lastFailure() != SqlUtil::Failure::None)
+    {
+        for (OnlineUserProfile* g : stored)
+            delete g;
+        return false;
+    }
     const bool known = std::any_of(stored.begin(), stored.end(),
                                    [&](const OnlineUserProfile* g) { return g->getUserID() == p.getUserID(); });
     for (OnlineUserProfile* g : stored)
@@ -51,5 +60,15 @@ void DailogLocalAddGuestLayer::onButton(int tag)
     if (tag == L::kTagCancel)
         close();
     else if (tag == L::kTagAdd)
-        report(profile && storeGuest(*profile));
+    {
+        const bool stored = profile && storeGuest(*profile);
+        // The user learns why nothing was stored: a nickname another stored player bears, or a database that
+        // failed.
+        if (profile && !stored)
+            OnlineDailogFrame::showMessage(SqlUtil::lastFailure() == SqlUtil::Failure::NameTaken
+                                               ? "Name Repeat"
+                                               : Language::getStringByKey("player_not_saved"),
+                                           OnlineMessageBox::kOnlineLook);
+        report(stored);
+    }
 }

@@ -258,8 +258,12 @@ void OnlineAddGuestScene::scutCallback(int actionId, std::string json)
                 g.setMPR(value);
             if (reader.readNumber(entry, "MPD", value))
                 g.setMPD(value);
-            SqlUtil::updateGuest(id, g.getNickName(), g.getHeadIcon(), g.getLang(), g.getPPR(), g.getPPD(), g.getMPR(),
-                                 g.getMPD());
+            // A nickname another stored player bears is not taken over: the guest keeps the name stored for it.
+            if (!SqlUtil::updateGuest(id, g.getNickName(), g.getHeadIcon(), g.getLang(), g.getPPR(), g.getPPD(),
+                                      g.getMPR(), g.getMPD()) &&
+                SqlUtil::lastFailure() == SqlUtil::Failure::NameTaken)
+                SqlUtil::updateGuest(id, (*stored)->getNickName(), g.getHeadIcon(), g.getLang(), g.getPPR(), g.getPPD(),
+                                     g.getMPR(), g.getMPD());
         }
     reloadAndShow();
 }

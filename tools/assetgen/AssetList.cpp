@@ -140,9 +140,9 @@ bool parseColour(const std::string& text, const std::string& name, Colour& colou
 
 bool parseShape(const std::string& text, Shape& shape)
 {
-    static const std::map<std::string, Shape> shapes = {{"rect", Shape::Rect},       {"round", Shape::Round},
-                                                        {"circle", Shape::Circle},   {"diamond", Shape::Diamond},
-                                                        {"stripes", Shape::Stripes}, {"ring", Shape::Ring}};
+    static const std::map<std::string, Shape> shapes = {
+        {"rect", Shape::Rect},       {"round", Shape::Round}, {"circle", Shape::Circle}, {"diamond", Shape::Diamond},
+        {"stripes", Shape::Stripes}, {"ring", Shape::Ring},   {"none", Shape::None}};
     auto it = shapes.find(text);
     if (it == shapes.end())
         return false;
@@ -369,9 +369,10 @@ bool AssetList::readLine(const std::vector<std::string>& fields, const std::stri
             const std::string lookText = lookPattern.format(numbers[i]);
             if (!parseLook(lookText, p))
             {
-                error = "unknown look \"" + lookText +
-                        "\" (a shape: rect, round, circle, diamond, stripes, ring; a drawing: mark0-mark3, closed, "
-                        "miss, figure, fallen, help; or SHAPE+DRAWING)";
+                error =
+                    "unknown look \"" + lookText +
+                    "\" (a shape: rect, round, circle, diamond, stripes, ring, none; a drawing: mark0-mark3, closed, "
+                    "miss, figure, fallen, help; or SHAPE+DRAWING)";
                 return false;
             }
             if (!parseColour(colour, names[i], p.colour))

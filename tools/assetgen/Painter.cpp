@@ -226,6 +226,16 @@ double ellipseD(double x, double y, double cx, double cy, double rx, double ry)
     return (std::hypot((x - cx) / rx, (y - cy) / ry) - 1) * std::min(rx, ry);
 }
 
+// The part of `box` within (rx, ry) of (cx, cy): drawings keep their work to where they can reach.
+SDL_Rect around(const SDL_Rect& box, double cx, double cy, double rx, double ry)
+{
+    const int x0 = std::max(box.x, static_cast<int>(std::floor(cx - rx)) - 2);
+    const int y0 = std::max(box.y, static_cast<int>(std::floor(cy - ry)) - 2);
+    const int x1 = std::min(box.x + box.w, static_cast<int>(std::ceil(cx + rx)) + 2);
+    const int y1 = std::min(box.y + box.h, static_cast<int>(std::ceil(cy + ry)) + 2);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
 // Paints the pixels of `area` by the distance: colour where it is below 0, `outline` (when its width is
 // above 0) in a band of that width round it.
 template <typename Distance>
@@ -286,12 +296,13 @@ void drawMonster(Canvas& c, const SDL_Rect& box, Colour colour, double lift)
     const double side = std::min(box.w, box.h) * 0.84;
     const double cx = box.x + box.w / 2.0, cy = box.y + box.h / 2.0 - lift;
     paint(
-        c, box, [&](double x, double y) { return monsterD(x, y, cx, cy, side); }, colour, 1.0, shade(colour, 0.4),
+        c, around(box, cx, cy, side * 0.52, side * 0.52),
+        [&](double x, double y) { return monsterD(x, y, cx, cy, side); }, colour, 1.0, shade(colour, 0.4),
         std::max(1.5, side / 60));
     const Colour eye = {250, 230, 120};
     for (double s : {-1.0, 1.0})
         paint(
-            c, box,
+            c, around(box, cx + s * side * 0.06, cy - side * 0.22, side * 0.03, side * 0.03),
             [&](double x, double y) { return discD(x, y, cx + s * side * 0.06, cy - side * 0.22, side * 0.025); }, eye,
             1.0);
 }
@@ -305,7 +316,8 @@ void drawPerson(Canvas& c, const SDL_Rect& box, Colour colour, bool fallen, doub
     const double cy = fallen ? box.y + box.h - tall * 0.3 : box.y + box.h / 2.0 - lift;
     auto distance = [&](double x, double y)
     { return fallen ? personD(x - cx, y - cy, tall) : personD(y - cy, x - cx, tall); };
-    paint(c, box, distance, colour, 1.0, shade(colour, 0.4), std::max(1.5, tall / 90));
+    paint(c, fallen ? around(box, cx, cy, tall * 0.52, tall * 0.32) : around(box, cx, cy, tall * 0.32, tall * 0.52),
+          distance, colour, 1.0, shade(colour, 0.4), std::max(1.5, tall / 90));
 }
 
 // The Cricket marks: a slash, a cross, a circled cross; the closed and the missed target.
@@ -630,11 +642,11 @@ void Painter::drawFrame(SDL_Surface* sheet, int x, int y, const FrameEntry& fram
     {
         // The effect sprite lies centred on its button, so a dot below the middle runs along the button's
         // lower edge, under its title.
-        const double mx = cx + (2 * step - 1) * frame.width * 0.2, my = cy + frame.height * 0.125;
-        const double r = std::max(2.0, side * 0.025);
+        const double mx = cx + (2 * step - 1) * frame.width * 0.2, my = cy + frame.height * 0.17;
+        const double r = std::max(2.0, side * 0.022);
         paint(
-            c, box, [&](double px, double py) { return discD(px, py, mx, my, r); }, {255, 255, 255}, 1.0, {20, 20, 20},
-            1.0);
+            c, around(box, mx, my, r + 2, r + 2), [&](double px, double py) { return discD(px, py, mx, my, r); },
+            {255, 255, 255}, 1.0, {20, 20, 20}, 1.0);
         break;
     }
     case FrameLook::Glow:
@@ -649,7 +661,8 @@ void Painter::drawFrame(SDL_Surface* sheet, int x, int y, const FrameEntry& fram
         const double angle = 2 * kPi * step - kPi / 2;
         const double mx = cx + std::cos(angle) * (hw - band / 2), my = cy + std::sin(angle) * (hh - band / 2);
         paint(
-            c, box, [&](double px, double py) { return discD(px, py, mx, my, band); }, {255, 255, 255}, 0.9);
+            c, around(box, mx, my, band + 1, band + 1),
+            [&](double px, double py) { return discD(px, py, mx, my, band); }, {255, 255, 255}, 0.9);
         break;
     }
     case FrameLook::Heal:
@@ -704,9 +717,10 @@ void Painter::drawFrame(SDL_Surface* sheet, int x, int y, const FrameEntry& fram
             const double dx = px - cx, dy = py - cy;
             return std::hypot(dx, dy) - outer * (0.62 + 0.38 * std::cos(8 * std::atan2(dy, dx)));
         };
-        paint(c, box, star, fill, 0.8 * (1 - 0.55 * step));
+        paint(c, around(box, cx, cy, outer, outer), star, fill, 0.8 * (1 - 0.55 * step));
         paint(
-            c, box, [&](double px, double py) { return discD(px, py, cx, cy, outer * 0.38); }, towardsWhite(fill, 0.6),
+            c, around(box, cx, cy, outer, outer),
+            [&](double px, double py) { return discD(px, py, cx, cy, outer * 0.38); }, towardsWhite(fill, 0.6),
             0.8 * (1 - 0.55 * step));
         break;
     }

@@ -4,6 +4,7 @@
 // effects. Each test checks what a player reads there.
 #include "LaunchedApp.h"
 #include "core/Context.h"
+#include "core/SettingScene.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -291,16 +292,17 @@ bool textBox(Node* node, Rect& box)
 // buttons and "Back": while the effects play, what their frames draw lies over no text of the screen.
 TEST_F(PlaceholderPictures, TheButtonEffectsDrawOverNoText)
 {
-    const std::pair<const char*, const char*> screens[] = {
-        {"start 501 Anna Ben\nwait 1\nconnect on\nwait 1\n", "game_button_effect"},
-        {"start 501 Anna Ben\nwait 1\nconnect off\nwait 1\n", "game_button_effect_no_board"},
-        {"start \"BEYOND TOP\" Anna Ben\nwait 1\n", "beyond_top_button_effect"},
+    const std::pair<std::function<void()>, const char*> screens[] = {
+        {[this] { runDriver("start 501 Anna Ben\nwait 1\nconnect on\nwait 1\n"); }, "game_button_effect"},
+        {[this] { runDriver("start 501 Anna Ben\nwait 1\nconnect off\nwait 1\n"); }, "game_button_effect_no_board"},
+        {[this] { runDriver("start \"BEYOND TOP\" Anna Ben\nwait 1\n"); }, "beyond_top_button_effect"},
+        {[] { Director::getInstance()->replaceScene(SettingScene::createScene()); }, "settings_back_effect"},
     };
     FrameInk ink;
-    for (const auto& [script, name] : screens)
+    for (const auto& [open, name] : screens)
     {
         SCOPED_TRACE(name);
-        runDriver(script);
+        open();
         int framesSeen = 0;
         bool shot = false;
         for (int tick = 0; tick < 60 * 12; ++tick)

@@ -126,7 +126,7 @@ bool Generator::writePicture(Painter& painter, const PictureEntry& picture, std:
     bool ok = !temp.empty() &&
               (jpeg ? Painter::saveJpeg(surface, temp, error) : Painter::savePng(surface, temp, error)) &&
               commit(temp, picture.name, error);
-    SDL_FreeSurface(surface);
+    Painter::freeSurface(surface);
     return ok;
 }
 
@@ -203,7 +203,7 @@ bool Generator::writeSheet(Painter& painter, const SheetEntry& sheet, std::strin
         painter.drawFrame(surface, places[i].x, places[i].y, sheet.frames[i], sheet.colour, sheet.look);
     std::string temp = prepare(sheet.texture, error);
     bool ok = !temp.empty() && Painter::savePng(surface, temp, error) && commit(temp, sheet.texture, error);
-    SDL_FreeSurface(surface);
+    Painter::freeSurface(surface);
     return ok && writeBytes(sheet.plist, frameListText(baseName(sheet.texture), sheet.frames, places), error);
 }
 

@@ -16,9 +16,11 @@ namespace
 constexpr double kPi = 3.14159265358979323846;
 
 // SDL_ttf keeps one FreeType library for the whole process and is not safe to use from several threads at
-// once, not even with a font per thread: every call into it (opening, measuring, rendering, closing) takes
-// this lock, so text is drawn on one thread at a time while the shapes are drawn side by side.
-std::mutex& textMutex()
+// once, not even with a font per thread; SDL itself shares one list of pixel formats between all surfaces.
+// Every call that opens, measures, renders or closes a font, and every one that makes, converts or frees a
+// surface, takes this lock: text is drawn on one thread at a time, while the shapes are painted and the
+// PNG files written side by side.
+std::mutex& sdlMutex()
 {
     static std::mutex m;
     return m;
@@ -407,7 +409,7 @@ Painter::Painter(std::string fontPath) : fontPath_(std::move(fontPath)) {}
 
 Painter::~Painter()
 {
-    std::lock_guard<std::mutex> lock(textMutex());
+    std::lock_guard<std::mutex> lock(sdlMutex());
     for (auto& [size, f] : fonts_)
         if (f)
             TTF_CloseFont(f);
@@ -441,7 +443,11 @@ TTF_Font* Painter::font(int pointSize)
 
 SDL_Surface* Painter::makeSurface(int width, int height)
 {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(sdlMutex());
+        s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    }
     if (s)
         SDL_memset(s->pixels, 0, static_cast<size_t>(s->pitch) * static_cast<size_t>(s->h));
     return s;
@@ -480,7 +486,7 @@ void Painter::drawLines(SDL_Surface* target, const SDL_Rect& box, const std::vec
 {
     if (lines.empty() || box.w < 4 || box.h < 4)
         return;
-    std::lock_guard<std::mutex> lock(textMutex());
+    std::lock_guard<std::mutex> lock(sdlMutex());
     // TTF point sizes are close to the rendered line height; shrink once to the box's width and height.
     int size = std::max(6, maxHeight);
     TTF_Font* f = font(size);
@@ -523,7 +529,7 @@ void Painter::drawHelp(SDL_Surface* target, const SDL_Rect& box, const std::vect
 {
     if (lines.empty())
         return;
-    std::lock_guard<std::mutex> lock(textMutex());
+    std::lock_guard<std::mutex> lock(sdlMutex());
     const SDL_Color heading = {240, 200, 80, 255}, body = {255, 255, 255, 255};
     // The largest sizes at which the heading and every paragraph fit the box, trying smaller ones in turn.
     for (int bodySize = std::max(12, box.w / 28); bodySize >= 12; bodySize = bodySize * 9 / 10)
@@ -735,8 +741,16 @@ bool Painter::savePng(SDL_Surface* surface, const std::string& path, std::string
     return false;
 }
 
+void Painter::freeSurface(SDL_Surface* surface)
+{
+    std::lock_guard<std::mutex> lock(sdlMutex());
+    SDL_FreeSurface(surface);
+}
+
 bool Painter::saveJpeg(SDL_Surface* surface, const std::string& path, std::string& error)
 {
+    // The JPEG writer converts the picture to a surface of its own format first.
+    std::lock_guard<std::mutex> lock(sdlMutex());
     if (IMG_SaveJPG(surface, path.c_str(), 85) == 0)
         return true;
     error = path + ": " + IMG_GetError();

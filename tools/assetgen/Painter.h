@@ -25,8 +25,10 @@ public:
     // A new RGBA surface with the picture drawn; `opaque` fills the corners (JPEG has no transparency).
     // Null when SDL cannot make the surface.
     SDL_Surface* drawPicture(const PictureEntry& picture, bool opaque);
-    // An empty, transparent RGBA surface.
+    // An empty, transparent RGBA surface, and its end: the painters' threads make and free their surfaces
+    // through these.
     static SDL_Surface* makeSurface(int width, int height);
+    static void freeSurface(SDL_Surface* surface);
     // Draws one frame of an animation at (x, y) of a sheet, a step of the run in the sheet's look, so that
     // playing the frames shows movement. No frame carries text.
     void drawFrame(SDL_Surface* sheet, int x, int y, const FrameEntry& frame, Colour base, FrameLook look);
@@ -47,7 +49,7 @@ private:
     // Blits one line of text with its top left at (x, y); false when the font fails.
     bool blitText(SDL_Surface* target, TTF_Font* font, const std::string& text, int x, int y, SDL_Color colour,
                   int shadow);
-    // Called with the text lock held.
+    // Called with the painters' lock held.
     TTF_Font* font(int pointSize);
 
     std::string fontPath_;

@@ -1,5 +1,7 @@
-// The video player widget. No video is decoded: while "playing" it shows a dark card with the file's name for
-// a fixed time on the virtual clock, then reports that the video completed.
+// The video player widget. No video is decoded: while "playing" it shows a short animated title card for a
+// fixed time on the virtual clock, then reports that the video completed. The title is the "title: " line of
+// the file (the generated placeholders carry one), else made from the file's name ("video/Ton_80.mp4" gives
+// "TON 80").
 #pragma once
 
 #include "ui/Layout.h"
@@ -50,6 +52,11 @@ public:
     void fireEvent(EventType type);
 
     std::string getDescriptionText() const override { return state_ == State::Idle ? std::string() : fileName_; }
+    // The title the card shows while playing.
+    const std::string& getTitle() const { return title_; }
+    // The title of a video file: its "title: " line within the first few kilobytes, printable and short,
+    // else the file's name without folder and extension, '_' as a blank, in capitals.
+    static std::string titleOf(const std::string& fileName);
 
     void setContentSize(const Size& size) override;
 
@@ -67,6 +74,8 @@ private:
     };
     void setState(State state);
     void tick(float dt);
+    // Lays out the card for the time played: the band opens, the title grows in, and both close at the end.
+    void animateCard();
 
     std::string fileName_;
     bool keepAspectRatio_ = false;
@@ -74,7 +83,9 @@ private:
     State state_ = State::Idle;
     double played_ = 0;
     ccVideoPlayerCallback eventCallback_;
+    std::string title_;
     RefPtr<Layout> card_;
+    RefPtr<Layout> band_;
     RefPtr<Text> cardText_;
 };
 

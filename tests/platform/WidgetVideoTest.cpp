@@ -3,6 +3,10 @@
 #include "fixtures/WidgetFixture.h"
 #include "ui/VideoPlayer.h"
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 using namespace engine;
 using namespace engine::ui;
 using darts_test::Events;
@@ -95,4 +99,43 @@ TEST_F(Video, ListenerMayRemoveThePlayer)
     step(1);
     EXPECT_EQ(events, (Events{"other", "COMPLETED"}));
     EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+// The card once showed the file's name ("video/High_Ton.mp4"). It shows the award's title: the title line
+// of the file, read from its first 4 KB only (a real video may be large), printable and short; any other
+// file gives a title made from its name.
+TEST_F(Video, TheCardShowsTheFilesTitleLineElseATitleMadeFromItsName)
+{
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "darts-video-titles";
+    std::filesystem::create_directories(dir);
+    auto write = [&](const std::string& name, const std::string& bytes)
+    {
+        std::ofstream(dir / name, std::ios::binary) << bytes;
+        return (dir / name).string();
+    };
+    const struct
+    {
+        std::string file;
+        std::string title;
+    } cases[] = {
+        {write("Low_Ton.mp4", "placeholder video\ntitle: LOW TON 2\n"), "LOW TON 2"},
+        {write("First_Line.mp4", "title: FIRST\n"), "FIRST"},
+        {write("Binary_Title.mp4", std::string("x\ntitle: BAD\x01 TITLE\n")), "BINARY TITLE"},
+        {write("Late_Title.mp4", std::string(4096, 'x') + "\ntitle: TOO LATE\n"), "LATE TITLE"},
+        {write("Long_Title.mp4", "title: " + std::string(41, 'A') + "\n"), "LONG TITLE"},
+        {write("No_Title.mp4", "just bytes"), "NO TITLE"},
+        {"video/Not_There.mp4", "NOT THERE"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(VideoPlayer::titleOf(c.file), c.title) << c.file;
+    std::filesystem::remove_all(dir);
+
+    // The generated award video names its award; the card shows it while playing.
+    VideoPlayer* player = addPlayer();
+    player->play();
+    EXPECT_EQ(player->getTitle(), "TON 80");
+    bool shown = false;
+    for (Node* child : player->getChildren())
+        shown = shown || (child->isVisible() && child->getDescriptionText() == "TON 80");
+    EXPECT_TRUE(shown);
 }

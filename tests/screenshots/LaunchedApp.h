@@ -12,13 +12,16 @@
 #include "games/GameDriverCommands.h"
 #include "host/Host.h"
 #include "render/OffscreenRenderer.h"
+#include "setup/SetupDriverCommands.h"
 #include "support/EngineFixture.h"
 #include "support/TestEnvironment.h"
 
 #include <SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -67,6 +70,7 @@ protected:
         driver::Driver d;
         driver::registerHostCommands(d);
         registerGameDriverCommands(d);
+        registerSetupDriverCommands(d);
         std::istringstream in(script);
         std::ostringstream out, err;
         ASSERT_EQ(d.runScript(in, out, err), 0) << err.str();
@@ -75,6 +79,44 @@ protected:
     TempWritableDir dir;
     AppDelegate app;
     std::unique_ptr<render::OffscreenRenderer> renderer;
+};
+
+// Pictures of the running screens at half the design size, kept in screenshots/ of the build folder.
+class ScreenshotApp : public LaunchedApp
+{
+protected:
+    static constexpr int kWidth = 960, kHeight = 540; // one pixel is two design units
+
+    render::OffscreenRenderer& shoot(const std::string& name)
+    {
+        if (!renderer)
+            renderer = std::make_unique<render::OffscreenRenderer>(kWidth, kHeight);
+        renderer->renderDirector();
+        std::filesystem::create_directories("screenshots");
+        std::string error;
+        EXPECT_TRUE(renderer->savePng("screenshots/" + name + ".png", error)) << error;
+        return *renderer;
+    }
+    // The pixel that shows design point (x, y), y up.
+    SDL_Color at(float x, float y) const
+    {
+        return renderer->pixel(static_cast<int>(x / 2), static_cast<int>(kHeight - 1 - y / 2));
+    }
+    size_t coloursIn(float x0, float y0, float x1, float y1) const
+    {
+        std::set<uint32_t> colours;
+        for (float y = y0; y < y1; y += 2)
+            for (float x = x0; x < x1; x += 2)
+            {
+                SDL_Color c = at(x, y);
+                colours.insert((c.r << 16) | (c.g << 8) | c.b);
+            }
+        return colours.size();
+    }
+    static bool near(const SDL_Color& c, int r, int g, int b)
+    {
+        return std::abs(c.r - r) <= 12 && std::abs(c.g - g) <= 12 && std::abs(c.b - b) <= 12;
+    }
 };
 
 } // namespace darts_test

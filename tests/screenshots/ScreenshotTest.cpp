@@ -22,42 +22,7 @@ using namespace engine;
 
 namespace
 {
-constexpr int kWidth = 960, kHeight = 540; // half the design size: one pixel is two design units
-
-class Screenshots : public darts_test::LaunchedApp
-{
-protected:
-    render::OffscreenRenderer& shoot(const std::string& name)
-    {
-        if (!renderer)
-            renderer = std::make_unique<render::OffscreenRenderer>(kWidth, kHeight);
-        renderer->renderDirector();
-        std::filesystem::create_directories("screenshots");
-        std::string error;
-        EXPECT_TRUE(renderer->savePng("screenshots/" + name + ".png", error)) << error;
-        return *renderer;
-    }
-    // The pixel that shows design point (x, y), y up.
-    SDL_Color at(float x, float y) const
-    {
-        return renderer->pixel(static_cast<int>(x / 2), static_cast<int>(kHeight - 1 - y / 2));
-    }
-    size_t coloursIn(float x0, float y0, float x1, float y1) const
-    {
-        std::set<uint32_t> colours;
-        for (float y = y0; y < y1; y += 2)
-            for (float x = x0; x < x1; x += 2)
-            {
-                SDL_Color c = at(x, y);
-                colours.insert((c.r << 16) | (c.g << 8) | c.b);
-            }
-        return colours.size();
-    }
-    static bool near(const SDL_Color& c, int r, int g, int b)
-    {
-        return std::abs(c.r - r) <= 12 && std::abs(c.g - g) <= 12 && std::abs(c.b - b) <= 12;
-    }
-};
+using Screenshots = darts_test::ScreenshotApp;
 } // namespace
 
 TEST_F(Screenshots, MainMenuShowsItsBackgroundWheelAndLightButton)
@@ -133,7 +98,8 @@ TEST_F(Screenshots, TheCricketBoardShowsItsTopRowForTwoToFourPlayers)
     Context::mPlayerList.clear();
 }
 
-// The count-up titles beside the round counter, for a look.
+// The count-up titles beside the round counter. COUNT UP, which sets no title picture, showed an empty
+// place there: each game's title box shows its words (its layout's own for COUNT UP).
 TEST_F(Screenshots, TheCountUpGamesShowTheirTitles)
 {
     const std::pair<CountUpType, const char*> games[] = {
@@ -151,6 +117,14 @@ TEST_F(Screenshots, TheCountUpGamesShowTheirTitles)
         step(3.0);
         shoot(name);
         EXPECT_GT(coloursIn(0, 0, 1920, 1080), 20u);
+        std::string error;
+        Node* title = driver::Driver::resolve("//game_title", error);
+        ASSERT_NE(title, nullptr) << error;
+        const Rect box = title->getWorldBoundingBox();
+        EXPECT_GT(darts_test::pixelsNear(*renderer, box.getMinX(), box.getMinY(), box.getMaxX(), box.getMaxY(), 255,
+                                         255, 255),
+                  20u)
+            << "no words in the title";
     }
     CountUpGameLogic::removeAllData();
     Context::mPlayerList.clear();

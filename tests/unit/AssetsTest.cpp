@@ -318,26 +318,24 @@ TEST(Assets, VideosAndFontsExist)
     }
 }
 
-// A background's name label showed through beside the buttons and cards laid over it ("game_bg0" beside
-// the results screen's buttons). Pictures that cover the 1920x1080 screen carry none; smaller ones
-// keep the label that tells one placeholder from another.
-TEST(Assets, FullScreenBackgroundsCarryNoLabelAndSmallerPicturesKeepTheirs)
+// The placeholders printed their file names over the live game ("varorozer_changePlayer_bg" across the
+// turn banner, "game_bg0" beside the results screen's buttons). A flat picture whose line gives no words
+// shows nothing over its fill, whatever its size.
+TEST(Assets, PicturesWithoutWordsOfTheirOwnShowNoText)
 {
     int backgrounds = 0;
-    int labelled = 0;
+    int checked = 0;
     for (const ListedPicture& p : lists().pictures)
     {
         if (p.shape != "rect" || p.ownLabel)
             continue;
-        const bool background = p.width >= 1920 && p.height >= 1080;
-        if (!background && (p.width < 200 || p.height < 60))
-            continue; // too small a box to be sure what a label covers
         SCOPED_TRACE(p.origin + " " + p.name);
         const std::string full = fullPath(p.name);
         ASSERT_FALSE(full.empty());
-        EXPECT_EQ(plainInside(full, p.width, p.height), background);
-        ++(background ? backgrounds : labelled);
+        EXPECT_TRUE(plainInside(full, p.width, p.height));
+        backgrounds += p.width >= 1920 && p.height >= 1080;
+        ++checked;
     }
     EXPECT_GE(backgrounds, 8) << "the game backgrounds of the 01 and count-up screens";
-    EXPECT_GT(labelled, 0);
+    EXPECT_GT(checked, backgrounds);
 }

@@ -17,10 +17,6 @@ namespace
 
 constexpr int kMaxRun = 1000;
 constexpr int kMaxSide = 4096;
-// A picture that covers the whole design screen is a background: the screen's buttons and cards lie
-// over it, and a name label would show through beside them.
-constexpr int kScreenWidth = 1920;
-constexpr int kScreenHeight = 1080;
 
 // Splits a line into fields at blanks; "double quoted" fields may hold blanks. A line whose first field
 // begins with '#' is a comment ('#' inside a line is a colour).
@@ -144,11 +140,9 @@ bool parseColour(const std::string& text, const std::string& name, Colour& colou
 
 bool parseShape(const std::string& text, Shape& shape)
 {
-    static const std::map<std::string, Shape> shapes = {{"rect", Shape::Rect},
-                                                        {"round", Shape::Round},
-                                                        {"circle", Shape::Circle},
-                                                        {"diamond", Shape::Diamond},
-                                                        {"stripes", Shape::Stripes}};
+    static const std::map<std::string, Shape> shapes = {
+        {"rect", Shape::Rect},       {"round", Shape::Round}, {"circle", Shape::Circle}, {"diamond", Shape::Diamond},
+        {"stripes", Shape::Stripes}, {"ring", Shape::Ring},   {"none", Shape::None}};
     auto it = shapes.find(text);
     if (it == shapes.end())
         return false;
@@ -156,12 +150,54 @@ bool parseShape(const std::string& text, Shape& shape)
     return true;
 }
 
-std::string stemOf(const std::string& name)
+bool parseDrawing(const std::string& text, Drawing& drawing, int& marks)
 {
-    size_t slash = name.rfind('/');
-    std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
-    size_t dot = base.rfind('.');
-    return dot == std::string::npos || dot == 0 ? base : base.substr(0, dot);
+    static const std::map<std::string, Drawing> drawings = {{"closed", Drawing::Closed},
+                                                            {"miss", Drawing::Miss},
+                                                            {"figure", Drawing::Figure},
+                                                            {"fallen", Drawing::Fallen},
+                                                            {"help", Drawing::Help}};
+    if (text.size() == 5 && text.compare(0, 4, "mark") == 0 && text[4] >= '0' && text[4] <= '3')
+    {
+        marks = text[4] - '0';
+        drawing = marks == 0 ? Drawing::Miss : Drawing::Marks;
+        return true;
+    }
+    auto it = drawings.find(text);
+    if (it == drawings.end())
+        return false;
+    drawing = it->second;
+    return true;
+}
+
+// LOOK is a SHAPE, a DRAWING on nothing, or SHAPE+DRAWING.
+bool parseLook(const std::string& text, PictureEntry& picture)
+{
+    picture.drawing = Drawing::None;
+    picture.marks = 0;
+    size_t plus = text.find('+');
+    if (plus == std::string::npos)
+    {
+        if (parseShape(text, picture.shape))
+            return true;
+        picture.shape = Shape::None;
+        return parseDrawing(text, picture.drawing, picture.marks);
+    }
+    return parseShape(text.substr(0, plus), picture.shape) &&
+           parseDrawing(text.substr(plus + 1), picture.drawing, picture.marks);
+}
+
+bool parseFrameLook(const std::string& text, FrameLook& look)
+{
+    static const std::map<std::string, FrameLook> looks = {
+        {"burst", FrameLook::Burst},     {"marker", FrameLook::Marker}, {"glow", FrameLook::Glow},
+        {"heal", FrameLook::Heal},       {"coin", FrameLook::Coin},     {"figure", FrameLook::Figure},
+        {"monster", FrameLook::Monster}, {"banner", FrameLook::Banner}};
+    auto it = looks.find(text);
+    if (it == looks.end())
+        return false;
+    look = it->second;
+    return true;
 }
 
 bool endsWith(const std::string& text, const std::string& end)
@@ -309,11 +345,10 @@ bool AssetList::readLine(const std::vector<std::string>& fields, const std::stri
             error = "bad size \"" + fields[at] + "\" (WxH, at most 4096 a side)";
             return false;
         }
-        if (!parseShape(fields[at + 1], picture.shape))
-        {
-            error = "unknown shape \"" + fields[at + 1] + "\" (rect, round, circle, diamond, stripes)";
+        const std::string look = fields[at + 1];
+        NamePattern lookPattern;
+        if (!lookPattern.parse(look, error))
             return false;
-        }
         const std::string colour = fields[at + 2];
         at += 3;
         std::string label;
@@ -330,6 +365,16 @@ bool AssetList::readLine(const std::vector<std::string>& fields, const std::stri
             PictureEntry p = picture;
             p.name = names[i];
             p.origin = origin;
+            // The look may take the name's index, as "mark%d" does for the marks 1 to 3.
+            const std::string lookText = lookPattern.format(numbers[i]);
+            if (!parseLook(lookText, p))
+            {
+                error =
+                    "unknown look \"" + lookText +
+                    "\" (a shape: rect, round, circle, diamond, stripes, ring, none; a drawing: mark0-mark3, closed, "
+                    "miss, figure, fallen, help; or SHAPE+DRAWING)";
+                return false;
+            }
             if (!parseColour(colour, names[i], p.colour))
             {
                 error = "bad colour \"" + colour + "\" (#rrggbb, a colour name or auto)";
@@ -340,11 +385,8 @@ bool AssetList::readLine(const std::vector<std::string>& fields, const std::stri
                 error = "\"" + p.name + "\": pictures are .png or .jpg";
                 return false;
             }
-            const bool background = p.width >= kScreenWidth && p.height >= kScreenHeight;
-            if (!ownLabel)
-                p.label = background ? "" : stemOf(p.name);
-            else
-                p.label = label == "-" ? "" : labelPattern.format(numbers[i]);
+            // A picture shows only the words of its line: a file name is nothing a player reads.
+            p.label = !ownLabel || label == "-" ? "" : labelPattern.format(numbers[i]);
             pictures_.push_back(p);
         }
         return true;
@@ -352,9 +394,15 @@ bool AssetList::readLine(const std::vector<std::string>& fields, const std::stri
     if (kind == "sheet")
     {
         SheetEntry sheet;
-        if (fields.size() != 4)
+        if (fields.size() != 4 && fields.size() != 5)
         {
-            error = "sheet needs a frame list name, a frame size and a colour";
+            error = "sheet needs a frame list name, a frame size, a colour and may give a look";
+            return false;
+        }
+        if (fields.size() == 5 && !parseFrameLook(fields[4], sheet.look))
+        {
+            error =
+                "unknown frame look \"" + fields[4] + "\" (burst, marker, glow, heal, coin, figure, monster, banner)";
             return false;
         }
         sheet.plist = fields[1];
@@ -421,10 +469,15 @@ bool AssetList::readLine(const std::vector<std::string>& fields, const std::stri
     }
     if (kind == "video" || kind == "font")
     {
-        if (!expandNames(fields, at, names, numbers, error) || !checkNames(names, error) || !done())
+        if (!expandNames(fields, at, names, numbers, error) || !checkNames(names, error))
+            return false;
+        std::string title;
+        if (kind == "video" && at < fields.size())
+            title = fields[at++];
+        if (!done())
             return false;
         for (const std::string& n : names)
-            (kind == "video" ? videos_ : fonts_).push_back({n, origin});
+            (kind == "video" ? videos_ : fonts_).push_back({n, origin, title});
         return true;
     }
     error = "unknown kind \"" + kind + "\" (picture, sheet, frames, sound, video, font)";

@@ -17,11 +17,38 @@ struct Colour
 
 enum class Shape
 {
+    None, // nothing behind the drawing: transparent
     Rect,
     Round,
     Circle,
     Diamond,
-    Stripes
+    Stripes,
+    Ring // a round frame with a see-through middle, for what the screen draws inside it
+};
+
+// What a picture shows on its shape, in its colour (the shape then takes a dark shade of it).
+enum class Drawing
+{
+    None,
+    Marks,  // a Cricket mark: 1 a slash, 2 a cross, 3 a circled cross (`marks`)
+    Closed, // a target closed by everyone: a dimmed disc with a cross
+    Miss,   // an empty mark: a faint ring
+    Figure, // a person: head and shoulders
+    Fallen, // a person lying down (knocked out, dead)
+    Help    // the label as a heading and paragraphs of rules
+};
+
+// What the frames of a sheet show; no frame carries text.
+enum class FrameLook
+{
+    Burst,   // an effect: a star of rays that grows and fades over the run
+    Marker,  // a button's effect: only a small dot that runs along the lower edge of the button
+    Glow,    // a card's effect: a light that runs round the rim, the middle left clear
+    Heal,    // a plus sign that rises and fades
+    Coin,    // a coin turning round its upright axis
+    Figure,  // a hero, bobbing a little from frame to frame
+    Monster, // the boss: a big horned figure
+    Banner   // a band across the frame that widens over the run
 };
 
 struct PictureEntry
@@ -30,8 +57,10 @@ struct PictureEntry
     int width = 0;
     int height = 0;
     Shape shape = Shape::Rect;
+    Drawing drawing = Drawing::None;
+    int marks = 0; // for Drawing::Marks
     Colour colour;
-    std::string label;  // empty: no label
+    std::string label;  // the words the picture shows ('|' breaks a line); empty: none
     std::string origin; // "file:line", for messages
 };
 
@@ -52,6 +81,7 @@ struct SheetEntry
     int frameWidth = 0;
     int frameHeight = 0;
     Colour colour;
+    FrameLook look = FrameLook::Burst;
     std::vector<FrameEntry> frames;
     std::string origin;
 };
@@ -67,14 +97,15 @@ struct PlainEntry
 {
     std::string name;
     std::string origin;
+    std::string title; // a video's title card; empty for fonts
 };
 
 // One line per asset (or per run of assets, for names with an index):
-//   picture NAME [RANGE] WxH SHAPE COLOUR [LABEL]
-//   sheet   PLIST WxH COLOUR          (the frames lines that follow belong to it)
+//   picture NAME [RANGE] WxH LOOK COLOUR [LABEL]   (LOOK: SHAPE, DRAWING or SHAPE+DRAWING)
+//   sheet   PLIST WxH COLOUR [LOOK]    (the frames lines that follow belong to it)
 //   frames  PATTERN RANGE [WxH]
 //   sound   NAME [RANGE] [MILLISECONDS]
-//   video   NAME [RANGE]
+//   video   NAME [RANGE] [TITLE]
 //   font    NAME
 class AssetList
 {

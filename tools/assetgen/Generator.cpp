@@ -126,7 +126,7 @@ bool Generator::writePicture(Painter& painter, const PictureEntry& picture, std:
     bool ok = !temp.empty() &&
               (jpeg ? Painter::saveJpeg(surface, temp, error) : Painter::savePng(surface, temp, error)) &&
               commit(temp, picture.name, error);
-    SDL_FreeSurface(surface);
+    Painter::freeSurface(surface);
     return ok;
 }
 
@@ -200,10 +200,10 @@ bool Generator::writeSheet(Painter& painter, const SheetEntry& sheet, std::strin
         return false;
     }
     for (size_t i = 0; i < sheet.frames.size(); ++i)
-        painter.drawFrame(surface, places[i].x, places[i].y, sheet.frames[i], sheet.colour);
+        painter.drawFrame(surface, places[i].x, places[i].y, sheet.frames[i], sheet.colour, sheet.look);
     std::string temp = prepare(sheet.texture, error);
     bool ok = !temp.empty() && Painter::savePng(surface, temp, error) && commit(temp, sheet.texture, error);
-    SDL_FreeSurface(surface);
+    Painter::freeSurface(surface);
     return ok && writeBytes(sheet.plist, frameListText(baseName(sheet.texture), sheet.frames, places), error);
 }
 
@@ -248,8 +248,11 @@ bool Generator::run(const AssetList& list, unsigned threads, std::string& error)
         if (!writeBytes(s.name, std::string(wav.begin(), wav.end()), error))
             return false;
     }
+    // Nothing decodes the videos: the player's stand-in shows the title line as the video's title card.
     for (const PlainEntry& v : list.videos())
-        if (!writeBytes(v.name, "placeholder award video " + v.name + "\n", error))
+        if (!writeBytes(v.name,
+                        "placeholder video " + v.name + "\n" + (v.title.empty() ? "" : "title: " + v.title + "\n"),
+                        error))
             return false;
     if (!list.fonts().empty())
     {

@@ -30,11 +30,20 @@ struct Connection : std::enable_shared_from_this<Connection>
     bool writing = false;
     bool done = false;
     std::function<void(const std::string&)> onFrame;
+    LoopbackServer::Pacer pacer;
 
     void start()
     {
         auto self = shared_from_this();
-        ws.async_accept([self](beast::error_code ec) { ec ? self->stop() : self->read(); });
+        ws.async_accept(
+            [self](beast::error_code ec)
+            {
+                if (ec)
+                    return self->stop();
+                beast::error_code ignored;
+                beast::get_lowest_layer(self->ws).socket().set_option(tcp::no_delay(true), ignored);
+                self->read();
+            });
     }
     void read()
     {
@@ -58,6 +67,25 @@ struct Connection : std::enable_shared_from_this<Connection>
         if (!writing)
             writeNext();
     }
+    // Sends what the pacer gives, each frame once the one before has been written, until it gives nothing.
+    void pace(LoopbackServer::Pacer next)
+    {
+        pacer = std::move(next);
+        if (!writing)
+            pullPaced();
+    }
+    void pullPaced()
+    {
+        if (done || !pacer || !outbox.empty())
+            return;
+        LoopbackServer::Frame frame;
+        if (!pacer(frame))
+        {
+            pacer = nullptr;
+            return;
+        }
+        send(std::move(frame.data), frame.binary);
+    }
     void writeNext()
     {
         writing = true;
@@ -72,6 +100,8 @@ struct Connection : std::enable_shared_from_this<Connection>
                                return self->stop();
                            if (!self->outbox.empty())
                                self->writeNext();
+                           else
+                               self->pullPaced();
                        });
     }
     void close()
@@ -205,6 +235,16 @@ void LoopbackServer::push(const std::string& text, bool binary)
                {
                    if (!impl_->connections.empty())
                        impl_->connections.back()->send(text, binary);
+               });
+}
+
+void LoopbackServer::pushPaced(Pacer next)
+{
+    asio::post(impl_->context,
+               [this, next = std::move(next)]() mutable
+               {
+                   if (!impl_->connections.empty())
+                       impl_->connections.back()->pace(std::move(next));
                });
 }
 

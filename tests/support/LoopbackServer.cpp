@@ -28,6 +28,7 @@ struct Connection : std::enable_shared_from_this<Connection>
     beast::flat_buffer buffer;
     std::deque<std::pair<std::string, bool>> outbox;
     bool writing = false;
+    bool accepted = false; // frames wait for the upgrade's end: a write during it would break the stream
     bool done = false;
     std::function<void(const std::string&)> onFrame;
     LoopbackServer::Pacer pacer;
@@ -42,6 +43,11 @@ struct Connection : std::enable_shared_from_this<Connection>
                     return self->stop();
                 beast::error_code ignored;
                 beast::get_lowest_layer(self->ws).socket().set_option(tcp::no_delay(true), ignored);
+                self->accepted = true;
+                if (!self->outbox.empty())
+                    self->writeNext();
+                else
+                    self->pullPaced();
                 self->read();
             });
     }
@@ -64,19 +70,19 @@ struct Connection : std::enable_shared_from_this<Connection>
         if (done)
             return;
         outbox.emplace_back(std::move(text), binary);
-        if (!writing)
+        if (!writing && accepted)
             writeNext();
     }
     // Sends what the pacer gives, each frame once the one before has been written, until it gives nothing.
     void pace(LoopbackServer::Pacer next)
     {
         pacer = std::move(next);
-        if (!writing)
+        if (!writing && accepted)
             pullPaced();
     }
     void pullPaced()
     {
-        if (done || !pacer || !outbox.empty())
+        if (done || !accepted || !pacer || !outbox.empty())
             return;
         LoopbackServer::Frame frame;
         if (!pacer(frame))

@@ -25,8 +25,7 @@ constexpr const char* kLogin = "online\nwait 0.5\ntap //Button_login\nwait 0.5\n
 void BM_FloodOfMegabytePushes(benchmark::State& state)
 {
     ::signal(SIGPIPE, SIG_IGN);
-    std::string pattern = (std::filesystem::temp_directory_path() / "darts-flood-XXXXXX").string();
-    const std::string dir = ::mkdtemp(pattern.data()) ? pattern : std::string();
+    const std::string dir = makeTemporaryDir("darts-flood");
     if (dir.empty())
     {
         state.SkipWithError("no temporary directory");

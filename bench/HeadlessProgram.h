@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
@@ -22,6 +23,13 @@ inline long statusKb(pid_t pid, const std::string& field)
             return std::strtol(line.c_str() + field.size() + 1, nullptr, 10);
     }
     return -1;
+}
+
+// A new directory under the temporary one, named after `stem`; empty when it cannot be made.
+inline std::string makeTemporaryDir(const std::string& stem)
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / (stem + "-XXXXXX")).string();
+    return ::mkdtemp(pattern.data()) ? pattern : std::string();
 }
 
 class HeadlessProgram

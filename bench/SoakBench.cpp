@@ -27,8 +27,7 @@ constexpr const char* kGame = "wait 2.1\n"
 void BM_Soak301AgainAfterAgain(benchmark::State& state)
 {
     ::signal(SIGPIPE, SIG_IGN);
-    std::string pattern = (std::filesystem::temp_directory_path() / "darts-soak-XXXXXX").string();
-    const std::string dir = ::mkdtemp(pattern.data()) ? pattern : std::string();
+    const std::string dir = makeTemporaryDir("darts-soak");
     if (dir.empty())
     {
         state.SkipWithError("no temporary directory");

@@ -4,7 +4,7 @@
 #include "net/EventQueue.h"
 #include "net/HttpClient.h"
 #include "net/WebSocket.h"
-#include "support/EngineFixture.h"
+#include "support/HeldQueueTest.h"
 #include "support/HostileServer.h"
 
 #include <boost/asio/ip/tcp.hpp>
@@ -99,21 +99,7 @@ int noDelayOfSocketTo(unsigned short port)
     return found;
 }
 
-class NetworkFloodTest : public darts_test::EngineTest
-{
-protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        EventQueue::instance().setHeld(true);
-    }
-    void TearDown() override
-    {
-        EventQueue::instance().setHeld(false);
-        EventQueue::instance().clear();
-        EngineTest::TearDown();
-    }
-};
+using NetworkFloodTest = darts_test::HeldQueueTest;
 } // namespace
 
 // Guards the flood that took all memory: the socket read every message as it came, however many waited
@@ -153,7 +139,9 @@ TEST_F(NetworkFloodTest, WhatWaitsStaysBoundedAndEveryMessageArrivesInOrder)
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         EXPECT_EQ(EventQueue::instance().queued(WebSocket::kChannel), c.mostQueued);
         if (c.senderHeldBack)
+        {
             EXPECT_LT(server.floodSent(), c.count);
+        }
 
         // Taking the messages lets the socket read on, up to the last one.
         ASSERT_TRUE(deliverUntil([&] { return !got.texts.empty() && got.texts.back() == "end"; }));

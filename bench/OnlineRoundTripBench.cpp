@@ -1,13 +1,14 @@
 // One social-id request (1011) from the online client through the stand-in game server and back to its
 // receiver on this thread: the worker thread, the loopback and the server's work, with the median and the
-// 99th percentile of the round trips.
+// 99th percentile of the round trips. Then the same request sent right behind a heartbeat, which the
+// server does not answer: the second of two frames sent back to back.
 #include "RoundTrips.h"
+#include "StandinLogin.h"
 #include "engine/Log.h"
 #include "net/Endpoints.h"
 #include "net/EventQueue.h"
 #include "net/WebSocket.h"
 #include "online/client/GetSNSProtocol.h"
-#include "online/client/LoginProtocol.h"
 #include "online/client/OnlineCenter.h"
 #include "online/client/ScutCallBack.h"
 #include "support/StandinServer.h"
@@ -33,32 +34,24 @@ bool deliverMessage()
         std::chrono::seconds(5));
 }
 
-void BM_OnlineRoundTrip1011(benchmark::State& state)
+// Round trips of the 1011 request; `behindHeartbeat`: each sent right behind a heartbeat.
+void roundTrips(benchmark::State& state, bool behindHeartbeat)
 {
     engine::logging::setOutputEnabled(false);
     darts_test::StandinServer server;
-    if (!server.ok() || server.control("account ann@x pw Ann A1 Fb=ann") != "ok 1")
+    if (!server.ok() || server.control("account ann@x pw Ann A1 Fb=ann") != "ok 1" || !loginToStandin(server, "ann@x"))
     {
-        state.SkipWithError("the stand-in server did not start");
+        state.SkipWithError("the stand-in server did not start or refused the login");
         return;
     }
-    net::EventQueue::instance().setHeld(true);
-    net::Endpoints::setGameServer(server.url());
     OnlineCenter* client = OnlineCenter::getInstance();
-    auto* login = new LoginProtocol();
-    login->setAccount("ann@x");
-    login->setPwd("pw");
-    client->login(login, nullptr);
-    if (!deliverMessage() || !client->IsLogin())
-    {
-        state.SkipWithError("no login");
-        return;
-    }
     Answer answer;
     std::vector<double> micros;
     for (auto _ : state)
     {
         auto start = std::chrono::steady_clock::now();
+        if (behindHeartbeat)
+            client->sendHeartbeat();
         auto* ask = new GetSNSProtocol();
         ask->setUserId(1);
         client->send(ask, &answer);
@@ -76,5 +69,18 @@ void BM_OnlineRoundTrip1011(benchmark::State& state)
     net::EventQueue::instance().setHeld(false);
     net::Endpoints::setGameServer("");
 }
+
+void BM_OnlineRoundTrip1011(benchmark::State& state)
+{
+    roundTrips(state, false);
+}
 BENCHMARK(BM_OnlineRoundTrip1011)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+// A heartbeat and the request sent back to back: the time the request waits behind the heartbeat (for
+// its acknowledgement, when the sockets let the kernel gather small frames) is part of its round trip.
+void BM_BackToBackSecondFrame(benchmark::State& state)
+{
+    roundTrips(state, true);
+}
+BENCHMARK(BM_BackToBackSecondFrame)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 } // namespace

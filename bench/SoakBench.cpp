@@ -2,16 +2,13 @@
 // program, alternately by the results screen's again button and by the board's change button. The
 // program's peak and resident memory are read from its /proc status after 100 and after 1,000 games;
 // what a session keeps per game shows as the growth between the two.
+#include "HeadlessProgram.h"
+
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <signal.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace
 {
@@ -27,86 +24,10 @@ constexpr const char* kGame = "wait 2.1\n"
                               "dart T20\ndart T20\ndart S1\nwait 2.1\n"
                               "scene\n";
 
-// Kilobytes of a "Vm...:" line of /proc/PID/status; -1 when it cannot be read.
-long statusKb(pid_t pid, const std::string& field)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line))
-    {
-        if (line.rfind(field + ":", 0) == 0)
-            return std::strtol(line.c_str() + field.size() + 1, nullptr, 10);
-    }
-    return -1;
-}
-
-class HeadlessProgram
-{
-public:
-    explicit HeadlessProgram(const std::string& dataDir)
-    {
-        int toChild[2];
-        int fromChild[2];
-        if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0)
-            return;
-        pid_ = ::fork();
-        if (pid_ == 0)
-        {
-            ::dup2(toChild[0], 0);
-            ::dup2(fromChild[1], 1);
-            std::FILE* quiet = std::freopen("/dev/null", "w", stderr);
-            (void)quiet;
-            ::close(toChild[1]);
-            ::close(fromChild[0]);
-            ::execl(DARTS_EXECUTABLE, DARTS_EXECUTABLE, "--headless", "--script", "-", "--data", dataDir.c_str(),
-                    "--resources", DARTS_RESOURCES, static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(toChild[0]);
-        ::close(fromChild[1]);
-        in_ = ::fdopen(toChild[1], "w");
-        out_ = ::fdopen(fromChild[0], "r");
-    }
-    ~HeadlessProgram()
-    {
-        if (in_)
-            std::fclose(in_);
-        if (out_)
-            std::fclose(out_);
-        if (pid_ > 0)
-        {
-            int status = 0;
-            ::waitpid(pid_, &status, 0);
-        }
-    }
-    bool running() const { return pid_ > 0 && in_ && out_; }
-    pid_t pid() const { return pid_; }
-
-    // Sends the lines and waits for the one line of answer they end with.
-    bool ask(const std::string& lines, std::string& answer)
-    {
-        if (std::fputs(lines.c_str(), in_) < 0 || std::fflush(in_) != 0)
-            return false;
-        char buffer[256];
-        if (!std::fgets(buffer, sizeof buffer, out_))
-            return false;
-        answer = buffer;
-        if (!answer.empty() && answer.back() == '\n')
-            answer.pop_back();
-        return true;
-    }
-
-private:
-    pid_t pid_ = -1;
-    std::FILE* in_ = nullptr;
-    std::FILE* out_ = nullptr;
-};
-
 void BM_Soak301AgainAfterAgain(benchmark::State& state)
 {
     ::signal(SIGPIPE, SIG_IGN);
-    std::string pattern = (std::filesystem::temp_directory_path() / "darts-soak-XXXXXX").string();
-    const std::string dir = ::mkdtemp(pattern.data()) ? pattern : std::string();
+    const std::string dir = makeTemporaryDir("darts-soak");
     if (dir.empty())
     {
         state.SkipWithError("no temporary directory");

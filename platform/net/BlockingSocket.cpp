@@ -154,6 +154,10 @@ bool BlockingSocket::connect(const std::string& url, const std::string& path, do
                                 done = true;
                                 return;
                             }
+                            // Frames sent back to back go out at once (the stand-in server's tests play both
+                            // sides of a match through these sockets).
+                            beast::error_code ignored;
+                            s.ws.next_layer().set_option(tcp::no_delay(true), ignored);
                             s.ws.async_handshake(host + ":" + std::to_string(port), path,
                                                  [&](beast::error_code h)
                                                  {

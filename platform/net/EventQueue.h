@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -30,6 +31,9 @@ struct Event
     std::string data;
     bool binary = false;
     int code = 0;
+    // Whatever the source ties to this event's wait (a socket's count of what waits for the main thread);
+    // let go when the event has been delivered or dropped.
+    std::shared_ptr<void> waiting;
 };
 
 // Sources post from the worker thread; the main thread delivers. Normally the Director delivers all

@@ -80,6 +80,9 @@ private:
     {
         if (ec)
             return finish(false);
+        // The request's header and body go out at once, not after the server's delayed acknowledgement.
+        beast::error_code ignored;
+        stream_.socket().set_option(tcp::no_delay(true), ignored);
         auto self = shared_from_this();
         http::async_write(stream_, request_,
                           [self](beast::error_code e, size_t)

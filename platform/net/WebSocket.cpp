@@ -13,6 +13,8 @@
 
 #include <atomic>
 #include <deque>
+#include <memory>
+#include <mutex>
 
 namespace net
 {
@@ -26,6 +28,51 @@ namespace
 {
 std::atomic<bool> gCloseInClose{false};
 
+// The messages of one connection that wait for the main thread. Without a bound a peer that sends faster
+// than the main thread handles fills the memory; past the bound the session stops reading, and the main
+// thread, taking the messages, lets it read again.
+class Backlog
+{
+public:
+    Backlog(std::weak_ptr<WebSocketSession> session, asio::any_io_executor executor)
+        : session_(std::move(session)), executor_(std::move(executor))
+    {
+    }
+
+    // Worker thread: a message of `bytes` is about to be queued. False when the session must stop reading;
+    // it is told to read again once there is room.
+    bool add(size_t bytes)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        ++messages_;
+        bytes_ += bytes;
+        stopped_ = messages_ >= WebSocket::kMaxWaitingMessages || bytes_ >= WebSocket::kMaxWaitingBytes;
+        return !stopped_;
+    }
+
+    // Any thread: a queued message has been delivered or dropped.
+    void release(size_t bytes);
+
+private:
+    std::mutex mutex_;
+    size_t messages_ = 0;
+    size_t bytes_ = 0;
+    bool stopped_ = false;
+    std::weak_ptr<WebSocketSession> session_;
+    asio::any_io_executor executor_;
+};
+
+// Travels with a message through the queue; its end is the message's leaving the queue.
+struct Waiting
+{
+    Waiting(std::shared_ptr<Backlog> b, size_t n) : backlog(std::move(b)), bytes(n) {}
+    ~Waiting() { backlog->release(bytes); }
+    Waiting(const Waiting&) = delete;
+    Waiting& operator=(const Waiting&) = delete;
+
+    std::shared_ptr<Backlog> backlog;
+    size_t bytes;
+};
 } // namespace
 
 // Lives on the worker thread, kept alive by its pending operations.
@@ -79,8 +126,17 @@ public:
         beast::get_lowest_layer(ws_).socket().close(ignored);
     }
 
+    // The main thread took enough of what waited: reading goes on where it stopped.
+    void resumeReading()
+    {
+        if (finished_ || closing_)
+            return;
+        read();
+    }
+
 private:
-    void post(Event::Kind kind, std::string data = {}, bool binary = false, int code = 0)
+    void post(Event::Kind kind, std::string data = {}, bool binary = false, int code = 0,
+              std::shared_ptr<void> waiting = nullptr)
     {
         Event e;
         e.source = id_;
@@ -89,6 +145,7 @@ private:
         e.data = std::move(data);
         e.binary = binary;
         e.code = code;
+        e.waiting = std::move(waiting);
         EventQueue::instance().post(std::move(e));
     }
 
@@ -130,6 +187,10 @@ private:
         if (ec)
             return fail(ec == beast::error::timeout ? WebSocket::ErrorCode::TIME_OUT
                                                     : WebSocket::ErrorCode::CONNECTION_FAILURE);
+        // Each frame goes out at once, not after the peer's acknowledgement of the one before (Nagle's
+        // wait for the delayed ACK costs two frames sent back to back some 40 ms).
+        beast::error_code ignored;
+        beast::get_lowest_layer(ws_).socket().set_option(tcp::no_delay(true), ignored);
         ws_.read_message_max(WebSocket::kMaxMessage);
         // The upgrade runs under the stream's own time-out, the TCP one is done.
         beast::get_lowest_layer(ws_).expires_never();
@@ -149,6 +210,7 @@ private:
             return fail(ec == beast::error::timeout ? WebSocket::ErrorCode::TIME_OUT
                                                     : WebSocket::ErrorCode::CONNECTION_FAILURE);
         open_ = true;
+        backlog_ = std::make_shared<Backlog>(weak_from_this(), ws_.get_executor());
         post(Event::Kind::Open);
         if (closing_)
             return startClose();
@@ -177,8 +239,13 @@ private:
         }
         std::string bytes = beast::buffers_to_string(buffer_.data());
         buffer_.consume(buffer_.size());
-        post(Event::Kind::Message, std::move(bytes), !ws_.got_text());
-        read();
+        // Counted before it is queued, so that the main thread cannot let go of it before it was counted;
+        // the count's lock is never held while the queue's is taken.
+        bool room = backlog_->add(bytes.size());
+        auto waiting = std::make_shared<Waiting>(backlog_, bytes.size());
+        post(Event::Kind::Message, std::move(bytes), !ws_.got_text(), 0, std::move(waiting));
+        if (room)
+            read();
     }
 
     void writeNext()
@@ -224,6 +291,7 @@ private:
     tcp::resolver resolver_;
     websocket::stream<beast::tcp_stream> ws_;
     beast::flat_buffer buffer_;
+    std::shared_ptr<Backlog> backlog_;
     std::deque<std::pair<std::string, bool>> outbox_;
     bool open_ = false;
     bool writing_ = false;
@@ -231,6 +299,32 @@ private:
     bool finished_ = false;
     bool closeSent_ = false;
 };
+
+namespace
+{
+void Backlog::release(size_t bytes)
+{
+    bool resume = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        --messages_;
+        bytes_ -= bytes;
+        if (stopped_ && messages_ <= WebSocket::kMaxWaitingMessages / 2 && bytes_ <= WebSocket::kMaxWaitingBytes / 2)
+        {
+            stopped_ = false;
+            resume = true;
+        }
+    }
+    // Outside the lock: the queue may be letting go of the message under its own.
+    if (resume)
+        asio::post(executor_,
+                   [weak = session_]
+                   {
+                       if (auto session = weak.lock())
+                           session->resumeReading();
+                   });
+}
+} // namespace
 
 WebSocket::WebSocket() = default;
 

@@ -51,6 +51,11 @@ public:
 
     // A larger frame is refused: an UNKNOWN error, then the close.
     static constexpr size_t kMaxMessage = 1u << 20;
+    // What of one connection may wait for the main thread: once this many messages or bytes wait, the
+    // socket reads nothing more (a peer that floods is held back by TCP) until the main thread has taken
+    // them down to half of both.
+    static constexpr size_t kMaxWaitingMessages = 256;
+    static constexpr size_t kMaxWaitingBytes = 4u << 20;
     // The channel of the event queue that the sockets' notifications travel on.
     static constexpr const char* kChannel = "websocket";
     // How long the connection (TCP and the upgrade) may take before a TIME_OUT error.

@@ -4,7 +4,7 @@
 #include "engine/Director.h"
 #include "net/EventQueue.h"
 #include "net/Worker.h"
-#include "support/EngineFixture.h"
+#include "support/HeldQueueTest.h"
 #include "support/LoopbackServer.h"
 
 #include <boost/asio/ip/tcp.hpp>
@@ -72,20 +72,13 @@ unsigned short closedPort()
     return a.local_endpoint().port();
 }
 
-class WebSocketTest : public darts_test::EngineTest
+class WebSocketTest : public darts_test::HeldQueueTest
 {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        EventQueue::instance().setHeld(true);
-    }
     void TearDown() override
     {
-        EventQueue::instance().setHeld(false);
-        EventQueue::instance().clear();
         WebSocket::setCloseReportedInClose(false);
-        EngineTest::TearDown();
+        HeldQueueTest::TearDown();
     }
 };
 } // namespace

@@ -28,13 +28,28 @@ struct Connection : std::enable_shared_from_this<Connection>
     beast::flat_buffer buffer;
     std::deque<std::pair<std::string, bool>> outbox;
     bool writing = false;
+    bool accepted = false; // frames wait for the upgrade's end: a write during it would break the stream
     bool done = false;
     std::function<void(const std::string&)> onFrame;
+    LoopbackServer::Pacer pacer;
 
     void start()
     {
         auto self = shared_from_this();
-        ws.async_accept([self](beast::error_code ec) { ec ? self->stop() : self->read(); });
+        ws.async_accept(
+            [self](beast::error_code ec)
+            {
+                if (ec)
+                    return self->stop();
+                beast::error_code ignored;
+                beast::get_lowest_layer(self->ws).socket().set_option(tcp::no_delay(true), ignored);
+                self->accepted = true;
+                if (!self->outbox.empty())
+                    self->writeNext();
+                else
+                    self->pullPaced();
+                self->read();
+            });
     }
     void read()
     {
@@ -55,8 +70,27 @@ struct Connection : std::enable_shared_from_this<Connection>
         if (done)
             return;
         outbox.emplace_back(std::move(text), binary);
-        if (!writing)
+        if (!writing && accepted)
             writeNext();
+    }
+    // Sends what the pacer gives, each frame once the one before has been written, until it gives nothing.
+    void pace(LoopbackServer::Pacer next)
+    {
+        pacer = std::move(next);
+        if (!writing && accepted)
+            pullPaced();
+    }
+    void pullPaced()
+    {
+        if (done || !accepted || !pacer || !outbox.empty())
+            return;
+        LoopbackServer::Frame frame;
+        if (!pacer(frame))
+        {
+            pacer = nullptr;
+            return;
+        }
+        send(std::move(frame.data), frame.binary);
     }
     void writeNext()
     {
@@ -72,6 +106,8 @@ struct Connection : std::enable_shared_from_this<Connection>
                                return self->stop();
                            if (!self->outbox.empty())
                                self->writeNext();
+                           else
+                               self->pullPaced();
                        });
     }
     void close()
@@ -205,6 +241,16 @@ void LoopbackServer::push(const std::string& text, bool binary)
                {
                    if (!impl_->connections.empty())
                        impl_->connections.back()->send(text, binary);
+               });
+}
+
+void LoopbackServer::pushPaced(Pacer next)
+{
+    asio::post(impl_->context,
+               [this, next = std::move(next)]() mutable
+               {
+                   if (!impl_->connections.empty())
+                       impl_->connections.back()->pace(std::move(next));
                });
 }
 

@@ -36,6 +36,17 @@ public:
 
     // To the newest connection.
     void push(const std::string& text, bool binary = false);
+    struct Frame
+    {
+        std::string data;
+        bool binary = false;
+    };
+    // Fills the next frame to send; false when there is none (the pacer is then let go). Runs on the
+    // server's thread.
+    using Pacer = std::function<bool(Frame& next)>;
+    // To the newest connection, as fast as the peer takes them: each frame once the one before has been
+    // written (a peer that stops reading holds the sender back).
+    void pushPaced(Pacer next);
     // The closing handshake, from the server's side.
     void closeAll();
     // The TCP connections end without a closing handshake.

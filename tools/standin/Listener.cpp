@@ -37,7 +37,13 @@ void Listener::acceptNext()
         [this](const boost::system::error_code& ec, tcp::socket socket)
         {
             if (!ec)
+            {
+                // Answers and pushes go out at once, not after the client's delayed acknowledgement of the
+                // frame before.
+                boost::system::error_code ignored;
+                socket.set_option(tcp::no_delay(true), ignored);
                 accept_(std::move(socket));
+            }
             if (acceptor_.is_open())
                 acceptNext();
         });

@@ -17,6 +17,7 @@
 #include "online/client/HearbeatProtocol.h"
 #include "online/client/InviteListener.h"
 #include "online/client/JsonReader.h"
+#include "online/client/LogExcerpt.h"
 #include "online/client/LogRedaction.h"
 #include "online/client/LoginProtocol.h"
 #include "online/client/ParamText.h"
@@ -198,7 +199,7 @@ void OnlineCenter::send(BaseProtocol* request)
     if (socket_)
         socket_->send(frame);
     std::string shown = LogRedaction::frame(frame);
-    engine::log("Send Command to netWork:%s", shown.c_str());
+    engine::log("Send Command to netWork:%s", logExcerpt(shown).c_str());
     record("sent " + shown);
     ++messageNumber_;
 }
@@ -218,7 +219,7 @@ void OnlineCenter::send(unsigned char* bytes, int length)
         return;
     socket_->send(bytes, static_cast<unsigned int>(length));
     std::string shown = LogRedaction::frame(std::string(reinterpret_cast<const char*>(bytes), length));
-    engine::log("Send byte Command to netWork:%s", shown.c_str());
+    engine::log("Send byte Command to netWork:%s", logExcerpt(shown).c_str());
     record("sent " + shown);
     ++messageNumber_;
 }
@@ -428,7 +429,8 @@ void OnlineCenter::receive(const std::string& text, bool binary)
 
 void OnlineCenter::handleMessage(const std::string& text)
 {
-    engine::log("response text msg: %s", LogRedaction::received(text).c_str());
+    // Redacted whole, then cut: a cut first could leave a secret's beginning where redaction cannot see it.
+    engine::log("response text msg: %s", logExcerpt(LogRedaction::received(text)).c_str());
     BaseResult header(text);
     if (gRecording)
         record("received MsgId=" + (header.hasMsgID() ? std::to_string(header.getMsgID()) : std::string("-")) +

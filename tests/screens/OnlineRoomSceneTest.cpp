@@ -22,7 +22,6 @@
 #include "online/lobby/InviteUserResultDailog.h"
 #include "online/lobby/OnlineMenuScene.h"
 #include "online/lobby/OnlineMessageBox.h"
-#include "online/lobby/TitleBackScreen.h"
 #include "online/matches/OnlineCountUpGameLogic.h"
 #include "online/matches/OnlineCountUpGameScene.h"
 #include "online/matches/OnlineCricketGameLogic.h"
@@ -592,17 +591,13 @@ TEST_F(OnlineRoomSceneTest, ASessionEndedOnTheEntryLeavesTheBoxWhoseOkLeadsHome)
     EXPECT_NE(running<MainScene>(), nullptr);
 }
 
-// What a screen made by one of the match screens' createScene looks like: its class, and the title of a
-// title-only screen.
+// What a screen made by one of the match screens' createScene looks like: its class.
 std::string screenKind(Scene* scene)
 {
     if (!scene || scene->getChildren().empty())
         return "none";
     Node* screen = scene->getChildren().front();
-    std::string kind = typeid(*screen).name();
-    if (auto* titled = dynamic_cast<TitleBackScreen*>(screen))
-        kind += ":" + titled->getTitle();
-    return kind;
+    return typeid(*screen).name();
 }
 
 TEST_F(OnlineRoomSceneTest, AMatchStartOpensTheScreenOfItsModeAndType)

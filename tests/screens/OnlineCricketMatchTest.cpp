@@ -23,6 +23,7 @@
 #include "ui/FindNode.h"
 #include "ui/ImageView.h"
 #include "ui/Layout.h"
+#include "ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +171,36 @@ TEST_F(OnlineCricketMatch, TheStartShowsTheGamePanelsAndAnEmptyBoard)
 }
 
 // The opponent's input counts only in the opponent's turn and only as the board could report it.
+// Fault: a device whose start check passed after the opponent had begun still highlighted player 0 and ran
+// player 0's banner.
+TEST_F(OnlineCricketMatch, AStartAfterTheOpponentHasBegunShowsTheThrowerOfTheRules)
+{
+    loginAs(kMe);
+    startRoom(kThem, kMe, kMe, 1, 0);
+    OnlineCricketGameLogic::removeAllData();
+    OnlineCricketGameLogic::getInstance()->init(CRICKET_STANDARD, 2);
+    director()->replaceScene(OnlineCricketGameScene::createScene());
+    frames(2);
+    screen = running<OnlineCricketGameScene>();
+    ASSERT_NE(screen, nullptr);
+    frames(2);
+    sentAfter(1);
+    action(kThem, 1);
+    for (int k = 0; k < 3; ++k)
+        action(kThem, 2, 3, 20);
+    action(kThem, 3);
+    ASSERT_EQ(rules()->getNowDartPlayerIndex(), 1);
+    step(5.1);
+    ASSERT_TRUE(screen->relay().isStart());
+    EXPECT_EQ(screen->getLastPlayerIndex(), 1);
+    step(1.1);
+    Node* banner = part(std::string("Panel_3/") + L::kChangePlayerAnimation);
+    ASSERT_NE(banner, nullptr);
+    auto* text = findBelow<ui::Text>(banner);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getString(), "Last THROW");
+}
+
 TEST_F(OnlineCricketMatch, OnlyTheOpponentsBoardDartsInTheirTurnApply)
 {
     startedMatch();

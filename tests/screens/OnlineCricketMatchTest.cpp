@@ -23,7 +23,6 @@
 #include "ui/FindNode.h"
 #include "ui/ImageView.h"
 #include "ui/Layout.h"
-#include "ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -61,9 +60,9 @@ protected:
         OnlineCricketGameLogic::removeAllData();
         OnlineMatchTest::TearDown();
     }
-    // Logged in as me, the room record given (I throw first unless told), the rules initialised, the
-    // screen entered and its start check passed.
-    void startedMatch(bool iThrowFirst = true)
+    // Logged in as me (the master), the room record given (I throw first unless told), the rules
+    // initialised and the screen entered.
+    void enterMatch(bool iThrowFirst)
     {
         loginAs(kMe);
         startRoom(iThrowFirst ? kMe : kThem, iThrowFirst ? kThem : kMe, kMe, 1, 0);
@@ -74,6 +73,11 @@ protected:
         screen = running<OnlineCricketGameScene>();
         ASSERT_NE(screen, nullptr);
         frames(2);
+    }
+    // The same, its start check passed.
+    void startedMatch(bool iThrowFirst = true)
+    {
+        enterMatch(iThrowFirst);
         ASSERT_EQ(sentAfter(1), Frames{"ActionId=3002&toUserId=9&success=true"});
         action(kThem, 1);
         step(5.0);
@@ -170,37 +174,22 @@ TEST_F(OnlineCricketMatch, TheStartShowsTheGamePanelsAndAnEmptyBoard)
     EXPECT_EQ(textOf(part(L::kRoundCount), "round count"), "1/20");
 }
 
-// The opponent's input counts only in the opponent's turn and only as the board could report it.
 // Fault: a device whose start check passed after the opponent had begun still highlighted player 0 and ran
 // player 0's banner.
 TEST_F(OnlineCricketMatch, AStartAfterTheOpponentHasBegunShowsTheThrowerOfTheRules)
 {
-    loginAs(kMe);
-    startRoom(kThem, kMe, kMe, 1, 0);
-    OnlineCricketGameLogic::removeAllData();
-    OnlineCricketGameLogic::getInstance()->init(CRICKET_STANDARD, 2);
-    director()->replaceScene(OnlineCricketGameScene::createScene());
-    frames(2);
-    screen = running<OnlineCricketGameScene>();
-    ASSERT_NE(screen, nullptr);
-    frames(2);
+    enterMatch(false);
     sentAfter(1);
-    action(kThem, 1);
-    for (int k = 0; k < 3; ++k)
-        action(kThem, 2, 3, 20);
-    action(kThem, 3);
+    opponentTurnBeforeTheStart(kThem);
     ASSERT_EQ(rules()->getNowDartPlayerIndex(), 1);
     step(5.1);
     ASSERT_TRUE(screen->relay().isStart());
     EXPECT_EQ(screen->getLastPlayerIndex(), 1);
-    step(1.1);
-    Node* banner = part(std::string("Panel_3/") + L::kChangePlayerAnimation);
-    ASSERT_NE(banner, nullptr);
-    auto* text = findBelow<ui::Text>(banner);
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->getString(), "Last THROW");
+    step(1.1); // the round's banner ends, the player's follows
+    EXPECT_EQ(bannerText(part(std::string("Panel_3/") + L::kChangePlayerAnimation)), "Last THROW");
 }
 
+// The opponent's input counts only in the opponent's turn and only as the board could report it.
 TEST_F(OnlineCricketMatch, OnlyTheOpponentsBoardDartsInTheirTurnApply)
 {
     startedMatch();

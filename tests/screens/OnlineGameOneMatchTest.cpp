@@ -19,7 +19,6 @@
 #include "support/OnlineMatchFixture.h"
 #include "ui/FindNode.h"
 #include "ui/ImageView.h"
-#include "ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -551,11 +550,7 @@ TEST_F(OnlineGameOneMatch, AStartAfterTheOpponentHasBegunShowsTheThrowerOfTheRul
     enterMatch(kMe, kThem, kMe, kMe);
     frames(2);
     sentAfter(1);
-    action(kThem, 1);
-    // The opponent, who throws first, throws a whole turn and changes before this device's check.
-    for (int k = 0; k < 3; ++k)
-        action(kThem, 2, 3, 20);
-    action(kThem, 3);
+    opponentTurnBeforeTheStart(kThem);
     ASSERT_EQ(rules()->getNowDartPlayerIndex(), 1);
     ASSERT_EQ(Context::mPlayerList[0].total_Score, 321);
     step(5.1);
@@ -563,11 +558,7 @@ TEST_F(OnlineGameOneMatch, AStartAfterTheOpponentHasBegunShowsTheThrowerOfTheRul
     EXPECT_EQ(screen->getLastPlayerIndex(), 1);
     EXPECT_EQ(textOf(part(L::kPlayerTotalScore), L::kPlayerTotalScore), "501");
     step(1.1); // the round's banner ends, the player's follows
-    Node* banner = part(std::string("Panel_3/") + L::kChangePlayerAnimation);
-    ASSERT_NE(banner, nullptr);
-    auto* text = findBelow<ui::Text>(banner);
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->getString(), "Last THROW");
+    EXPECT_EQ(bannerText(part(std::string("Panel_3/") + L::kChangePlayerAnimation)), "Last THROW");
 }
 
 TEST_F(OnlineGameOneMatch, AFinishedMatchEndsOnceAndLeavesForTheResults)

@@ -74,7 +74,6 @@
 #include "layouts/SelectRGBPlayerSceneLayout.h"
 #include "layouts/SettingSceneLayout.h"
 #include "layouts/SingleModeLayerLayout.h"
-#include "layouts/TitleBackSceneLayout.h"
 #include "layouts/cricket3comboLayerLayout.h"
 #include "layouts/online_room_userinfo_LayerLayout.h"
 #include "layouts/option_LayerLayout.h"
@@ -120,7 +119,6 @@ const std::vector<LayoutContract>& allLayoutContracts()
         DailogEditPlayerNameLayer::kContract,
         DailogEditGuestNameLayer::kContract,
         OnlineMenuScene::kContract,
-        TitleBackScene::kContract,
         PopupLayer::kContract,
         LoginRegisterScene::kContract,
         LoginScene::kContract,

@@ -60,9 +60,9 @@ protected:
         OnlineCricketGameLogic::removeAllData();
         OnlineMatchTest::TearDown();
     }
-    // Logged in as me, the room record given (I throw first unless told), the rules initialised, the
-    // screen entered and its start check passed.
-    void startedMatch(bool iThrowFirst = true)
+    // Logged in as me (the master), the room record given (I throw first unless told), the rules
+    // initialised and the screen entered.
+    void enterMatch(bool iThrowFirst)
     {
         loginAs(kMe);
         startRoom(iThrowFirst ? kMe : kThem, iThrowFirst ? kThem : kMe, kMe, 1, 0);
@@ -73,6 +73,11 @@ protected:
         screen = running<OnlineCricketGameScene>();
         ASSERT_NE(screen, nullptr);
         frames(2);
+    }
+    // The same, its start check passed.
+    void startedMatch(bool iThrowFirst = true)
+    {
+        enterMatch(iThrowFirst);
         ASSERT_EQ(sentAfter(1), Frames{"ActionId=3002&toUserId=9&success=true"});
         action(kThem, 1);
         step(5.0);
@@ -167,6 +172,21 @@ TEST_F(OnlineCricketMatch, TheStartShowsTheGamePanelsAndAnEmptyBoard)
     EXPECT_TRUE(part(L::kPanel3)->isVisible());
     EXPECT_TRUE(part(L::kPanelPlayer)->isVisible());
     EXPECT_EQ(textOf(part(L::kRoundCount), "round count"), "1/20");
+}
+
+// Fault: a device whose start check passed after the opponent had begun still highlighted player 0 and ran
+// player 0's banner.
+TEST_F(OnlineCricketMatch, AStartAfterTheOpponentHasBegunShowsTheThrowerOfTheRules)
+{
+    enterMatch(false);
+    sentAfter(1);
+    opponentTurnBeforeTheStart(kThem);
+    ASSERT_EQ(rules()->getNowDartPlayerIndex(), 1);
+    step(5.1);
+    ASSERT_TRUE(screen->relay().isStart());
+    EXPECT_EQ(screen->getLastPlayerIndex(), 1);
+    step(1.1); // the round's banner ends, the player's follows
+    EXPECT_EQ(bannerText(part(std::string("Panel_3/") + L::kChangePlayerAnimation)), "Last THROW");
 }
 
 // The opponent's input counts only in the opponent's turn and only as the board could report it.

@@ -7,6 +7,7 @@
 #include "driver/Driver.h"
 #include "driver/HostCommands.h"
 #include "engine/Director.h"
+#include "games/OptionLayerCallback.h"
 #include "layouts/01GameControlLayerLayout.h"
 #include "layouts/Online01GameSceneLayout.h"
 #include "online/client/NetSprite.h"
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -449,6 +451,114 @@ TEST_F(OnlineGameOneMatch, ASessionTheServerEndsShowsOnlyTheClientsBox)
     ASSERT_NE(scene()->getChildByName(AlertDailogLayer::kName), nullptr);
     step(5.0);
     EXPECT_FALSE(hasBox());
+}
+
+// Fault (privacy): a match lost to the connection, cut or ended by the server, led home with the camera and
+// the video call still on.
+TEST_F(OnlineGameOneMatch, EveryWayOutOfAMatchLeavesTheVideoCall)
+{
+    host::Host& h = host::Host::instance();
+    auto home = [this] { return running<MainScene>() != nullptr; };
+    auto room = [this] { return running<OnlineRoomScene>() != nullptr; };
+    // The OK of the box over the scene (the client's) or over the screen.
+    auto ok = [this](Node* parent)
+    {
+        auto* box = dynamic_cast<AlertDailogLayer*>(parent->getChildByName(AlertDailogLayer::kName));
+        ASSERT_NE(box, nullptr);
+        auto run = box->callback;
+        box->removeFromParent();
+        ASSERT_TRUE(run);
+        run();
+    };
+    struct Case
+    {
+        const char* name;
+        bool started;
+        std::function<void()> leave;
+        std::function<bool()> arrived;
+    };
+    const std::vector<Case> cases{
+        {"finished", true,
+         [this]
+         {
+             Context::mPlayerList[0].setStandardScore(40);
+             dart("D20");
+             step(2.1);
+         },
+         [this] { return running<OnlineEndGameScene>() != nullptr; }},
+        {"the opponent left", true, [this] { push(R"({"ActionId":3007,"ErrorCode":0})"); }, room},
+        {"the start failed", false,
+         [this, ok]
+         {
+             step(9.1);
+             ok(screen);
+         },
+         room},
+        {"the connection cut", true,
+         [this, &h, ok]
+         {
+             server.closeAll();
+             ASSERT_TRUE(await(net::Event::Kind::Close));
+             EXPECT_FALSE(h.isInCall()) << "off with the loss, before any OK";
+             ok(screen);
+         },
+         home},
+        {"the session ended, OK at once", true,
+         [this, ok]
+         {
+             push(R"({"ActionId":3004,"ErrorCode":10004})");
+             ok(scene());
+         },
+         home},
+        {"the match forgotten by the server", true,
+         [this, ok]
+         {
+             push(R"({"ActionId":3005,"ErrorCode":0})");
+             step(1.1);
+             ok(screen);
+         },
+         home},
+        {"back to the main view", true,
+         [this] { screen->getCtrlLayer()->optionCallback(OptionLayerCallback::BACK_MAINVIEW); }, home},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        OnlineCenter::purge();
+        director()->replaceScene(Scene::create());
+        frames(2);
+        if (c.started)
+            startedMatch();
+        else
+        {
+            enterMatch(kMe, kMe, kThem, kMe);
+            frames(2);
+        }
+        ASSERT_TRUE(h.isInCall());
+        c.leave();
+        step(0.5);
+        EXPECT_TRUE(c.arrived());
+        EXPECT_FALSE(h.isInCall());
+        EXPECT_FALSE(h.isRoomJoined());
+    }
+}
+
+// Fault: a device whose start check passed after the opponent had begun still showed player 0 throwing:
+// the highlight, player 0's total on the own-turn background and player 0's banner.
+TEST_F(OnlineGameOneMatch, AStartAfterTheOpponentHasBegunShowsTheThrowerOfTheRules)
+{
+    enterMatch(kMe, kThem, kMe, kMe);
+    frames(2);
+    sentAfter(1);
+    opponentTurnBeforeTheStart(kThem);
+    ASSERT_EQ(rules()->getNowDartPlayerIndex(), 1);
+    ASSERT_EQ(Context::mPlayerList[0].total_Score, 321);
+    step(5.1);
+    ASSERT_TRUE(screen->relay().isStart());
+    EXPECT_EQ(screen->getLastPlayerIndex(), 1);
+    EXPECT_EQ(textOf(part(L::kPlayerTotalScore), L::kPlayerTotalScore), "501");
+    step(1.1); // the round's banner ends, the player's follows
+    EXPECT_EQ(bannerText(part(std::string("Panel_3/") + L::kChangePlayerAnimation)), "Last THROW");
 }
 
 TEST_F(OnlineGameOneMatch, AFinishedMatchEndsOnceAndLeavesForTheResults)

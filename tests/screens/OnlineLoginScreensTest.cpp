@@ -21,7 +21,6 @@
 #include "online/lobby/OnlineMessageBox.h"
 #include "online/lobby/OnlineRegisterScene.h"
 #include "online/lobby/OnlineWayIn.h"
-#include "online/lobby/TitleBackScreen.h"
 #include "online/social/OnlineMyPageScene.h"
 #include "support/OnlineScreenTest.h"
 #include "support/StandinServer.h"

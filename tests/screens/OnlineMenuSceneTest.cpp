@@ -10,7 +10,6 @@
 #include "online/lobby/OnlineMenuBtnLayer.h"
 #include "online/lobby/OnlineRoomScene.h"
 #include "online/lobby/OnlineSettingScene.h"
-#include "online/lobby/TitleBackScreen.h"
 #include "support/MenuWheelFixture.h"
 #include "support/TestEnvironment.h"
 #include "ui/Button.h"
@@ -274,11 +273,6 @@ protected:
     {
         step(0.5);
         return scene()->getChildren().empty() ? nullptr : scene()->getChildren().front();
-    }
-    static bool isTitleScreen(Node* node, const std::string& title)
-    {
-        auto* screen = dynamic_cast<TitleBackScreen*>(node);
-        return screen && screen->getTitle() == title;
     }
     static bool isRoom(Node* node, int mode)
     {

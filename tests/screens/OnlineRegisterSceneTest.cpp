@@ -651,3 +651,36 @@ TEST_F(RegisterScreen, TheLightButtonDoesNothingButLog)
     EXPECT_EQ(director()->getTransition(), nullptr);
     EXPECT_EQ(screen()->getCurrentPage(), 0);
 }
+
+namespace
+{
+
+// Fault: "Registering your account..." stood its whole 20 s although the connection had been refused or
+// cut, which the client knows at once.
+TEST_F(RegisterScreen, AWaitEndsAtOnceWhenItsConnectionIsRefusedOrCut)
+{
+    for (bool refused : {false, true})
+    {
+        SCOPED_TRACE(refused ? "refused" : "cut");
+        ASSERT_NE(open(), nullptr);
+        if (refused)
+        {
+            resetServer(); // the next registration must open a connection of its own
+            ASSERT_EQ(server.control("refuse on"), "ok");
+        }
+        else
+        {
+            ASSERT_EQ(server.control("next 1003 drop"), "ok");
+        }
+        toPageTwo();
+        finish();
+        EXPECT_EQ(boxText(), key("regi_account"));
+        ASSERT_TRUE(awaitSocket(NetEvent::Kind::Close));
+        EXPECT_EQ(boxText(), key("Connect_fail")) << "no time has passed";
+        EXPECT_TRUE(boxHasOk());
+        ASSERT_EQ(server.control("refuse off"), "ok");
+        OnlineCenter::purge();
+    }
+}
+
+} // namespace

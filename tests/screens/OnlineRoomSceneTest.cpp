@@ -22,7 +22,6 @@
 #include "online/lobby/InviteUserResultDailog.h"
 #include "online/lobby/OnlineMenuScene.h"
 #include "online/lobby/OnlineMessageBox.h"
-#include "online/lobby/TitleBackScreen.h"
 #include "online/matches/OnlineCountUpGameLogic.h"
 #include "online/matches/OnlineCountUpGameScene.h"
 #include "online/matches/OnlineCricketGameLogic.h"
@@ -306,10 +305,11 @@ TEST_F(OnlineRoomSceneTest, ALoadingThatNothingAnswersGivesUpAfter20sAndStaysEnd
     EXPECT_EQ(box(room), text("loading"));
     step(0.2);
     EXPECT_EQ(box(room), text("Connect_fail"));
-    // A list that comes later no longer ends a loading: the failure stands until its OK.
-    push(memberList(kMembers));
     step(3);
-    EXPECT_EQ(box(room), text("Connect_fail"));
+    EXPECT_EQ(box(room), text("Connect_fail")) << "no tick ends a loading that gave up";
+    // A list that comes later ends it after all: the failure goes and the strip shows.
+    push(memberList(kMembers));
+    EXPECT_TRUE(stripShown(room));
 }
 
 TEST_F(OnlineRoomSceneTest, EachFilterListsItsMembers)
@@ -350,10 +350,13 @@ TEST_F(OnlineRoomSceneTest, EachFilterListsItsMembers)
             EXPECT_EQ(dynamic_cast<ui::Widget*>(layoutPart(room, L::kRoot, b))->isEnabled(), b != c.button) << b;
     }
 
-    // The connection closes: no profile any more, so nobody shares the user's country.
+    // The connection closes: no profile any more, so nobody shares the user's country. (The box of the lost
+    // session that now stands over the room is put aside to reach the filters.)
     ASSERT_EQ(server.control("drop 1"), "ok");
     ASSERT_TRUE(awaitClose());
     ASSERT_EQ(OnlineCenter::getInstance()->getUserProfile(), nullptr);
+    ASSERT_NE(scene()->getChildByName(AlertDailogLayer::kName), nullptr);
+    scene()->removeChildByName(AlertDailogLayer::kName);
     std::vector<std::shared_ptr<BattleUser>> kept;
     for (const std::string& m : kMembers)
         kept.push_back(std::make_shared<BattleUser>(m));
@@ -592,17 +595,13 @@ TEST_F(OnlineRoomSceneTest, ASessionEndedOnTheEntryLeavesTheBoxWhoseOkLeadsHome)
     EXPECT_NE(running<MainScene>(), nullptr);
 }
 
-// What a screen made by one of the match screens' createScene looks like: its class, and the title of a
-// title-only screen.
+// What a screen made by one of the match screens' createScene looks like: its class.
 std::string screenKind(Scene* scene)
 {
     if (!scene || scene->getChildren().empty())
         return "none";
     Node* screen = scene->getChildren().front();
-    std::string kind = typeid(*screen).name();
-    if (auto* titled = dynamic_cast<TitleBackScreen*>(screen))
-        kind += ":" + titled->getTitle();
-    return kind;
+    return typeid(*screen).name();
 }
 
 TEST_F(OnlineRoomSceneTest, AMatchStartOpensTheScreenOfItsModeAndType)

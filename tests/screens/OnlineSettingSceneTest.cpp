@@ -4,6 +4,7 @@
 #include "online/lobby/OnlineSettingScene.h"
 
 #include "core/AlertDailogLayer.h"
+#include "core/Language.h"
 #include "engine/UserDefault.h"
 #include "layouts/OnlineSettingSceneLayout.h"
 #include "online/client/NetSprite.h"
@@ -522,6 +523,10 @@ TEST_F(OnlineSettingSceneTest, WithoutAProfileTheEditorShowsDefaultsAndSendsNoth
     sent();
     ASSERT_EQ(game_->control("drop " + std::to_string(uid)), "ok");
     ASSERT_TRUE(awaitClose());
+    // The wait fails at once, under the box of the lost session (put aside here to go on).
+    EXPECT_EQ(boxes(), std::vector<std::string>{OnlineSettingScene::kUpdateFailed});
+    EXPECT_EQ(boxesOf(scene()), std::vector<std::string>{Language::getStringByKey("online_start_error")});
+    scene()->removeChildByName(AlertDailogLayer::kName);
     ASSERT_TRUE(darts_test::deliverHttp("UPLOAD FILE"));
     frames(1);
     EXPECT_EQ(boxes(), std::vector<std::string>{OnlineSettingScene::kUpdateFailed});

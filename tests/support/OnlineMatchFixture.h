@@ -13,6 +13,7 @@
 #include "online/client/OnlineCenter.h"
 #include "support/LoopbackServer.h"
 #include "support/ScreenFixture.h"
+#include "ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,21 @@ protected:
         push(R"({"ActionId":3004,"ErrorCode":0,"fromUserId":)" + std::to_string(from) + R"(,"gameAction":)" +
              std::to_string(gameAction) + R"(,"area":)" + std::to_string(area) + R"(,"value":)" +
              std::to_string(value) + "}");
+    }
+    // The opponent `them`, who throws first, readies, then throws a whole turn (three T20) and changes, all
+    // before this device's start check.
+    void opponentTurnBeforeTheStart(int them)
+    {
+        action(them, 1);
+        for (int k = 0; k < 3; ++k)
+            action(them, 2, 3, 20);
+        action(them, 3);
+    }
+    // The text of a banner ("" without the banner or its text).
+    static std::string bannerText(engine::Node* banner)
+    {
+        auto* text = findBelow<engine::ui::Text>(banner);
+        return text ? text->getString() : "";
     }
     // The frames sent since the login, each cut to what follows its envelope ("ActionId=..."), without
     // the heartbeat.

@@ -12,6 +12,7 @@
 #include "online/client/BaseResult.h"
 #include "online/client/BattleUserAction.h"
 #include "online/client/ConnectServerCallback.h"
+#include "online/client/ConnectionWatcher.h"
 #include "online/client/GameListener.h"
 #include "online/client/GlobalSchedule.h"
 #include "online/client/HearbeatProtocol.h"
@@ -23,6 +24,7 @@
 #include "online/client/ParamText.h"
 #include "online/client/ScutCallBack.h"
 
+#include <algorithm>
 #include <deque>
 
 namespace
@@ -31,6 +33,9 @@ OnlineCenter* gInstance = nullptr;
 bool gRecording = false;
 std::deque<std::string> gTraffic;
 constexpr size_t kKeptTraffic = 10000;
+std::vector<ConnectionWatcher*> gWatchers;
+// The box about the loss being reported stands already (the server's 10004 box or one shown for it).
+bool gLossBoxShown = false;
 
 void record(std::string line)
 {
@@ -378,6 +383,23 @@ void OnlineCenter::withdraw(ConnectServerCallback* receiver)
         gInstance->connectCallback_ = nullptr;
 }
 
+void OnlineCenter::watchConnection(ConnectionWatcher* watcher)
+{
+    if (watcher && std::find(gWatchers.begin(), gWatchers.end(), watcher) == gWatchers.end())
+        gWatchers.push_back(watcher);
+}
+
+void OnlineCenter::unwatchConnection(ConnectionWatcher* watcher)
+{
+    gWatchers.erase(std::remove(gWatchers.begin(), gWatchers.end(), watcher), gWatchers.end());
+}
+
+void OnlineCenter::showLostSessionBox()
+{
+    if (!gLossBoxShown)
+        showStartError();
+}
+
 void OnlineCenter::onOpen(net::WebSocket* ws)
 {
     if (ended_ || ws != socket_.get())
@@ -552,6 +574,8 @@ void OnlineCenter::handleMessage(const std::string& text)
     if (numbered)
         receivers_.erase(msgId);
 
+    if (errorCode == kSessionEnded)
+        sessionEnded_ = true;
     if (errorCode == kSessionEnded && !ended_)
     {
         // The work on the message is done; the close may be reported inside the call to close.
@@ -573,6 +597,7 @@ void OnlineCenter::showStartError()
     box->callback = []
     { engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(0.4f, MainScene::createScene())); };
     scene->addChild(box, 999);
+    gLossBoxShown = true;
     engine::SoundEngine::getInstance()->playEffect("audio/error.mp3", false, 1.0f, 0.0f, 1.0f);
 }
 
@@ -616,4 +641,11 @@ void OnlineCenter::end()
     GlobalSchedule::stop();
     if (gInstance == this)
         gInstance = nullptr;
+    // Whatever waits on this connection hears at once that nothing more will come. A watcher may withdraw
+    // others (a box that goes takes its watcher with it), so each is looked up before it is told.
+    gLossBoxShown = sessionEnded_;
+    const std::vector<ConnectionWatcher*> watchers = gWatchers;
+    for (ConnectionWatcher* watcher : watchers)
+        if (std::find(gWatchers.begin(), gWatchers.end(), watcher) != gWatchers.end())
+            watcher->connectionLost(sessionEnded_);
 }

@@ -18,6 +18,7 @@ class ScutCallBack;
 class GameListener;
 class InviteListener;
 class ConnectServerCallback;
+class ConnectionWatcher;
 
 class OnlineCenter : public net::WebSocket::Delegate
 {
@@ -74,6 +75,14 @@ public:
     static void withdraw(InviteListener* listener);
     static void withdraw(ConnectServerCallback* receiver);
 
+    // Watchers of the connection's loss, kept across clients (a watcher added twice is told once).
+    static void watchConnection(ConnectionWatcher* watcher);
+    static void unwatchConnection(ConnectionWatcher* watcher);
+    // The box of a session that has gone ("online_start_error", its OK leads to the main menu) over the
+    // running scene, for a screen that needs the session it has lost; nothing when the loss being reported
+    // came with the server's end of the session, whose box is shown already, or a box of this loss stands.
+    static void showLostSessionBox();
+
     // For the driver and tests: the state of the connection ("none", "connecting", "open", "closing",
     // "closed"), the user id and the next message number.
     std::string connectionState() const;
@@ -110,8 +119,9 @@ private:
     void sendNow(std::unique_ptr<BaseProtocol> request, ScutCallBack* receiver);
     void handleMessage(const std::string& text);
     void route(int errorCode, int actionId, const std::string& text, ScutCallBack* receiver);
-    void showStartError();
-    // What a close does: everything is let go and the client stops being the instance.
+    static void showStartError();
+    // What a close does: everything is let go, the client stops being the instance and the watchers hear
+    // of the loss.
     void end();
 
     std::unique_ptr<net::WebSocket> socket_;
@@ -132,4 +142,6 @@ private:
     Pending pendingRequest_;
     int busy_ = 0;
     bool ended_ = false;
+    // The server ended the session (10004): the loss that follows brings no second box.
+    bool sessionEnded_ = false;
 };

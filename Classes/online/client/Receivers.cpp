@@ -1,5 +1,6 @@
 // The receivers' destructors: each withdraws itself from the current client.
 #include "online/client/ConnectServerCallback.h"
+#include "online/client/ConnectionWatcher.h"
 #include "online/client/GameListener.h"
 #include "online/client/InviteListener.h"
 #include "online/client/OnlineCenter.h"
@@ -23,4 +24,9 @@ InviteListener::~InviteListener()
 ConnectServerCallback::~ConnectServerCallback()
 {
     OnlineCenter::withdraw(this);
+}
+
+ConnectionWatcher::~ConnectionWatcher()
+{
+    OnlineCenter::unwatchConnection(this);
 }

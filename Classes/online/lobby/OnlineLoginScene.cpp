@@ -176,6 +176,8 @@ void OnlineLoginScene::scutCallback(int actionId, std::string text)
         if (next)
         {
             OnlineMessageBox::cancelWait(this);
+            // A login that came after the wait gave up: the failure is no longer true.
+            OnlineMessageBox::removeGaveUp(this);
             Director::getInstance()->replaceScene(TransitionFade::create(0.4f, next));
         }
         SoundEngine::getInstance()->playEffect("audio/decision4demo.mp3");

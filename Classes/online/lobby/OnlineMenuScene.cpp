@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "layouts/OnlineMenuSceneLayout.h"
+#include "online/lobby/OnlineConnectionWatch.h"
 #include "online/lobby/OnlineMenuBtnLayer.h"
 #include "online/lobby/OnlineRoomScene.h"
 #include "online/lobby/OnlineScreenSetup.h"
@@ -59,6 +60,7 @@ bool OnlineMenuScene::init()
         backButton->addTouchEventListener(handler);
     if (auto* setting = ui::findNode<ui::Button>(mRoot, L::kButtonSetting))
         setting->addTouchEventListener(handler);
+    OnlineConnectionWatch::sessionScreen(this);
     return true;
 }
 

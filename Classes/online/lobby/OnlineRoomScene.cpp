@@ -17,6 +17,7 @@
 #include "online/client/OnlineUserFriendsProfile.h"
 #include "online/lobby/InviteUserDailog.h"
 #include "online/lobby/InviteUserResultDailog.h"
+#include "online/lobby/OnlineConnectionWatch.h"
 #include "online/lobby/OnlineMenuScene.h"
 #include "online/lobby/OnlineMessageBox.h"
 #include "online/lobby/OnlineScreenSetup.h"
@@ -45,8 +46,6 @@ constexpr float kFade = 0.4f;
 constexpr float kStripWidth = 1700;
 constexpr float kStripHeight = 450;
 const Vec2 kStripPosition(151, 90);
-// A loading box that nothing has answered gives up after this long, as every online waiting box does.
-constexpr const char* kGiveUpKey = "OnlineRoomScene.giveUp";
 
 void playEffect(const char* sound)
 {
@@ -105,6 +104,7 @@ bool OnlineRoomScene::init()
     if (!root)
         return false;
     mBackButton = OnlineScreenSetup::bindButton(root, L::kButtonBack, handler);
+    OnlineConnectionWatch::sessionScreen(this);
     return true;
 }
 
@@ -147,25 +147,26 @@ void OnlineRoomScene::startGetInfomation()
     log("startGetInfomation");
     mListReady = false;
     mLoading = true;
+    mGaveUp = false;
     if (mTable)
         mTable->setVisible(false);
     AlertDailogLayer* box = OnlineMessageBox::showWaiting(this, Language::getStringByKey("loading"),
-                                                          Language::getStringByKey("Connect_fail"));
+                                                          Language::getStringByKey("Connect_fail"),
+                                                          [this]
+                                                          {
+                                                              // The waiting box has become the failure; the loading is
+                                                              // over without a list, and a list that still comes ends
+                                                              // the failure.
+                                                              mGaveUp = true;
+                                                              if (!mListReady)
+                                                                  stopLoading();
+                                                          });
     // The room stays usable under its loading box: the filters and back work while it waits.
     if (auto* cover = dynamic_cast<ui::Widget*>(box ? box->getChildByName("Layer") : nullptr))
         cover->setTouchEnabled(false);
     // A pending tick would otherwise end this loading earlier than 2 s after its start.
     unschedule(&OnlineRoomScene::endGetInfomation);
     schedule(&OnlineRoomScene::endGetInfomation, 1.0f, Scheduler::REPEAT_FOREVER, 2.0f);
-    unschedule(kGiveUpKey);
-    scheduleOnce(
-        [this](float)
-        {
-            // The waiting box has become the failure; the loading is over without a list.
-            if (!mListReady)
-                stopLoading();
-        },
-        OnlineMessageBox::kWaitLimit, kGiveUpKey);
 }
 
 void OnlineRoomScene::endGetInfomation(float)
@@ -183,7 +184,6 @@ void OnlineRoomScene::stopLoading()
 {
     mLoading = false;
     unschedule(&OnlineRoomScene::endGetInfomation);
-    unschedule(kGiveUpKey);
     OnlineMessageBox::cancelWait(this);
 }
 
@@ -197,6 +197,14 @@ void OnlineRoomScene::hasRoomUserChangeListener()
     showStrip();
     log("stopGetInfomation");
     mListReady = true;
+    if (mGaveUp)
+    {
+        // The list came after the loading had given up: no tick will end that loading, so the list ends it.
+        mGaveUp = false;
+        OnlineMessageBox::removeGaveUp(this);
+        if (mTable)
+            mTable->setVisible(true);
+    }
 }
 
 std::string OnlineRoomScene::userCountry() const

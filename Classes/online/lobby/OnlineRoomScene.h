@@ -96,4 +96,6 @@ private:
     std::unique_ptr<TableViewAdapterLayer> mAdapter;
     engine::ui::TableView* mTable = nullptr;
     bool mLoading = false;
+    // The last loading gave up before its list came.
+    bool mGaveUp = false;
 };

@@ -20,6 +20,7 @@
 #include "online/client/PictureAddress.h"
 #include "online/client/TypedValue.h"
 #include "online/client/UserEditProtocol.h"
+#include "online/lobby/OnlineConnectionWatch.h"
 #include "online/lobby/OnlineMenuScene.h"
 #include "online/lobby/OnlineMessageBox.h"
 #include "online/lobby/OnlineScreenSetup.h"
@@ -45,6 +46,7 @@ constexpr const char* kIconOn = "Res/online/icon_on.png";
 constexpr const char* kIconOff = "Res/online/icon_off.png";
 constexpr int kProfileEdited = 1005;
 constexpr int kSocialIds = 1011;
+constexpr const char* kSignWaitKey = "OnlineSettingScene.signatureWait";
 
 // The social-id buttons in type order, with their pictures for an empty and a set id.
 struct SNSButton
@@ -100,6 +102,7 @@ bool OnlineSettingScene::init()
         dialog_look::replaceByEditBox(part(panel),
                                       {name, Size(664, 100), "Res/online/frame53.png", Vec2(793.2f, 478.07f),
                                        Vec2(0, 0.5f), placeholder, maxLength, ui::EditBox::InputMode::SINGLE_LINE});
+    OnlineConnectionWatch::sessionScreen(this);
     return true;
 }
 
@@ -346,7 +349,18 @@ void OnlineSettingScene::BtnCallBack(Ref* sender, ui::Widget::TouchEventType typ
         if (refusesTyped(signBoxText()))
             break;
         if (const OnlineUserProfile* profile = liveProfile())
+        {
             sendEdit(profile->getNickName(), signBoxText(), "");
+            // The panel covers Back and only the edit's answer closes it: a refused edit (which the client
+            // never passes on) or a lost connection must not keep the user there.
+            OnlineMessageBox::startWait(this, kSignWaitKey,
+                                        [this]
+                                        {
+                                            if (Node* panel = part(L::kPanelEditSign))
+                                                panel->setVisible(false);
+                                            OnlineMessageBox::show(this, kUpdateFailed);
+                                        });
+        }
         else
             log("<%s> no profile: the signature is not sent", mLogTag);
         break;
@@ -490,6 +504,7 @@ void OnlineSettingScene::scutCallback(int actionId, std::string json)
 {
     if (actionId == kProfileEdited)
     {
+        OnlineMessageBox::endWait(this, kSignWaitKey);
         OnlineUserProfile* profile = liveProfile();
         if (profile && mPictureChanged && !mUploadedPictureName.empty())
             profile->setHeadIcon(mUploadedPictureName);

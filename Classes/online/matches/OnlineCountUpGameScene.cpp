@@ -296,7 +296,8 @@ void OnlineCountUpGameScene::roundAnimationEnd(float)
     if (Node* panel = panel3())
         panel->removeChildByName(L::kRoundAnimation, true);
     count_up_screen::scaleTarget(targetView(), 1.0f);
-    runChangePlayerAnimation(0);
+    // The banner names whoever throws now: at the start the opponent may have begun already.
+    runChangePlayerAnimation(relayThrowerIndex());
 }
 
 void OnlineCountUpGameScene::changePlayerAnimationEnd(float)
@@ -429,8 +430,10 @@ void OnlineCountUpGameScene::relayStart()
 {
     rules()->startMatch();
     runChangeRoundAnimation("Game Start");
-    changePlayer(0);
-    updateScreen(0);
+    // Relayed darts count before this device's start check passes: the opponent may be throwing already.
+    const int thrower = relayThrowerIndex();
+    changePlayer(thrower);
+    updateScreen(thrower);
     updateRoundScreen();
 }
 

@@ -308,7 +308,8 @@ void OnlineCricketGameScene::roundAnimationEnd(float)
 {
     if (Node* panel = panel3())
         panel->removeChildByName(L::kRoundAnimation, true);
-    runChangePlayerAnimation(0);
+    // The banner names whoever throws now: at the start the opponent may have begun already.
+    runChangePlayerAnimation(relayThrowerIndex());
 }
 
 void OnlineCricketGameScene::changePlayerAnimationEnd(float)
@@ -432,8 +433,10 @@ void OnlineCricketGameScene::relayStart()
 {
     rules()->startMatch();
     runChangeRoundAnimation("Game Start");
-    updateRoundListScreen(0);
-    changePlayer(0);
+    // Relayed darts count before this device's start check passes: the opponent may be throwing already.
+    const int thrower = relayThrowerIndex();
+    updateRoundListScreen(thrower);
+    changePlayer(thrower);
 }
 
 void OnlineCricketGameScene::relayDiscardRules()

@@ -253,7 +253,8 @@ void OnlineGameOneScene::roundAnimationEnd(float)
 {
     if (Node* panel = panel3())
         panel->removeChildByName(L::kRoundAnimation, true);
-    runChangePlayerAnimation(0);
+    // The banner names whoever throws now: at the start the opponent may have begun already.
+    runChangePlayerAnimation(relayThrowerIndex());
 }
 
 void OnlineGameOneScene::changePlayerAnimationEnd(float)
@@ -404,9 +405,11 @@ void OnlineGameOneScene::relayStart()
 {
     rules()->startMatch();
     runChangeRoundAnimation("Game Start");
-    changePlayer(0);
-    updateScreen(0);
-    updatePlayerRule(0);
+    // Relayed darts count before this device's start check passes: the opponent may be throwing already.
+    const int thrower = relayThrowerIndex();
+    changePlayer(thrower);
+    updateScreen(thrower);
+    updatePlayerRule(thrower);
     updateRoundScreen();
 }
 

@@ -149,12 +149,25 @@ void OnlineMatchRelay::enter()
     }
     Node* screen = match_.relayScreen();
     screen->scheduleOnce([this](float) { startGame(); }, kFirstCheckSeconds, kStartKey);
+    // The loss of the connection is heard at once; the look each second also finds a match the server
+    // forgot (its room record gone) without a close.
+    OnlineCenter::watchConnection(this);
     screen->schedule([this](float) { watchConnection(); }, kWatchSeconds, kWatchKey);
 }
 
 void OnlineMatchRelay::exit()
 {
+    OnlineCenter::unwatchConnection(this);
     OnlineCenter::withdraw(match_.relayListener());
+    // The roads out of a running match end the call themselves; one lost to the connection leaves by the
+    // box that leads home, and perhaps before the look has found the loss.
+    if (!mLeaving && (mConnectionLost || room() == nullptr))
+        webrtc_plugin::CCWebRTC::disConnect();
+}
+
+void OnlineMatchRelay::connectionLost(bool)
+{
+    watchConnection();
 }
 
 void OnlineMatchRelay::joinVideoRoom()
@@ -283,6 +296,8 @@ void OnlineMatchRelay::watchConnection()
     screen->unschedule(kStartKey);
     screen->unschedule(kWatchKey);
     mTimerCount = 0;
+    // Nobody is at the other end any more: the camera and the call stop now, not at the box's OK.
+    webrtc_plugin::CCWebRTC::disConnect();
     // A session the server ended brings the client's own box, whose OK leads home already.
     Scene* running = Director::getInstance()->getRunningScene();
     if (running && running->getChildByName(AlertDailogLayer::kName) != nullptr)

@@ -7,6 +7,7 @@
 #include "board/CCWebRTC.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "online/client/ConnectionWatcher.h"
 
 #include <memory>
 #include <string>
@@ -14,7 +15,7 @@
 class GameData;
 class GameListener;
 
-class OnlineMatchRelay
+class OnlineMatchRelay : public ConnectionWatcher
 {
 public:
     // Game action codes of the relay.
@@ -78,15 +79,18 @@ public:
     };
 
     OnlineMatchRelay(Match& match, Values values);
-    ~OnlineMatchRelay();
+    ~OnlineMatchRelay() override;
     OnlineMatchRelay(const OnlineMatchRelay&) = delete;
     OnlineMatchRelay& operator=(const OnlineMatchRelay&) = delete;
 
     // The screen entered: it becomes the match listener, the master joins the video room, the start check
     // is due in 5 s.
     void enter();
-    // The screen leaves: it stops being the match listener.
+    // The screen leaves: it stops being the match listener, and a match lost to the connection that leaves
+    // by a road of its own (a box leading home) leaves the video call too.
     void exit();
+    // The connection is lost: the match stops at once, and so does the video call.
+    void connectionLost(bool sessionEndShown) override;
 
     void onConnectedToRTCRoom();
     void addRoom(const std::string& json);

@@ -9,6 +9,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "layouts/NewMyPageSceneLayout.h"
+#include "online/lobby/OnlineConnectionWatch.h"
 #include "online/social/OnlineFriendInfoLayer.h"
 #include "online/social/OnlineMasterInfoLayer.h"
 #include "online/social/OnlineRankingInfoLayer.h"
@@ -43,6 +44,7 @@ bool OnlineMyPageScene::init()
         overlay->setName("BleCtrlLayer");
         addChild(overlay);
     }
+    OnlineConnectionWatch::sessionScreen(this);
     return true;
 }
 

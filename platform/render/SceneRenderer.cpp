@@ -367,7 +367,7 @@ bool SceneRenderer::drawWidget(Node* node, const AffineTransform& m, int clip)
         {
             TextStyle style;
             style.font = button->getTitleFontName();
-            style.fontSize = button->getTitleFontSize();
+            style.fontSize = button->getShownTitleFontSize();
             style.color = Color4B(button->getTitleColor(), 255);
             style.outlineWidth = button->getTitleOutlineWidth();
             style.outlineColor = button->getTitleOutlineColor();

@@ -26,55 +26,15 @@ const char* const kLongOwner = "Maximilian-Alexander";
 class NamesAsTyped : public darts_test::LaunchedApp
 {
 protected:
-    void shoot(const std::string& name)
+    // Where the text is drawn, on the half-size picture.
+    Rect drawnText(ui::Text* text)
     {
         if (!renderer)
             renderer = std::make_unique<render::OffscreenRenderer>(kWidth, kHeight);
-        renderer->renderDirector();
-        std::filesystem::create_directories("screenshots");
-        std::string error;
-        EXPECT_TRUE(renderer->savePng("screenshots/" + name + ".png", error)) << error;
-    }
-    // Where a text's glyphs were drawn, in design units with y up: its fill has a colour of its own for one
-    // drawing, and its colour glyphs lie on the same quad.
-    Rect drawnText(ui::Text* text)
-    {
-        const Color4B kept = text->getTextColor(), marker(3, 250, 7, 255);
-        text->setTextColor(marker);
-        shoot("names_probe");
-        text->setTextColor(kept);
-        float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
-        for (const render::DrawCommand& c : renderer->scene().drawList().commands())
-        {
-            if (c.kind != render::DrawCommand::Kind::Texture || c.color.r != marker.r || c.color.g != marker.g ||
-                c.color.b != marker.b)
-                continue;
-            for (const SDL_FPoint& p : c.corners)
-            {
-                left = std::min(left, p.x * 2), right = std::max(right, p.x * 2);
-                top = std::min(top, p.y * 2), bottom = std::max(bottom, p.y * 2);
-            }
-        }
-        std::filesystem::remove("screenshots/names_probe.png");
-        if (right < left)
-            return Rect();
-        return Rect(left, 1080 - bottom, right - left, bottom - top);
-    }
-    static Rect boxOf(Node* node)
-    {
-        Vec2 a = node->convertToWorldSpace(Vec2(0, 0));
-        Vec2 b = node->convertToWorldSpace(Vec2(node->getContentSize().width, node->getContentSize().height));
-        return Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+        return LaunchedApp::drawnText(text);
     }
     // Inside, give or take the pixel (two design units) a quad's edge is rounded by.
-    static void expectInside(const Rect& drawn, const Rect& box)
-    {
-        ASSERT_GT(drawn.size.width, 0) << "nothing of the text was drawn";
-        EXPECT_GE(drawn.getMinX(), box.getMinX() - 2);
-        EXPECT_LE(drawn.getMaxX(), box.getMaxX() + 2);
-        EXPECT_GE(drawn.getMinY(), box.getMinY() - 2);
-        EXPECT_LE(drawn.getMaxY(), box.getMaxY() + 2);
-    }
+    static void expectInside(const Rect& drawn, const Rect& box) { LaunchedApp::expectInside(drawn, box, 2); }
     static bool apart(const Rect& a, const Rect& b)
     {
         return a.getMaxX() <= b.getMinX() || b.getMaxX() <= a.getMinX() || a.getMaxY() <= b.getMinY() ||

@@ -27,16 +27,6 @@ constexpr int kWidth = 960, kHeight = 540; // half the design size: one pixel is
 class Screenshots : public darts_test::LaunchedApp
 {
 protected:
-    render::OffscreenRenderer& shoot(const std::string& name)
-    {
-        if (!renderer)
-            renderer = std::make_unique<render::OffscreenRenderer>(kWidth, kHeight);
-        renderer->renderDirector();
-        std::filesystem::create_directories("screenshots");
-        std::string error;
-        EXPECT_TRUE(renderer->savePng("screenshots/" + name + ".png", error)) << error;
-        return *renderer;
-    }
     // The pixel that shows design point (x, y), y up.
     SDL_Color at(float x, float y) const
     {

@@ -107,8 +107,9 @@ float Button::getShownTitleFontSize() const
         shownTitleFont_ = titleFontName_;
         shownTitleSize_ = titleFontSize_;
         shownTitleBox_ = contentSize_;
-        shownTitleFit_ =
-            fitText(titleText_, titleFontName_, titleFontSize_, contentSize_, TextOverflow::SHRINK).fontSize;
+        // A shrunk title keeps a margin to the button's edges, as a title that fits does.
+        const Size room(contentSize_.width - std::min(40.0f, contentSize_.width * 0.1f), contentSize_.height);
+        shownTitleFit_ = fitText(titleText_, titleFontName_, titleFontSize_, room, TextOverflow::SHRINK).fontSize;
     }
     return shownTitleFit_;
 }

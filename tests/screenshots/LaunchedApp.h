@@ -78,6 +78,16 @@ protected:
         ASSERT_EQ(d.runScript(in, out, err), 0) << err.str();
     }
 
+    // The running scene's layer of type T (the screen's own object), or null.
+    template <typename T>
+    static T* runningLayer()
+    {
+        T* layer = nullptr;
+        for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
+            if (auto* found = dynamic_cast<T*>(child))
+                layer = found;
+        return layer;
+    }
     // The running screen drawn at `width` x `height` (the renderer made on first use) and kept as
     // screenshots/NAME.png, checked to be readable.
     render::OffscreenRenderer& shoot(const std::string& name, int width = 960, int height = 540)

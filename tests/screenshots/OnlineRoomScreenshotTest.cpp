@@ -50,10 +50,7 @@ TEST_F(OnlineRoomPicture, TheStripShowsTheCardsAndAnInvitationLeavesThemInSight)
 {
     Director::getInstance()->replaceScene(OnlineRoomScene::createScene(0));
     step(0.1);
-    OnlineRoomScene* room = nullptr;
-    for (Node* child : Director::getInstance()->getRunningScene()->getChildren())
-        if (auto* found = dynamic_cast<OnlineRoomScene*>(child))
-            room = found;
+    auto* room = runningLayer<OnlineRoomScene>();
     ASSERT_NE(room, nullptr);
     std::vector<std::shared_ptr<BattleUser>> members;
     const char* names[] = {"Bob", "Cat", "Dan", "Eve", "A rather long nickname", "Fay"};

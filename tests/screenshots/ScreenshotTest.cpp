@@ -174,10 +174,7 @@ TEST_F(Screenshots, TheGameMenuWheelsKeepTheLongModeNamesOnTheirButtons)
         SCOPED_TRACE(group);
         Director::getInstance()->replaceScene(SelectGameScene::createScene());
         step(0.5);
-        SelectGameScene* menu = nullptr;
-        for (Node* child : Director::getInstance()->getRunningScene()->getChildren())
-            if (auto* found = dynamic_cast<SelectGameScene*>(child))
-                menu = found;
+        auto* menu = runningLayer<SelectGameScene>();
         ASSERT_NE(menu, nullptr);
         menu->onSelectCallback(group);
         step(0.5);

@@ -6,6 +6,8 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/TextMetrics.h"
+#include "engine/TextShaper.h"
 #include "render/OffscreenRenderer.h"
 #include "render/SceneRenderer.h"
 #include "ui/Layout.h"
@@ -130,3 +132,41 @@ static void BM_CollectBusyFrame(benchmark::State& state)
     Director::reset();
 }
 BENCHMARK(BM_CollectBusyFrame)->Unit(benchmark::kMicrosecond);
+
+// A name the layouts have not seen yet: laid out (bidirectional order, shaping, fallback fonts) and fitted, as
+// when a ranking row is filled; each iteration a new text, so nothing comes from the layout cache.
+static void BM_ShapeAndFitNewName(benchmark::State& state)
+{
+    int n = 0;
+    for (auto _ : state)
+    {
+        std::string name = "Anna דני 😀 " + std::to_string(n++);
+        benchmark::DoNotOptimize(engine::fitText(name, "", 50, Size(760, 84), engine::TextOverflow::SHRINK));
+    }
+}
+BENCHMARK(BM_ShapeAndFitNewName)->Unit(benchmark::kMicrosecond);
+
+// The same name measured again (every frame a text widget is laid out): the kept layout.
+static void BM_MeasureKnownName(benchmark::State& state)
+{
+    const std::string name = "Anna דני 😀 20";
+    engine::measureText(name, "", 50);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine::measureText(name, "", 50));
+}
+BENCHMARK(BM_MeasureKnownName)->Unit(benchmark::kMicrosecond);
+
+// A new text drawn into its picture (the glyphs of three fonts, an outline), once per change of the text.
+static void BM_DrawNewText(benchmark::State& state)
+{
+    render::OffscreenRenderer renderer(64, 64);
+    int n = 0;
+    for (auto _ : state)
+    {
+        std::string text = "Anna דני 😀 " + std::to_string(n++);
+        benchmark::DoNotOptimize(renderer.scene().texts().get(text, "", 50, 2, engine::TextHAlignment::LEFT).fill);
+        // Pictures unused for a while are let go, as in the window.
+        renderer.scene().texts().endFrame();
+    }
+}
+BENCHMARK(BM_DrawNewText)->Unit(benchmark::kMicrosecond);

@@ -3,7 +3,8 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libsqlite3-dev rapidjson-dev libboost-dev libsdl2-dev libsdl2-ttf-dev
           libsdl2-image-dev libsdl2-mixer-dev libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev
-          clang-format fonts-dejavu-core fonts-wqy-microhei ccache)
+          libharfbuzz-dev libfribidi-dev libicu-dev libfreetype-dev clang-format fonts-dejavu-core
+          fonts-wqy-microhei fonts-noto-color-emoji ccache)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -3,7 +3,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
-#include "engine/TextMetrics.h"
+#include "engine/TextShaper.h"
 
 #include <set>
 
@@ -50,7 +50,7 @@ void Label::setSystemFontSize(float size)
 
 void Label::updateSize()
 {
-    setContentSize(estimateTextSize(text_, fontSize_));
+    setContentSize(measureText(text_, systemFont_ ? std::string() : font_, fontSize_));
 }
 
 } // namespace engine

@@ -1,22 +1,36 @@
-// Text size estimates and UTF-8 helpers.
+// Text fitting and UTF-8 helpers.
 #include "engine/TextMetrics.h"
 
+#include "engine/TextShaper.h"
+
+#include <unicode/ubrk.h>
+
 #include <algorithm>
-#include <vector>
+#include <memory>
 
 namespace engine
 {
 namespace
 {
-// Wide (CJK) characters: a full em, and a line may break between any two.
+// Wide (CJK) characters: a line may break between any two.
 bool isWide(uint32_t cp)
 {
     return cp >= 0x2E80;
 }
 
-float emWidth(uint32_t cp)
+// The code points of a UTF-8 text, with the byte at which each begins (and the text's size last).
+std::vector<uint32_t> decode(const std::string& utf8, std::vector<size_t>* starts)
 {
-    return isWide(cp) ? 1.0f : 0.6f;
+    std::vector<uint32_t> cps;
+    for (size_t i = 0; i < utf8.size();)
+    {
+        if (starts)
+            starts->push_back(i);
+        cps.push_back(utf8Next(utf8, i));
+    }
+    if (starts)
+        starts->push_back(utf8.size());
+    return cps;
 }
 } // namespace
 
@@ -49,71 +63,126 @@ size_t utf8Length(const std::string& utf8)
     return n;
 }
 
-std::string utf8Prefix(const std::string& utf8, size_t count)
+std::vector<size_t> graphemeBoundaries(const std::vector<uint32_t>& cps)
 {
-    size_t i = 0;
-    for (size_t n = 0; n < count && i < utf8.size(); ++n)
-        utf8Next(utf8, i);
-    return utf8.substr(0, i);
+    std::vector<size_t> bounds{0};
+    if (cps.empty())
+        return bounds;
+    // ICU reads UTF-16: each code point's first unit is remembered to map its boundaries back.
+    std::vector<UChar> units;
+    std::vector<size_t> cpAt; // the code point of each unit
+    for (size_t i = 0; i < cps.size(); ++i)
+    {
+        uint32_t cp = cps[i] <= 0x10FFFF && (cps[i] < 0xD800 || cps[i] > 0xDFFF) ? cps[i] : 0xFFFD;
+        if (cp >= 0x10000)
+        {
+            units.push_back(static_cast<UChar>(0xD800 + ((cp - 0x10000) >> 10)));
+            units.push_back(static_cast<UChar>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
+            cpAt.push_back(i);
+        }
+        else
+            units.push_back(static_cast<UChar>(cp));
+        cpAt.push_back(i);
+    }
+    struct Closer
+    {
+        void operator()(UBreakIterator* it) const { ubrk_close(it); }
+    };
+    // Opening an iterator costs more than using one: each thread keeps its own.
+    thread_local std::unique_ptr<UBreakIterator, Closer> iterator;
+    UErrorCode status = U_ZERO_ERROR;
+    if (!iterator)
+        iterator.reset(ubrk_open(UBRK_CHARACTER, "", nullptr, 0, &status));
+    status = U_ZERO_ERROR;
+    if (iterator)
+        ubrk_setText(iterator.get(), units.data(), static_cast<int32_t>(units.size()), &status);
+    if (!iterator || U_FAILURE(status))
+    {
+        // No segmentation: every code point is a cluster of its own.
+        for (size_t i = 1; i <= cps.size(); ++i)
+            bounds.push_back(i);
+        return bounds;
+    }
+    for (int32_t at = ubrk_next(iterator.get()); at != UBRK_DONE; at = ubrk_next(iterator.get()))
+        bounds.push_back(static_cast<size_t>(at) >= units.size() ? cps.size() : cpAt[static_cast<size_t>(at)]);
+    if (bounds.back() != cps.size())
+        bounds.push_back(cps.size());
+    return bounds;
 }
 
-Size estimateTextSize(const std::string& utf8, float fontSize)
+std::string utf8Prefix(const std::string& utf8, size_t count)
 {
-    float lineWidth = 0, width = 0;
-    int lines = utf8.empty() ? 0 : 1;
-    for (size_t i = 0; i < utf8.size();)
-    {
-        uint32_t cp = utf8Next(utf8, i);
-        if (cp == '\n')
-        {
-            width = std::max(width, lineWidth);
-            lineWidth = 0;
-            ++lines;
-            continue;
-        }
-        lineWidth += fontSize * emWidth(cp);
-    }
-    width = std::max(width, lineWidth);
-    return Size(width, static_cast<float>(lines) * fontSize * 1.2f);
+    std::vector<size_t> starts;
+    std::vector<uint32_t> cps = decode(utf8, &starts);
+    if (count >= cps.size())
+        return utf8;
+    std::vector<size_t> bounds = graphemeBoundaries(cps);
+    size_t cut = 0;
+    for (size_t b : bounds)
+        if (b <= count)
+            cut = b;
+    return utf8.substr(0, starts[cut]);
+}
+
+std::string utf8DropLastCluster(const std::string& utf8)
+{
+    std::vector<size_t> starts;
+    std::vector<uint32_t> cps = decode(utf8, &starts);
+    std::vector<size_t> bounds = graphemeBoundaries(cps);
+    if (bounds.size() < 2)
+        return std::string();
+    return utf8.substr(0, starts[bounds[bounds.size() - 2]]);
 }
 
 namespace
 {
-// The pieces a line may break between: words, runs of spaces, and wide characters one by one.
+// Widths in em of texts in one font file.
+struct Measure
+{
+    std::string file;
+    float em(const std::string& text) const { return TextShaper::getInstance().shapeInFile(text, file)->widthEm(); }
+};
+
+// The pieces a line may break between: words, runs of spaces, and wide characters one by one; each made of
+// grapheme clusters, where a word wider than a line breaks.
 struct Piece
 {
     std::string text;
     float em = 0;
     bool space = false;
+    std::vector<std::pair<std::string, float>> clusters;
 };
 
-std::vector<Piece> piecesOf(const std::string& paragraph)
+std::vector<Piece> piecesOf(const std::string& paragraph, const Measure& measure)
 {
+    std::vector<size_t> starts;
+    std::vector<uint32_t> cps = decode(paragraph, &starts);
+    std::vector<size_t> bounds = graphemeBoundaries(cps);
     std::vector<Piece> pieces;
-    bool open = false; // the last piece may take the next character
-    for (size_t i = 0; i < paragraph.size();)
+    bool open = false; // the last piece may take the next cluster
+    for (size_t b = 0; b + 1 < bounds.size(); ++b)
     {
-        size_t from = i;
-        uint32_t cp = utf8Next(paragraph, i);
+        uint32_t cp = cps[bounds[b]];
         bool space = cp == ' ', wide = isWide(cp);
         if (!open || pieces.back().space != space || wide)
-            pieces.push_back({"", 0, space});
-        pieces.back().text += paragraph.substr(from, i - from);
-        pieces.back().em += emWidth(cp);
+            pieces.push_back({"", 0, space, {}});
+        std::string cluster = paragraph.substr(starts[bounds[b]], starts[bounds[b + 1]] - starts[bounds[b]]);
+        pieces.back().text += cluster;
+        if (!space)
+            pieces.back().clusters.emplace_back(cluster, measure.em(cluster));
         open = !wide;
     }
+    for (Piece& piece : pieces)
+        piece.em = measure.em(piece.text);
     return pieces;
 }
 
-// Greedy lines of at most `maxEm` em; a line holds at least one character.
-std::vector<std::string> wrapLines(const std::string& utf8, float maxEm)
+// Greedy lines of at most `maxEm` em; a line holds at least one cluster.
+std::vector<std::string> wrapLines(const std::vector<std::vector<Piece>>& paragraphs, float maxEm)
 {
     std::vector<std::string> lines;
-    size_t start = 0;
-    for (;;)
+    for (const std::vector<Piece>& pieces : paragraphs)
     {
-        size_t end = utf8.find('\n', start);
-        std::string paragraph = utf8.substr(start, end == std::string::npos ? std::string::npos : end - start);
         std::string line, gap;
         float lineEm = 0, gapEm = 0;
         auto endLine = [&]
@@ -124,18 +193,16 @@ std::vector<std::string> wrapLines(const std::string& utf8, float maxEm)
         };
         auto place = [&](const Piece& piece)
         {
-            // A piece wider than a whole line is broken between its characters.
-            for (size_t i = 0; i < piece.text.size();)
+            // A piece wider than a whole line is broken between its clusters.
+            for (const auto& [cluster, em] : piece.clusters)
             {
-                size_t from = i;
-                uint32_t cp = utf8Next(piece.text, i);
-                if (!line.empty() && lineEm + emWidth(cp) > maxEm)
+                if (!line.empty() && lineEm + em > maxEm)
                     endLine();
-                line += piece.text.substr(from, i - from);
-                lineEm += emWidth(cp);
+                line += cluster;
+                lineEm += em;
             }
         };
-        for (const Piece& piece : piecesOf(paragraph))
+        for (const Piece& piece : pieces)
         {
             if (piece.space)
             {
@@ -160,15 +227,18 @@ std::vector<std::string> wrapLines(const std::string& utf8, float maxEm)
                 }
                 if (!line.empty() && lineEm + piece.em > maxEm)
                     endLine();
-                place(piece);
+                if (lineEm + piece.em <= maxEm)
+                {
+                    line += piece.text;
+                    lineEm += piece.em;
+                }
+                else
+                    place(piece);
             }
             gap.clear();
             gapEm = 0;
         }
         lines.push_back(line);
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
     }
     return lines;
 }
@@ -180,36 +250,48 @@ std::string joined(const std::vector<std::string>& lines)
         text += (i ? "\n" : "") + lines[i];
     return text;
 }
-
-float widestEm(const std::vector<std::string>& lines)
-{
-    float widest = 0;
-    for (const std::string& line : lines)
-        widest = std::max(widest, estimateTextSize(line, 1.0f).width);
-    return widest;
-}
 } // namespace
 
-TextFit fitText(const std::string& utf8, float fontSize, const Size& box, TextOverflow overflow)
+TextFit fitText(const std::string& utf8, const std::string& fontName, float fontSize, const Size& box,
+                TextOverflow overflow)
 {
     TextFit fit{utf8, fontSize};
-    Size size = estimateTextSize(utf8, fontSize);
-    if (overflow == TextOverflow::NONE || utf8.empty() || fontSize <= 0 ||
-        (size.width <= box.width && size.height <= box.height))
+    if (overflow == TextOverflow::NONE || utf8.empty() || fontSize <= 0)
+        return fit;
+    TextShaper& shaper = TextShaper::getInstance();
+    const Measure measure{shaper.fontFileFor(fontName)};
+    std::shared_ptr<const ShapedText> whole = shaper.shapeInFile(utf8, measure.file);
+    Size size = whole->size(fontSize);
+    if (size.width <= box.width && size.height <= box.height)
         return fit;
     if (overflow == TextOverflow::SHRINK)
     {
+        // The layout is linear in the font size: the scale that fits is exact.
         float scale = std::min(size.width > 0 ? box.width / size.width : 1.0f, box.height / size.height);
         fit.fontSize = std::max(0.0f, fontSize * std::min(1.0f, scale));
         return fit;
     }
     // Wrapping at a size, then the largest size whose lines fit the height too (fewer lines as the font
-    // shrinks, so the search may halve its range).
+    // shrinks, so the search may halve its range). The lines are measured whole, as they are drawn.
+    std::vector<std::vector<Piece>> paragraphs;
+    for (size_t start = 0;;)
+    {
+        size_t end = utf8.find('\n', start);
+        paragraphs.push_back(
+            piecesOf(utf8.substr(start, end == std::string::npos ? std::string::npos : end - start), measure));
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    const float lineHeight = whole->lineHeight;
     auto fits = [&](float fs, std::vector<std::string>& lines)
     {
-        lines = wrapLines(utf8, box.width / fs);
-        return widestEm(lines) * fs <= box.width + 1e-3f &&
-               static_cast<float>(lines.size()) * fs * 1.2f <= box.height + 1e-3f;
+        lines = wrapLines(paragraphs, box.width / fs);
+        float widest = 0;
+        for (const std::string& line : lines)
+            widest = std::max(widest, measure.em(line));
+        return widest * fs <= box.width + 1e-3f &&
+               static_cast<float>(lines.size()) * fs * lineHeight <= box.height + 1e-3f;
     };
     std::vector<std::string> lines;
     if (fits(fontSize, lines))
@@ -233,7 +315,7 @@ TextFit fitText(const std::string& utf8, float fontSize, const Size& box, TextOv
             high = mid;
     }
     if (best.empty())
-        best = wrapLines(utf8, low > 0 ? box.width / low : 0);
+        best = wrapLines(paragraphs, low > 0 ? box.width / low : 0);
     fit.text = joined(best);
     fit.fontSize = low;
     return fit;

@@ -11,6 +11,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
 #include "engine/TextMetrics.h"
+#include "engine/TextShaper.h"
 #include "engine/Texture.h"
 #include "render/MaskCompositor.h"
 #include "render/SoftwareCanvas.h"
@@ -366,7 +367,7 @@ bool SceneRenderer::drawWidget(Node* node, const AffineTransform& m, int clip)
         {
             TextStyle style;
             style.font = button->getTitleFontName();
-            style.fontSize = button->getTitleFontSize();
+            style.fontSize = button->getShownTitleFontSize();
             style.color = Color4B(button->getTitleColor(), 255);
             style.outlineWidth = button->getTitleOutlineWidth();
             style.outlineColor = button->getTitleOutlineColor();
@@ -443,7 +444,7 @@ bool SceneRenderer::drawWidget(Node* node, const AffineTransform& m, int clip)
         {
             // The caret after the typed text (at the start while empty).
             engine::Size typed =
-                empty ? engine::Size() : engine::estimateTextSize(field->getDescriptionText(), style.fontSize);
+                empty ? engine::Size() : engine::measureText(field->getDescriptionText(), style.font, style.fontSize);
             float x = style.hAlign == engine::TextHAlignment::LEFT    ? typed.width
                       : style.hAlign == engine::TextHAlignment::RIGHT ? content.size.width
                                                                       : (content.size.width + typed.width) / 2;
@@ -474,7 +475,7 @@ bool SceneRenderer::drawWidget(Node* node, const AffineTransform& m, int clip)
         addText(shown, style, m, inside, tint, opacity, inner);
         if (edit->isEditing())
         {
-            float x = pad + (empty ? 0 : engine::estimateTextSize(shown, style.fontSize).width);
+            float x = pad + (empty ? 0 : engine::measureText(shown, style.font, style.fontSize).width);
             float h = style.fontSize * 1.1f;
             addFill(m, Rect(std::min(x, std::max(0.0f, content.size.width - 2)), (content.size.height - h) / 2, 2, h),
                     tinted(tint, opacity, style.color), inner);
@@ -710,21 +711,23 @@ void SceneRenderer::addText(const std::string& text, const TextStyle& style, con
     pixelSize = std::min(pixelSize, TextStore::kMaxPixelSize);
     // Pixels per local unit at the size the text is rendered at.
     const float k = static_cast<float>(pixelSize) / style.fontSize;
-    const int fullSize = pixelSize;
     const TextStore::TextImage* rendered = nullptr;
     float w = 0, h = 0;
     for (int attempt = 0; attempt < 4; ++attempt)
     {
-        float outlineUnits = style.outlineWidth * k * static_cast<float>(pixelSize) / static_cast<float>(fullSize);
-        int outline = style.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(outlineUnits))) : 0;
+        int outline = style.outlineWidth > 0
+                          ? std::max(1, static_cast<int>(std::lround(style.outlineWidth *
+                                                                     static_cast<float>(pixelSize) / style.fontSize)))
+                          : 0;
         rendered = &texts_.get(text, style.font, pixelSize, outline, style.hAlign);
         if (!rendered->fill)
             return;
         w = static_cast<float>(rendered->width) / k, h = static_cast<float>(rendered->height) / k;
-        if (!style.keepInside || (w <= box.size.width && h <= box.size.height) || pixelSize == 1)
+        // The engine fitted the text by the same layout; only the last pixel of rounding may be left over.
+        float fw = static_cast<float>(rendered->fillWidth), fh = static_cast<float>(rendered->fillHeight);
+        if (!style.keepInside || (fw <= box.size.width * k + 1 && fh <= box.size.height * k + 1) || pixelSize == 1)
             break;
-        // Glyph widths scale nearly linearly with the size; the next attempt corrects what hinting adds.
-        float shrink = std::min(box.size.width / w, box.size.height / h);
+        float shrink = std::min(box.size.width * k / fw, box.size.height * k / fh);
         int smaller = static_cast<int>(std::floor(static_cast<float>(pixelSize) * shrink));
         pixelSize = std::clamp(smaller, 1, pixelSize - 1);
     }
@@ -760,6 +763,14 @@ void SceneRenderer::addText(const std::string& text, const TextStyle& style, con
     c.color = tinted(tint, opacity, style.color);
     c.clip = clip;
     list_.add(c);
+    if (image.colour)
+    {
+        // Colour glyphs keep their own colours; only the text's opacity applies.
+        c.texture = image.colour;
+        c.pixels = image.colourImage;
+        c.color = tinted(tint, opacity, Color4B(255, 255, 255, style.color.a));
+        list_.add(c);
+    }
 }
 
 void SceneRenderer::addScreenText(const std::string& text, float pixelSize, const SDL_FRect& box,

@@ -6,7 +6,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
-#include <SDL_ttf.h>
 
 namespace render
 {
@@ -16,15 +15,11 @@ bool SdlLibraries::initDrawing()
     static const bool ok = []
     {
         // PNG and JPEG are what the assets and the picked photos are; a failure here only means those
-        // pictures show as placeholders, so it is logged rather than fatal.
+        // pictures show as placeholders, so it is logged rather than fatal. (Texts need nothing started:
+        // each text store has its own font library.)
         int wanted = IMG_INIT_PNG | IMG_INIT_JPG;
         if ((IMG_Init(wanted) & wanted) != wanted)
             engine::log("render: picture formats missing: %s", IMG_GetError());
-        if (TTF_Init() != 0)
-        {
-            engine::log("render: cannot start the font library: %s", TTF_GetError());
-            return false;
-        }
         return true;
     }();
     return ok;
@@ -87,16 +82,6 @@ void SdlLibraries::quitAudio()
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-const char* SdlLibraries::defaultFontPath()
-{
-    return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-}
-
-const char* SdlLibraries::cjkFontPath()
-{
-    return "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 }
 
 } // namespace render

@@ -3,6 +3,10 @@
 
 #include "ui/ImageView.h"
 
+#include "engine/TextMetrics.h"
+
+#include <algorithm>
+
 namespace engine::ui
 {
 
@@ -89,6 +93,25 @@ void Button::copySpecialProperties(const Widget* model)
     titleOutlineWidth_ = from->titleOutlineWidth_;
     titleAlignment_ = from->titleAlignment_;
     updateAutoSize();
+}
+
+float Button::getShownTitleFontSize() const
+{
+    if (titleText_.empty() || contentSize_.width <= 0 || contentSize_.height <= 0)
+        return titleFontSize_;
+    // Worked out again only when the title, its font or the button's size changed.
+    if (shownTitle_ != titleText_ || shownTitleFont_ != titleFontName_ || shownTitleSize_ != titleFontSize_ ||
+        !(shownTitleBox_ == contentSize_))
+    {
+        shownTitle_ = titleText_;
+        shownTitleFont_ = titleFontName_;
+        shownTitleSize_ = titleFontSize_;
+        shownTitleBox_ = contentSize_;
+        // A shrunk title keeps a margin to the button's edges, as a title that fits does.
+        const Size room(contentSize_.width - std::min(40.0f, contentSize_.width * 0.1f), contentSize_.height);
+        shownTitleFit_ = fitText(titleText_, titleFontName_, titleFontSize_, room, TextOverflow::SHRINK).fontSize;
+    }
+    return shownTitleFit_;
 }
 
 } // namespace engine::ui

@@ -37,6 +37,9 @@ public:
     const std::string& getTitleFontName() const { return titleFontName_; }
     void setTitleFontSize(float size) { titleFontSize_ = size; }
     float getTitleFontSize() const { return titleFontSize_; }
+    // The size the title is drawn at: its own, or smaller where the title would run out of the button
+    // (a long mode name on a wheel button), measured in the title's font.
+    float getShownTitleFontSize() const;
     void setTitleColor(const Color3B& color) { titleColor_ = color; }
     const Color3B& getTitleColor() const { return titleColor_; }
     void setTitleOutline(const Color4B& color, int width)
@@ -69,6 +72,10 @@ private:
     Color4B titleOutlineColor_ = Color4B::BLACK;
     int titleOutlineWidth_ = 0;
     TextHAlignment titleAlignment_ = TextHAlignment::CENTER;
+    // The last title fit, with what it was worked out for.
+    mutable std::string shownTitle_, shownTitleFont_;
+    mutable float shownTitleSize_ = -1, shownTitleFit_ = 0;
+    mutable Size shownTitleBox_;
 };
 
 } // namespace engine::ui

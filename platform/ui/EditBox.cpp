@@ -103,7 +103,7 @@ void EditBox::deleteBackward()
     if (text_.empty())
         return;
     RefPtr<EditBox> keep(this);
-    text_ = utf8Prefix(text_, utf8Length(text_) - 1);
+    text_ = utf8DropLastCluster(text_);
     textChanged();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/TextMetrics.h"
+#include "engine/TextShaper.h"
 
 #include <set>
 
@@ -49,6 +50,8 @@ size_t Text::getStringLength() const
 void Text::setFontName(const std::string& fontName)
 {
     fontName_ = fontName;
+    // The text's size is measured in its font.
+    updateAutoSize();
     if (fontName.empty() || FileUtils::getInstance()->isFileExist(fontName))
         return;
     // Once per font: a layout full of texts in a missing font would otherwise flood the log.
@@ -74,7 +77,7 @@ const TextFit& Text::getShownText() const
     TextOverflow overflow = ignoreSize_ ? TextOverflow::NONE : overflow_;
     if (shownSize_ != fontSize_ || shownFor_ != text_ || shownOverflow_ != overflow || !(shownArea_ == contentSize_))
     {
-        shown_ = fitText(text_, fontSize_, contentSize_, overflow);
+        shown_ = fitText(text_, fontName_, fontSize_, contentSize_, overflow);
         shownFor_ = text_;
         shownSize_ = fontSize_;
         shownArea_ = contentSize_;
@@ -85,7 +88,7 @@ const TextFit& Text::getShownText() const
 
 Size Text::getAutoRenderSize() const
 {
-    return estimateTextSize(text_, fontSize_);
+    return measureText(text_, fontName_, fontSize_);
 }
 
 void Text::copySpecialProperties(const Widget* model)

@@ -2,6 +2,7 @@
 #include "ui/TextField.h"
 
 #include "engine/TextMetrics.h"
+#include "engine/TextShaper.h"
 
 #include <algorithm>
 
@@ -146,7 +147,7 @@ void TextField::deleteBackward()
 {
     if (text_.empty())
         return;
-    text_ = utf8Prefix(text_, utf8Length(text_) - 1);
+    text_ = utf8DropLastCluster(text_);
     updateAutoSize();
     fireEvent(EventType::DELETE_BACKWARD);
 }
@@ -181,7 +182,7 @@ void TextField::releaseUpEvent()
 
 Size TextField::getAutoRenderSize() const
 {
-    return estimateTextSize(getDescriptionText(), fontSize_);
+    return measureText(getDescriptionText(), fontName_, fontSize_);
 }
 
 void TextField::copySpecialProperties(const Widget* model)

@@ -36,7 +36,11 @@ public:
     const Color4B& getPlaceHolderColor() const { return placeholderColor_; }
     void setTextColor(const Color4B& color) { textColor_ = color; }
     const Color4B& getTextColor() const { return textColor_; }
-    void setFontName(const std::string& fontName) { fontName_ = fontName; }
+    void setFontName(const std::string& fontName)
+    {
+        fontName_ = fontName;
+        updateAutoSize();
+    }
     const std::string& getFontName() const { return fontName_; }
     void setFontSize(float size);
     float getFontSize() const { return fontSize_; }

@@ -115,7 +115,7 @@ TEST_F(DriverCommands, DumpShowsHowAFittedTextIsShownWhileTextAndExpectKeepItsWo
     layer->addChild(small);
     EXPECT_EQ(run("dump Name\ndump Small\n"),
               "Text \"Name\" text=\"Alexander Longname\" shown=\"Alexander\\nLongname\"\n"
-              "Text \"Small\" text=\"ABCDEFGHIJ\" fontSize=5.0\n");
+              "Text \"Small\" text=\"ABCDEFGHIJ\" fontSize=4.9\n");
     int rc = -1;
     EXPECT_EQ(run("text Name\nexpect Name Alexander Longname\n", &rc), "Alexander Longname\n");
     EXPECT_EQ(rc, 0);

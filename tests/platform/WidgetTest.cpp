@@ -4,6 +4,7 @@
 #include "engine/Event.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/TextShaper.h"
 #include "engine/Texture.h"
 #include "fixtures/WidgetFixture.h"
 #include "ui/Button.h"
@@ -296,9 +297,9 @@ TEST_F(WidgetTouch, CloneCopiesTheWidgetItsChildrenAndTheirListeners)
 TEST_F(WidgetTouch, PicturesAndTextsSetTheSizeUntilASizeIsGiven)
 {
     auto* text = Text::create("abcd", "", 50);
-    EXPECT_FLOAT_EQ(text->getContentSize().width, 4 * 50 * 0.6f);
+    EXPECT_EQ(text->getContentSize(), measureText("abcd", "", 50));
     text->setString("ab");
-    EXPECT_FLOAT_EQ(text->getContentSize().width, 2 * 50 * 0.6f);
+    EXPECT_EQ(text->getContentSize(), measureText("ab", "", 50));
     text->setContentSize(Size(300, 100));
     text->setString("a much longer text");
     EXPECT_EQ(text->getContentSize(), Size(300, 100));

@@ -7,6 +7,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "engine/TextShaper.h"
 #include "engine/Texture.h"
 #include "render/SceneRenderer.h"
 #include "render/SdlLibraries.h"
@@ -245,11 +246,13 @@ TEST_F(RenderSceneTest, ChineseTextIsDrawnWithTheCjkFont)
     EXPECT_GT(lit, 40);
     EXPECT_EQ(litPixels(960 - box.width / 2, 540 - box.height / 2, box.width, box.height), 0);
 
+    // The Chinese characters come from the CJK font, the digit and the space from the text's own font.
     render::TextStore& texts = renderer->scene().texts();
-    EXPECT_EQ(texts.fontFileFor("回合 %d", ""), render::SdlLibraries::cjkFontPath());
-    EXPECT_EQ(texts.fontFileFor("ROUND 3", ""), render::SdlLibraries::defaultFontPath());
+    const std::string cjk = TextShaper::cjkFontPath(), plain = TextShaper::defaultFontPath();
+    EXPECT_EQ(texts.fontFilesFor("回合 %d", ""), (std::vector<std::string>{cjk, plain}));
+    EXPECT_EQ(texts.fontFilesFor("ROUND 3", ""), std::vector<std::string>{plain});
     // A font name that is no file of ours (or missing) draws with the default font.
-    EXPECT_EQ(texts.fontFileFor("ROUND", "Res/fonts/none.ttf"), render::SdlLibraries::defaultFontPath());
+    EXPECT_EQ(texts.fontFilesFor("ROUND", "Res/fonts/none.ttf"), std::vector<std::string>{plain});
 }
 
 TEST_F(RenderSceneTest, TextColourOutlineAndPlaceInItsBox)

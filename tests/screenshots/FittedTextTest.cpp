@@ -18,51 +18,18 @@ namespace
 // The longest name the name dialog takes, in the widest letters, and a plausible long one.
 const char* const kWidestName = "WWWWWWWWWWWWWWWWWWWW";
 const char* const kLongName = "Maximilian-Alexander";
-// A text colour no picture of the layouts draws with, to find the text's quads in the draw list.
-const Color4B kMarker(3, 250, 7, 255);
 
 class FittedTexts : public darts_test::LaunchedApp
 {
 protected:
-    // Draws the screen at its design size (one pixel a design unit) and returns where the text's glyphs
-    // went, in design units with y up; an empty rectangle when nothing of it was drawn.
+    // Where the text's glyphs went, drawn at the design size (one pixel a design unit).
     Rect drawnText(ui::Text* text)
     {
-        text->setTextColor(kMarker);
         if (!renderer)
             renderer = std::make_unique<render::OffscreenRenderer>(1920, 1080);
-        renderer->renderDirector();
-        float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
-        for (const render::DrawCommand& c : renderer->scene().drawList().commands())
-        {
-            if (c.kind != render::DrawCommand::Kind::Texture || c.color.r != kMarker.r || c.color.g != kMarker.g ||
-                c.color.b != kMarker.b)
-                continue;
-            for (const SDL_FPoint& p : c.corners)
-            {
-                left = std::min(left, p.x), right = std::max(right, p.x);
-                top = std::min(top, p.y), bottom = std::max(bottom, p.y);
-            }
-        }
-        if (right < left)
-            return Rect();
-        return Rect(left, 1080 - bottom, right - left, bottom - top);
+        return LaunchedApp::drawnText(text);
     }
-    static Rect boxOf(Node* node)
-    {
-        Vec2 a = node->convertToWorldSpace(Vec2(0, 0));
-        Vec2 b = node->convertToWorldSpace(Vec2(node->getContentSize().width, node->getContentSize().height));
-        return Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
-    }
-    // The glyphs inside the box, give or take the half pixel a quad's edge may be rounded by.
-    static void expectInside(const Rect& drawn, const Rect& box)
-    {
-        ASSERT_GT(drawn.size.width, 0) << "nothing of the text was drawn";
-        EXPECT_GE(drawn.getMinX(), box.getMinX() - 0.5f);
-        EXPECT_LE(drawn.getMaxX(), box.getMaxX() + 0.5f);
-        EXPECT_GE(drawn.getMinY(), box.getMinY() - 0.5f);
-        EXPECT_LE(drawn.getMaxY(), box.getMaxY() + 0.5f);
-    }
+    static void expectInside(const Rect& drawn, const Rect& box) { LaunchedApp::expectInside(drawn, box, 0.5f); }
     // A layout shown alone as the running screen.
     Node* show(const std::string& layout)
     {

@@ -32,6 +32,7 @@ TEST_F(OnlineMenuPicture, TheWheelShowsTheCentreTitleInItsColourAndTheOthersInWh
     std::filesystem::create_directories("screenshots");
     std::string error;
     EXPECT_TRUE(r.savePng("screenshots/online_menu.png", error)) << error;
+    expectReadable("online_menu");
     // The wheel's root stands centred at (714, 567): the centre button at y 492, the upper one at 657.
     EXPECT_GT(pixelsNear(r, 314, 417, 1114, 567, 1, 245, 254), 50u) << "the centre's title";
     EXPECT_EQ(pixelsNear(r, 364, 612, 1064, 702, 1, 245, 254), 0u);

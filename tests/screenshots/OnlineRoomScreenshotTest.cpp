@@ -50,10 +50,7 @@ TEST_F(OnlineRoomPicture, TheStripShowsTheCardsAndAnInvitationLeavesThemInSight)
 {
     Director::getInstance()->replaceScene(OnlineRoomScene::createScene(0));
     step(0.1);
-    OnlineRoomScene* room = nullptr;
-    for (Node* child : Director::getInstance()->getRunningScene()->getChildren())
-        if (auto* found = dynamic_cast<OnlineRoomScene*>(child))
-            room = found;
+    auto* room = runningLayer<OnlineRoomScene>();
     ASSERT_NE(room, nullptr);
     std::vector<std::shared_ptr<BattleUser>> members;
     const char* names[] = {"Bob", "Cat", "Dan", "Eve", "A rather long nickname", "Fay"};
@@ -75,6 +72,7 @@ TEST_F(OnlineRoomPicture, TheStripShowsTheCardsAndAnInvitationLeavesThemInSight)
     std::filesystem::create_directories("screenshots");
     std::string error;
     EXPECT_TRUE(r.savePng("screenshots/online_room.png", error)) << error;
+    expectReadable("online_room");
     // The first card's info panel, at the strip's left (151, 93).
     EXPECT_GT(pixelsNear(r, 160, 100, 440, 240, 24, 40, 70), 50u) << "the first card";
 
@@ -83,6 +81,7 @@ TEST_F(OnlineRoomPicture, TheStripShowsTheCardsAndAnInvitationLeavesThemInSight)
     step(0.5);
     r.renderDirector();
     EXPECT_TRUE(r.savePng("screenshots/online_room_invite.png", error)) << error;
+    expectReadable("online_room_invite");
     EXPECT_GT(pixelsNear(r, 160, 100, 350, 240, 24, 40, 70), 50u) << "the first card stays in sight";
     EXPECT_GT(pixelsNear(r, 400, 400, 1500, 950, 20, 66, 84), 500u) << "the dialog's box";
 }

@@ -28,6 +28,7 @@ protected:
         std::filesystem::create_directories("screenshots");
         std::string error;
         EXPECT_TRUE(renderer->savePng("screenshots/" + name + ".png", error)) << error;
+        expectReadable(name);
         std::set<uint32_t> colours;
         for (int y = 0; y < 540; y += 3)
             for (int x = 0; x < 960; x += 3)

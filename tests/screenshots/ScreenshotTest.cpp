@@ -10,6 +10,7 @@
 #include "games/count_up/CountUpGameScene.h"
 #include "games/cricket/CricketGameLogic.h"
 #include "games/cricket/CricketGameScene.h"
+#include "setup/SelectGameScene.h"
 #include "ui/Text.h"
 
 #include <SDL.h>
@@ -146,4 +147,23 @@ TEST_F(Screenshots, ABeyondTopTurnShowsItsOverlayAndALostLifeEmptiesTheLivesBarF
     const SDL_Color lit = at(box.getMinX() + box.size.width * 0.4f, y);
     const SDL_Color unlit = at(box.getMinX() + box.size.width * 0.95f, y);
     EXPECT_FALSE(near(lit, unlit.r, unlit.g, unlit.b)) << "the bar is not drawn by its percentage";
+}
+
+// Guards the long mode names wider than their wheel buttons: on the cricket and the practice wheels every title
+// stays on its button (shoot() checks every text of the screen).
+TEST_F(Screenshots, TheGameMenuWheelsKeepTheLongModeNamesOnTheirButtons)
+{
+    for (const char* group : {"CRICKET", "PRACTICE"})
+    {
+        SCOPED_TRACE(group);
+        Director::getInstance()->replaceScene(SelectGameScene::createScene());
+        step(0.5);
+        auto* menu = runningLayer<SelectGameScene>();
+        ASSERT_NE(menu, nullptr);
+        menu->onSelectCallback(group);
+        step(0.5);
+        EXPECT_EQ(menu->getMenuLevel(),
+                  std::string(group) == "CRICKET" ? SelectGameScene::LEVEL_CRICKET : SelectGameScene::LEVEL_PRACTICE);
+        shoot(std::string("game_menu_") + (std::string(group) == "CRICKET" ? "cricket" : "practice"));
+    }
 }

@@ -2,7 +2,6 @@
 // and the end, the turn backup, board events, dart sounds and board lights.
 #include "games/cricket/CricketGameLogic.h"
 #include "games/Award.h"
-#include "games/RulesInstance.h"
 
 #include "audio/SoundEngine.h"
 #include "board/LEDDelegate.h"
@@ -74,26 +73,6 @@ int markSum(const Round_item* item)
 } // namespace
 
 // --- lifetime -------------------------------------------------------------------------------------
-
-CricketGameLogic* CricketGameLogic::getInstance()
-{
-    return RulesInstance<CricketGameLogic>::get();
-}
-
-void CricketGameLogic::removeAllData()
-{
-    RulesInstance<CricketGameLogic>::discard();
-}
-
-void CricketGameLogic::detachSceneDelegate(CricketGameSceneDelegate* delegate)
-{
-    RulesInstance<CricketGameLogic>::detach(&CricketGameLogic::sceneDelegate, delegate);
-}
-
-void CricketGameLogic::detachCtrlDelegate(CricketGameCtrlDelegate* delegate)
-{
-    RulesInstance<CricketGameLogic>::detach(&CricketGameLogic::ctrlDelegate, delegate);
-}
 
 CricketGameLogic::CricketGameLogic() = default;
 
@@ -208,16 +187,6 @@ void CricketGameLogic::bingCCBluetooth()
     bluetooth_plugin::CCBluetooth::startLeScan();
 }
 
-void CricketGameLogic::setSceneDelegate(CricketGameSceneDelegate* delegate)
-{
-    sceneDelegate = delegate;
-}
-
-void CricketGameLogic::setCtrlDelegate(CricketGameCtrlDelegate* delegate)
-{
-    ctrlDelegate = delegate;
-}
-
 bool CricketGameLogic::getConnectState()
 {
     return bluetooth != nullptr && bluetooth_plugin::CCBluetooth::getBLeConnectState();
@@ -267,16 +236,14 @@ void CricketGameLogic::onDataResult(unsigned char* data, int length)
         if (dart_count <= 3 && !gameOver)
         {
             errorState = true;
-            if (sceneDelegate != nullptr)
-                sceneDelegate->showErrorMsg(MyUtility::getErrorMsg(number));
+            sceneDelegate->showErrorMsg(MyUtility::getErrorMsg(number));
         }
     }
 }
 
 void CricketGameLogic::onConnectionStateResult(bool connected)
 {
-    if (ctrlDelegate != nullptr)
-        ctrlDelegate->onConnectionState(connected);
+    ctrlDelegate->onConnectionState(connected);
     if (connected)
         sendConnectScript();
 }
@@ -313,8 +280,7 @@ void CricketGameLogic::calculateScoreTest(int a, int s, bool innerBull)
     {
         setRoundItem(0);
         recoveryNowScore(0, 0, false);
-        if (sceneDelegate != nullptr)
-            sceneDelegate->updateScoreScreen(0);
+        sceneDelegate->updateScoreScreen(0);
         calculateScore(0, 0);
         return;
     }
@@ -327,8 +293,7 @@ void CricketGameLogic::calculateScoreTest(int a, int s, bool innerBull)
         // Closed by everyone: the dart is dead.
         recoveryNowScore(a, 0, false);
         setRoundItem(0);
-        if (sceneDelegate != nullptr)
-            sceneDelegate->closeScoreArea(s);
+        sceneDelegate->closeScoreArea(s);
         targetDartMarked();
         calculateScore(a, s);
         return;
@@ -345,8 +310,7 @@ void CricketGameLogic::calculateScoreTest(int a, int s, bool innerBull)
             setRoundItem(a);
             recoveryNowScore(a, s, innerBull);
             mine.setAreaCount(s, n);
-            if (sceneDelegate != nullptr)
-                sceneDelegate->updateScoreScreen(s);
+            sceneDelegate->updateScoreScreen(s);
         }
         else
         {
@@ -356,8 +320,7 @@ void CricketGameLogic::calculateScoreTest(int a, int s, bool innerBull)
             recoveryNowScore(needed, s, innerBull);
             mine.setAreaCount(s, kClosedMarks);
             playEffect(kCloseSound);
-            if (sceneDelegate != nullptr)
-                sceneDelegate->closeScoreArea(s);
+            sceneDelegate->closeScoreArea(s);
         }
     }
     else
@@ -367,8 +330,7 @@ void CricketGameLogic::calculateScoreTest(int a, int s, bool innerBull)
         setRoundItem(a);
         recoveryNowScore(a, s, innerBull);
         mine.setAreaCount(s, n);
-        if (sceneDelegate != nullptr)
-            sceneDelegate->updateScoreScreen(s);
+        sceneDelegate->updateScoreScreen(s);
     }
     targetDartMarked();
     calculateScore(a - base, s);
@@ -458,8 +420,7 @@ void CricketGameLogic::calculateScore(int m, int s)
     if (dart_count == 3)
     {
         showScoreAnimation();
-        if (ctrlDelegate != nullptr)
-            ctrlDelegate->changePlayer_callback();
+        ctrlDelegate->changePlayer_callback();
     }
 
     OpenArea& mine = areaList[static_cast<size_t>(p)];
@@ -484,19 +445,14 @@ void CricketGameLogic::calculateScore(int m, int s)
     }
 
     dartScored();
-    if (sceneDelegate != nullptr)
-    {
-        sceneDelegate->updateRoundListScreen(p);
-        sceneDelegate->updateResultScreen(p);
-    }
+    sceneDelegate->updateRoundListScreen(p);
+    sceneDelegate->updateResultScreen(p);
     checkWinGame();
     ++dart_count;
 }
 
 void CricketGameLogic::showScoreAnimation()
 {
-    if (ctrlDelegate == nullptr)
-        return;
     const int marks = markSum(turnRecord(nowPlayer, nowRound));
     if (const char* video = awardVideo(turnAward(nowScoreList[static_cast<size_t>(nowPlayer)], marks)))
         ctrlDelegate->runScoreAnimation(video);
@@ -567,11 +523,8 @@ void CricketGameLogic::checkWinGame()
         for (int target : OpenArea::kTargets)
             areaList[static_cast<size_t>(spoiler)].setAreaCount(target, kClosedMarks);
         cantThrowList.pop_back();
-        if (sceneDelegate != nullptr)
-        {
-            sceneDelegate->updataSpoiler();
-            sceneDelegate->updataAllScoreArea();
-        }
+        sceneDelegate->updataSpoiler();
+        sceneDelegate->updataAllScoreArea();
         playEffect(kCloseSound);
     }
 }
@@ -615,14 +568,14 @@ void CricketGameLogic::changePlayer()
     if (wrapped)
     {
         changeRound();
-        if (nowRound < total_Round && sceneDelegate != nullptr)
+        if (nowRound < total_Round)
         {
             char text[32];
             std::snprintf(text, sizeof text, "Round %d", getNowRound());
             sceneDelegate->runChangeRoundAnimation(text);
         }
     }
-    else if (sceneDelegate != nullptr)
+    else
     {
         sceneDelegate->runChangePlayerAnimation(nowPlayer);
     }
@@ -633,14 +586,10 @@ void CricketGameLogic::changePlayer()
     if (nowRound < total_Round)
     {
         playEffect("audio/changeplayer.mp3");
-        if (sceneDelegate != nullptr)
-        {
-            sceneDelegate->changePlayer(nowPlayer);
-            sceneDelegate->updateRoundListScreen(nowPlayer);
-            sceneDelegate->updateResultScreen(nowPlayer);
-        }
-        if (ctrlDelegate != nullptr)
-            ctrlDelegate->resetChangePlayerBtn();
+        sceneDelegate->changePlayer(nowPlayer);
+        sceneDelegate->updateRoundListScreen(nowPlayer);
+        sceneDelegate->updateResultScreen(nowPlayer);
+        ctrlDelegate->resetChangePlayerBtn();
         sendLEDCommand();
     }
 }
@@ -666,8 +615,7 @@ void CricketGameLogic::endGame()
     engine::log("<%s> game over in round %d", tag, nowRound + 1);
     savePlayerGloryNowRound(nowRound);
     savePlayerRoundScore();
-    if (sceneDelegate != nullptr)
-        sceneDelegate->endGame();
+    sceneDelegate->endGame();
 }
 
 void CricketGameLogic::winGame(int player)
@@ -728,31 +676,25 @@ void CricketGameLogic::reThrowDart()
     dart_count = 1;
     calculateScore(0, 0);
     dart_count = 1;
-    if (sceneDelegate != nullptr)
-    {
-        sceneDelegate->updateRoundListScreen(nowPlayer);
-        sceneDelegate->updateResultScreen(nowPlayer);
-        sceneDelegate->updataAllPlayerInfo();
-        sceneDelegate->updataAllScoreArea();
-        if (gameType == CRICKET_CUT_THROAT)
-            sceneDelegate->updataSpoiler();
-    }
-    if (ctrlDelegate != nullptr)
-        ctrlDelegate->resetChangePlayerBtn();
+    sceneDelegate->updateRoundListScreen(nowPlayer);
+    sceneDelegate->updateResultScreen(nowPlayer);
+    sceneDelegate->updataAllPlayerInfo();
+    sceneDelegate->updataAllScoreArea();
+    if (gameType == CRICKET_CUT_THROAT)
+        sceneDelegate->updataSpoiler();
+    ctrlDelegate->resetChangePlayerBtn();
 }
 
 void CricketGameLogic::reStartInGaming()
 {
     reStartGame();
-    if (sceneDelegate != nullptr)
-        sceneDelegate->resetScreen();
+    sceneDelegate->resetScreen();
 }
 
 void CricketGameLogic::setTotalRound(int rounds)
 {
     total_Round = rounds;
-    if (sceneDelegate != nullptr)
-        sceneDelegate->updateRoundScreen();
+    sceneDelegate->updateRoundScreen();
 }
 
 void CricketGameLogic::clearErrorState()
@@ -910,8 +852,7 @@ void CricketGameLogic::sendOneDartLedScript(int number, bool closedBefore)
         return;
     }
     sendScript();
-    if (ctrlDelegate != nullptr)
-        ctrlDelegate->runLedScript(kDartScriptSeconds);
+    ctrlDelegate->runLedScript(kDartScriptSeconds);
 }
 
 void CricketGameLogic::sendConnectScript()
@@ -920,6 +861,5 @@ void CricketGameLogic::sendConnectScript()
     led->setAllLEDColor(1, 1, 1);
     led->setPairSweepScript(kSweepFrameTime);
     sendScript();
-    if (ctrlDelegate != nullptr)
-        ctrlDelegate->runLedScript(kConnectScriptSeconds);
+    ctrlDelegate->runLedScript(kConnectScriptSeconds);
 }

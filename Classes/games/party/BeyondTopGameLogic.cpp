@@ -8,7 +8,6 @@
 #include "core/MyUtility.h"
 #include "engine/Log.h"
 #include "games/Award.h"
-#include "games/RulesInstance.h"
 
 #include <array>
 #include <cstdio>
@@ -28,26 +27,6 @@ void playEffect(const char* path)
 } // namespace
 
 // --- the one object -------------------------------------------------------------------------------
-
-BeyondTopGameLogic* BeyondTopGameLogic::getInstance()
-{
-    return RulesInstance<BeyondTopGameLogic>::get();
-}
-
-void BeyondTopGameLogic::removeAllData()
-{
-    RulesInstance<BeyondTopGameLogic>::discard();
-}
-
-void BeyondTopGameLogic::detachSceneDelegate(BeyondTopGameSceneDelegate* delegate)
-{
-    RulesInstance<BeyondTopGameLogic>::detach(&BeyondTopGameLogic::mSceneDelegate, delegate);
-}
-
-void BeyondTopGameLogic::detachCtrlDelegate(BeyondTopGameCtrlDelegate* delegate)
-{
-    RulesInstance<BeyondTopGameLogic>::detach(&BeyondTopGameLogic::mCtrlDelegate, delegate);
-}
 
 BeyondTopGameLogic::BeyondTopGameLogic() = default;
 
@@ -83,8 +62,7 @@ void BeyondTopGameLogic::reStartInGame()
 void BeyondTopGameLogic::reStartInGaming()
 {
     reStartInGame();
-    if (mSceneDelegate != nullptr)
-        mSceneDelegate->resetScreen();
+    sceneDelegate->resetScreen();
 }
 
 void BeyondTopGameLogic::initGameInfo()
@@ -114,16 +92,6 @@ void BeyondTopGameLogic::initRoleBloodValue()
         role.initRoundInfo();
         role.rank = 0;
     }
-}
-
-void BeyondTopGameLogic::setSceneDelegate(BeyondTopGameSceneDelegate* delegate)
-{
-    mSceneDelegate = delegate;
-}
-
-void BeyondTopGameLogic::setCtrlDelegate(BeyondTopGameCtrlDelegate* delegate)
-{
-    mCtrlDelegate = delegate;
 }
 
 void BeyondTopGameLogic::bingCCBluetooth()
@@ -239,15 +207,12 @@ void BeyondTopGameLogic::roleAttack(int score)
     {
         calculatePoint();
         // A turn that ended the game has nothing to hand on.
-        if (!mGameOver && mCtrlDelegate != nullptr)
-            mCtrlDelegate->showChangePlayerBtn();
+        if (!mGameOver)
+            ctrlDelegate->showChangePlayerBtn();
         showScoreAnimation();
     }
-    if (mSceneDelegate != nullptr)
-    {
-        mSceneDelegate->updateResultScreen(nowPlayer);
-        mSceneDelegate->updateScreen(nowPlayer);
-    }
+    sceneDelegate->updateResultScreen(nowPlayer);
+    sceneDelegate->updateScreen(nowPlayer);
     ++dartCount;
 }
 
@@ -287,8 +252,7 @@ void BeyondTopGameLogic::showScoreAnimation()
 {
     if (const char* video = awardVideo(faceValueAward(mTurn)))
     {
-        if (mCtrlDelegate != nullptr)
-            mCtrlDelegate->runScoreAnimation(video);
+        ctrlDelegate->runScoreAnimation(video);
     }
 }
 
@@ -305,18 +269,15 @@ void BeyondTopGameLogic::calculatePoint()
     {
         role->setRoleBlood(1);
         role->setRoundInfo("Miss");
-        if (mSceneDelegate != nullptr)
-            mSceneDelegate->runShowClearorMissAnimation(1);
+        sceneDelegate->runShowClearorMissAnimation(1);
     }
     else
     {
         role->addPoint(difference / 10);
         role->setRoundInfo("Clear");
-        if (mSceneDelegate != nullptr)
-            mSceneDelegate->runShowClearorMissAnimation(0);
+        sceneDelegate->runShowClearorMissAnimation(0);
     }
-    if (mSceneDelegate != nullptr)
-        mSceneDelegate->updateScreen(nowPlayer);
+    sceneDelegate->updateScreen(nowPlayer);
     mEvaluated = true;
     hasWiner();
 }
@@ -338,8 +299,7 @@ void BeyondTopGameLogic::endGame()
         return;
     engine::log("<%s> endGame", tag);
     mGameOver = true;
-    if (mSceneDelegate != nullptr)
-        mSceneDelegate->endGame();
+    sceneDelegate->endGame();
 }
 
 // --- the change of player -------------------------------------------------------------------------
@@ -397,26 +357,19 @@ void BeyondTopGameLogic::changePlayer()
         {
             if (nowRound == totalRound)
                 playEffect("audio/finalround.mp3");
-            if (mSceneDelegate != nullptr)
-            {
-                mSceneDelegate->updateRoundScreen();
-                char text[32];
-                std::snprintf(text, sizeof text, "Round %d", nowRound);
-                mSceneDelegate->runChangeRoundAnimation(text);
-            }
+            sceneDelegate->updateRoundScreen();
+            char text[32];
+            std::snprintf(text, sizeof text, "Round %d", nowRound);
+            sceneDelegate->runChangeRoundAnimation(text);
         }
     }
-    else if (mSceneDelegate != nullptr)
-        mSceneDelegate->runChangePlayerAnimation(nowPlayer);
+    else
+        sceneDelegate->runChangePlayerAnimation(nowPlayer);
 
-    if (mSceneDelegate != nullptr)
-    {
-        mSceneDelegate->changePlayer(nowPlayer);
-        mSceneDelegate->updateScreen(nowPlayer);
-        mSceneDelegate->updateResultScreen(nowPlayer);
-    }
-    if (mCtrlDelegate != nullptr)
-        mCtrlDelegate->resetChangePlayerBtn();
+    sceneDelegate->changePlayer(nowPlayer);
+    sceneDelegate->updateScreen(nowPlayer);
+    sceneDelegate->updateResultScreen(nowPlayer);
+    ctrlDelegate->resetChangePlayerBtn();
     if (nowRound <= totalRound)
         playEffect("audio/changeplayer.mp3");
     sendLEDCommand();
@@ -440,14 +393,10 @@ void BeyondTopGameLogic::reThrowDart()
     mEvaluated = false;
     mNowTotalScore = 0;
     roles = mBackupRoles;
-    if (mSceneDelegate != nullptr)
-    {
-        mSceneDelegate->reInitRole();
-        mSceneDelegate->updateScreen(nowPlayer);
-        mSceneDelegate->updateResultScreen(nowPlayer);
-    }
-    if (mCtrlDelegate != nullptr)
-        mCtrlDelegate->resetChangePlayerBtn();
+    sceneDelegate->reInitRole();
+    sceneDelegate->updateScreen(nowPlayer);
+    sceneDelegate->updateResultScreen(nowPlayer);
+    ctrlDelegate->resetChangePlayerBtn();
 }
 
 // --- board events ---------------------------------------------------------------------------------
@@ -489,16 +438,14 @@ void BeyondTopGameLogic::onDataResult(unsigned char* data, int length)
         if (dartCount <= 3)
         {
             mErrorState = true;
-            if (mSceneDelegate != nullptr)
-                mSceneDelegate->showErrorMsg(MyUtility::getErrorMsg(number));
+            sceneDelegate->showErrorMsg(MyUtility::getErrorMsg(number));
         }
     }
 }
 
 void BeyondTopGameLogic::onConnectionStateResult(bool connected)
 {
-    if (mCtrlDelegate != nullptr)
-        mCtrlDelegate->onConnectionState(connected);
+    ctrlDelegate->onConnectionState(connected);
     if (!connected)
         return;
     LEDDelegate* led = LEDDelegate::getInstance();
@@ -506,8 +453,7 @@ void BeyondTopGameLogic::onConnectionStateResult(bool connected)
     led->setAllLEDColor(1, 1, 1);
     led->setPairSweepScript(kConnectFrameTime);
     sendScript();
-    if (mCtrlDelegate != nullptr)
-        mCtrlDelegate->runLedScript(kConnectScriptSeconds);
+    ctrlDelegate->runLedScript(kConnectScriptSeconds);
 }
 
 // --- lights ---------------------------------------------------------------------------------------
@@ -541,6 +487,5 @@ void BeyondTopGameLogic::sendOneDartLedScript(int number)
     else
         return;
     sendScript();
-    if (mCtrlDelegate != nullptr)
-        mCtrlDelegate->runLedScript(kDartScriptSeconds);
+    ctrlDelegate->runLedScript(kDartScriptSeconds);
 }

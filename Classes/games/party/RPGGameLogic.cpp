@@ -2,7 +2,6 @@
 // three ends, awards, dart sounds and board lights.
 #include "games/party/RPGGameLogic.h"
 #include "games/Award.h"
-#include "games/RulesInstance.h"
 
 #include "audio/SoundEngine.h"
 #include "board/LEDDelegate.h"
@@ -93,26 +92,6 @@ void playEffect(const char* path)
 } // namespace
 
 // --- the one object -------------------------------------------------------------------------------
-
-RPGGameLogic* RPGGameLogic::getInstance()
-{
-    return RulesInstance<RPGGameLogic>::get();
-}
-
-void RPGGameLogic::removeAllData()
-{
-    RulesInstance<RPGGameLogic>::discard();
-}
-
-void RPGGameLogic::detachSceneDelegate(RPGGameSceneDelegate* delegate)
-{
-    RulesInstance<RPGGameLogic>::detach(&RPGGameLogic::mSceneDelegate, delegate);
-}
-
-void RPGGameLogic::detachCtrlDelegate(RPGGameCtrlDelegate* delegate)
-{
-    RulesInstance<RPGGameLogic>::detach(&RPGGameLogic::mCtrlDelegate, delegate);
-}
 
 RPGGameLogic::RPGGameLogic()
 {
@@ -233,24 +212,13 @@ void RPGGameLogic::reStartInGaming()
 {
     engine::log("<%s> --reStartInGaming--", mTag);
     init();
-    if (mSceneDelegate != nullptr)
-        mSceneDelegate->resetScreen();
+    sceneDelegate->resetScreen();
 }
 
 void RPGGameLogic::reStartInGame()
 {
     engine::log("<%s> --reStartInGame--", mTag);
     init();
-}
-
-void RPGGameLogic::setSceneDelegate(RPGGameSceneDelegate* delegate)
-{
-    mSceneDelegate = delegate;
-}
-
-void RPGGameLogic::setCtrlDelegate(RPGGameCtrlDelegate* delegate)
-{
-    mCtrlDelegate = delegate;
 }
 
 void RPGGameLogic::bingCCBluetooth()
@@ -358,13 +326,11 @@ void RPGGameLogic::roleAttack(int value)
     if (mDartCount == 3)
         showScoreAnimation();
     sendOneDartLedScript(number);
-    if (mSceneDelegate != nullptr)
-        mSceneDelegate->updateResultScreen();
+    sceneDelegate->updateResultScreen();
     if (value < 0)
     {
         calculateBossSurplusBloodValue();
-        if (mSceneDelegate != nullptr)
-            mSceneDelegate->callRoleAttack(mNowPlayer);
+        sceneDelegate->callRoleAttack(mNowPlayer);
     }
     else
     {
@@ -372,8 +338,7 @@ void RPGGameLogic::roleAttack(int value)
         for (Role& hero : mRulelist)
             if (!hero.getRoleDeath())
                 hero.setRoleBlood(hero.getRoleBlood() + value);
-        if (mSceneDelegate != nullptr)
-            mSceneDelegate->callRoleAddBlood();
+        sceneDelegate->callRoleAddBlood();
         playEffect("audio/healthing.mp3");
     }
     ++mDartCount;
@@ -404,8 +369,8 @@ void RPGGameLogic::roleAttackEnd()
         endGame(1);
         return;
     }
-    if (mDartCount == 4 && mCtrlDelegate != nullptr)
-        mCtrlDelegate->showChangePlayerBtn();
+    if (mDartCount == 4)
+        ctrlDelegate->showChangePlayerBtn();
 }
 
 void RPGGameLogic::endGame(int result)
@@ -414,8 +379,7 @@ void RPGGameLogic::endGame(int result)
         return;
     mGameOver = true;
     mGameResult = result;
-    if (mSceneDelegate != nullptr)
-        mSceneDelegate->endGame();
+    sceneDelegate->endGame();
 }
 
 // --- turns, the boss's strike and rounds ------------------------------------------------------------
@@ -441,12 +405,9 @@ void RPGGameLogic::changePlayer()
     engine::log("<%s> ===========>Change %d", mTag, mNowPlayer);
     if (mNowPlayer >= 0)
     {
-        if (mSceneDelegate != nullptr)
-        {
-            mSceneDelegate->changePlayer(mNowPlayer);
-            mSceneDelegate->runChangePlayerAnimation(mNowPlayer);
-            mSceneDelegate->updateResultScreen();
-        }
+        sceneDelegate->changePlayer(mNowPlayer);
+        sceneDelegate->runChangePlayerAnimation(mNowPlayer);
+        sceneDelegate->updateResultScreen();
     }
     else
     {
@@ -455,8 +416,7 @@ void RPGGameLogic::changePlayer()
         bossAttack();
     }
     playEffect("audio/changeplayer.mp3");
-    if (mCtrlDelegate != nullptr)
-        mCtrlDelegate->resetChangePlayerBtn();
+    ctrlDelegate->resetChangePlayerBtn();
 }
 
 void RPGGameLogic::resetDartCount()
@@ -493,16 +453,14 @@ void RPGGameLogic::bossAttack()
             engine::log("<%s> Boss Hurt role%d", mTag, target);
             Role& hero = mRulelist[static_cast<size_t>(target)];
             hero.setRoleBlood(hero.getRoleBlood() - damage);
-            if (mSceneDelegate != nullptr)
-                mSceneDelegate->callBossAttack(target);
+            sceneDelegate->callBossAttack(target);
         }
     }
     else
     {
         for (Role& hero : mRulelist)
             hero.setRoleBlood(hero.getRoleBlood() - damage);
-        if (mSceneDelegate != nullptr)
-            mSceneDelegate->callBossAllAttack();
+        sceneDelegate->callBossAllAttack();
     }
     engine::log("<%s> Boss Hurt = %d", mTag, damage);
 }
@@ -526,12 +484,9 @@ void RPGGameLogic::bossAttackEnd()
     changeRound();
     if (mGameOver)
         return;
-    if (mSceneDelegate != nullptr)
-    {
-        mSceneDelegate->changePlayer(mNowPlayer);
-        mSceneDelegate->updateResultScreen();
-        mSceneDelegate->updateRoundScreen();
-    }
+    sceneDelegate->changePlayer(mNowPlayer);
+    sceneDelegate->updateResultScreen();
+    sceneDelegate->updateRoundScreen();
 }
 
 void RPGGameLogic::changeRound()
@@ -544,12 +499,9 @@ void RPGGameLogic::changeRound()
         endGame(0);
         return;
     }
-    if (mSceneDelegate != nullptr)
-    {
-        char title[32];
-        std::snprintf(title, sizeof title, "Round %d", mNowRound);
-        mSceneDelegate->runChangeRoundAnimation(title);
-    }
+    char title[32];
+    std::snprintf(title, sizeof title, "Round %d", mNowRound);
+    sceneDelegate->runChangeRoundAnimation(title);
     if (mNowRound == mTotalRound)
         playEffect("audio/finalround.mp3");
 }
@@ -567,12 +519,9 @@ void RPGGameLogic::reThrowDart()
     mNowScore = Score();
     mRulelist = mRulelistBackup;
     calculateBossSurplusBloodValue();
-    if (mSceneDelegate != nullptr)
-        mSceneDelegate->updateResultScreen();
-    if (mCtrlDelegate != nullptr)
-        mCtrlDelegate->resetChangePlayerBtn();
-    if (mSceneDelegate != nullptr)
-        mSceneDelegate->reInitRoleAndBoss();
+    sceneDelegate->updateResultScreen();
+    ctrlDelegate->resetChangePlayerBtn();
+    sceneDelegate->reInitRoleAndBoss();
 }
 
 void RPGGameLogic::clearErrorState()
@@ -585,8 +534,8 @@ void RPGGameLogic::clearErrorState()
 void RPGGameLogic::showScoreAnimation()
 {
     const char* video = awardVideo(faceValueAward(mNowScore));
-    if (video != nullptr && mCtrlDelegate != nullptr)
-        mCtrlDelegate->runScoreAnimation(video);
+    if (video != nullptr)
+        ctrlDelegate->runScoreAnimation(video);
 }
 
 void RPGGameLogic::savePlayerGloryNowRound()
@@ -680,16 +629,14 @@ void RPGGameLogic::onDataResult(unsigned char* data, int length)
         if (playing() && mDartCount <= 3)
         {
             mIsErrorState = true;
-            if (mSceneDelegate != nullptr)
-                mSceneDelegate->showErrorMsg(MyUtility::getErrorMsg(number));
+            sceneDelegate->showErrorMsg(MyUtility::getErrorMsg(number));
         }
     }
 }
 
 void RPGGameLogic::onConnectionStateResult(bool connected)
 {
-    if (mCtrlDelegate != nullptr)
-        mCtrlDelegate->onConnectionState(connected);
+    ctrlDelegate->onConnectionState(connected);
     if (connected)
         sendConnectScript();
 }
@@ -731,8 +678,7 @@ void RPGGameLogic::sendOneDartLedScript(int number)
         return;
     }
     sendScript();
-    if (mCtrlDelegate != nullptr)
-        mCtrlDelegate->runLedScript(kDartScriptSeconds);
+    ctrlDelegate->runLedScript(kDartScriptSeconds);
 }
 
 void RPGGameLogic::sendConnectScript()
@@ -742,8 +688,7 @@ void RPGGameLogic::sendConnectScript()
     led->setAllLEDColor(1, 1, 1);
     led->setPairSweepScript(kConnectFrameTime);
     sendScript();
-    if (mCtrlDelegate != nullptr)
-        mCtrlDelegate->runLedScript(kConnectScriptSeconds);
+    ctrlDelegate->runLedScript(kConnectScriptSeconds);
 }
 
 void RPGGameLogic::sendScript()

@@ -2,7 +2,6 @@
 // awards, dart sounds, guiding lights and checkout hints.
 #include "games/zero_one/GameOneLogic.h"
 #include "games/Award.h"
-#include "games/RulesInstance.h"
 
 #include "audio/SoundEngine.h"
 #include "board/BluetoothJni.h"
@@ -156,26 +155,6 @@ void playEffect(const char* path)
 
 // --- the one object -------------------------------------------------------------------------------
 
-GameOneLogic* GameOneLogic::getInstance()
-{
-    return RulesInstance<GameOneLogic>::get();
-}
-
-void GameOneLogic::removeAllData()
-{
-    RulesInstance<GameOneLogic>::discard();
-}
-
-void GameOneLogic::detachSceneDelegate(GameOneSceneDelegate* delegate)
-{
-    RulesInstance<GameOneLogic>::detach(&GameOneLogic::sceneDelegate, delegate);
-}
-
-void GameOneLogic::detachCtrlDelegate(GameOneCtrlDelegate* delegate)
-{
-    RulesInstance<GameOneLogic>::detach(&GameOneLogic::ctrlDelegate, delegate);
-}
-
 GameOneLogic::GameOneLogic() = default;
 
 GameOneLogic::~GameOneLogic() = default;
@@ -233,8 +212,7 @@ void GameOneLogic::setDefRound(int s)
 void GameOneLogic::setTotalRound(int n)
 {
     totalRound = n;
-    if (sceneDelegate != nullptr)
-        sceneDelegate->updateRoundScreen();
+    sceneDelegate->updateRoundScreen();
 }
 
 int GameOneLogic::getTotalRound()
@@ -260,16 +238,6 @@ int GameOneLogic::getStandarScore()
 int GameOneLogic::getDartCount()
 {
     return dart_count;
-}
-
-void GameOneLogic::setSceneDelegate(GameOneSceneDelegate* delegate)
-{
-    sceneDelegate = delegate;
-}
-
-void GameOneLogic::setCtrlDelegate(GameOneCtrlDelegate* delegate)
-{
-    ctrlDelegate = delegate;
 }
 
 void GameOneLogic::bingCCBluetooth()
@@ -365,17 +333,13 @@ void GameOneLogic::calculateScore(int area, int number)
     {
         engine::log("<%s> player.total_Score < 0", tag);
         engine::log("<%s> Player%d bon~~~", tag, p);
-        if (sceneDelegate != nullptr)
-            sceneDelegate->updateResultScreen(p);
+        sceneDelegate->updateResultScreen(p);
         player->overScore();
         dart_count = 4;
-        if (ctrlDelegate != nullptr)
-            ctrlDelegate->showChangePlayerBtn();
-        if (sceneDelegate != nullptr)
-            sceneDelegate->showBustAnimation(true);
+        ctrlDelegate->showChangePlayerBtn();
+        sceneDelegate->showBustAnimation(true);
         player->calculateScore();
-        if (sceneDelegate != nullptr)
-            sceneDelegate->updateScreen(p);
+        sceneDelegate->updateScreen(p);
         filterLedUseScore(player->total_Score);
         sendOneDartLedScript(number);
     }
@@ -387,29 +351,22 @@ void GameOneLogic::calculateScore(int area, int number)
             sendDartendScript();
             // The finishing dart is shown like every other dart until the results open; it is shown before
             // the end stores the turn and clears the darts of the round.
-            if (sceneDelegate != nullptr)
-                sceneDelegate->updateResultScreen(p);
+            sceneDelegate->updateResultScreen(p);
             endGameDelay(kEndDelaySeconds);
-            if (sceneDelegate != nullptr)
-                sceneDelegate->updateScreen(p);
+            sceneDelegate->updateScreen(p);
         }
         else
         {
             engine::log("<%s> Player%d bon~~~", tag, p);
-            if (sceneDelegate != nullptr)
-            {
-                sceneDelegate->showBustAnimation(true);
-                sceneDelegate->updateResultScreen(p);
-            }
+            sceneDelegate->showBustAnimation(true);
+            sceneDelegate->updateResultScreen(p);
             player->overScore();
             dart_count = 4;
             player->calculateScore();
-            if (ctrlDelegate != nullptr)
-                ctrlDelegate->showChangePlayerBtn();
+            ctrlDelegate->showChangePlayerBtn();
             filterLedUseScore(player->total_Score);
             sendOneDartLedScript(number);
-            if (sceneDelegate != nullptr)
-                sceneDelegate->updateScreen(p);
+            sceneDelegate->updateScreen(p);
         }
     }
     else
@@ -420,33 +377,24 @@ void GameOneLogic::calculateScore(int area, int number)
         {
             // Nothing can finish on 1 under these rules.
             engine::log("<%s> Player%d bon~~~", tag, p);
-            if (sceneDelegate != nullptr)
-            {
-                sceneDelegate->showBustAnimation(true);
-                sceneDelegate->updateResultScreen(p);
-            }
+            sceneDelegate->showBustAnimation(true);
+            sceneDelegate->updateResultScreen(p);
             player->overScore();
             dart_count = 4;
-            if (ctrlDelegate != nullptr)
-                ctrlDelegate->showChangePlayerBtn();
+            ctrlDelegate->showChangePlayerBtn();
             player->calculateScore();
-            if (sceneDelegate != nullptr)
-                sceneDelegate->updateScreen(p);
+            sceneDelegate->updateScreen(p);
         }
         else
         {
             if (dart_count == 3)
             {
                 showScoreAnimation(*player);
-                if (ctrlDelegate != nullptr)
-                    ctrlDelegate->showChangePlayerBtn();
+                ctrlDelegate->showChangePlayerBtn();
             }
             playAudio();
-            if (sceneDelegate != nullptr)
-            {
-                sceneDelegate->updateScreen(p);
-                sceneDelegate->updateResultScreen(p);
-            }
+            sceneDelegate->updateScreen(p);
+            sceneDelegate->updateResultScreen(p);
             filterLedUseScore(remaining);
             sendOneDartLedScript(number);
         }
@@ -473,8 +421,7 @@ void GameOneLogic::changePlayer()
     turnEnded();
     if (nowPlayer < playerCount)
     {
-        if (sceneDelegate != nullptr)
-            sceneDelegate->runChangePlayerAnimation(nowPlayer);
+        sceneDelegate->runChangePlayerAnimation(nowPlayer);
     }
     else
     {
@@ -482,29 +429,21 @@ void GameOneLogic::changePlayer()
         changeRound();
         if (nowRound > totalRound)
             return;
-        if (sceneDelegate != nullptr)
-        {
-            sceneDelegate->updateRoundScreen();
-            char title[32];
-            std::snprintf(title, sizeof title, "Round %d", nowRound);
-            sceneDelegate->runChangeRoundAnimation(title);
-        }
+        sceneDelegate->updateRoundScreen();
+        char title[32];
+        std::snprintf(title, sizeof title, "Round %d", nowRound);
+        sceneDelegate->runChangeRoundAnimation(title);
     }
     playEffect("audio/changeplayer.mp3");
 
     if (Player* next = currentPlayer())
         doubleInAtTurnStart = next->doubleInDone;
-    if (sceneDelegate != nullptr)
-        sceneDelegate->changePlayer(nowPlayer);
-    if (ctrlDelegate != nullptr)
-        ctrlDelegate->resetChangePlayerBtn();
-    if (sceneDelegate != nullptr)
-    {
-        sceneDelegate->updateScreen(nowPlayer);
-        sceneDelegate->updateResultScreen(nowPlayer);
-        sceneDelegate->updatePlayerRule(nowPlayer);
-        sceneDelegate->showBustAnimation(false);
-    }
+    sceneDelegate->changePlayer(nowPlayer);
+    ctrlDelegate->resetChangePlayerBtn();
+    sceneDelegate->updateScreen(nowPlayer);
+    sceneDelegate->updateResultScreen(nowPlayer);
+    sceneDelegate->updatePlayerRule(nowPlayer);
+    sceneDelegate->showBustAnimation(false);
     sendLEDCommand();
     showHintFor(nowPlayer, 1);
 }
@@ -538,22 +477,17 @@ void GameOneLogic::reThrowDart()
     // An opening made in the turn that is taken back is taken back with it.
     player->doubleInDone = doubleInAtTurnStart;
     showHintFor(nowPlayer, 1);
-    if (sceneDelegate != nullptr)
-    {
-        sceneDelegate->updateScreen(nowPlayer);
-        sceneDelegate->updateResultScreen(nowPlayer);
-        sceneDelegate->showBustAnimation(false);
-    }
-    if (ctrlDelegate != nullptr)
-        ctrlDelegate->resetChangePlayerBtn();
+    sceneDelegate->updateScreen(nowPlayer);
+    sceneDelegate->updateResultScreen(nowPlayer);
+    sceneDelegate->showBustAnimation(false);
+    ctrlDelegate->resetChangePlayerBtn();
     sendLEDCommand();
 }
 
 void GameOneLogic::reStartInGaming()
 {
     resetGameState();
-    if (sceneDelegate != nullptr)
-        sceneDelegate->resetScreen();
+    sceneDelegate->resetScreen();
 }
 
 void GameOneLogic::reStartGame()
@@ -591,8 +525,7 @@ void GameOneLogic::endGameDelay(float seconds)
     gameOver = true;
     savePlayerGloryNowRound();
     turnEnded();
-    if (sceneDelegate != nullptr)
-        sceneDelegate->endGameDelay(seconds);
+    sceneDelegate->endGameDelay(seconds);
 }
 
 void GameOneLogic::endGame()
@@ -601,8 +534,7 @@ void GameOneLogic::endGame()
         return;
     gameOver = true;
     savePlayerGloryNowRound();
-    if (sceneDelegate != nullptr)
-        sceneDelegate->endGame();
+    sceneDelegate->endGame();
 }
 
 void GameOneLogic::savePlayerRoundScore()
@@ -662,16 +594,14 @@ void GameOneLogic::onDataResult(unsigned char* data, int length)
         if (dart_count <= 3 && !gameOver)
         {
             errorState = true;
-            if (sceneDelegate != nullptr)
-                sceneDelegate->showErrorMsg(MyUtility::getErrorMsg(number));
+            sceneDelegate->showErrorMsg(MyUtility::getErrorMsg(number));
         }
     }
 }
 
 void GameOneLogic::onConnectionStateResult(bool connected)
 {
-    if (ctrlDelegate != nullptr)
-        ctrlDelegate->onConnectionState(connected);
+    ctrlDelegate->onConnectionState(connected);
     if (connected)
         sendConnectScript();
 }
@@ -681,7 +611,7 @@ void GameOneLogic::onConnectionStateResult(bool connected)
 void GameOneLogic::showScoreAnimation(Player& player)
 {
     const char* video = awardVideo(turnAward(player.nowScore, static_cast<MyUtility::Bull_Eye>(player.bullEye)));
-    if (video != nullptr && ctrlDelegate != nullptr)
+    if (video != nullptr)
         ctrlDelegate->runScoreAnimation(video);
 }
 
@@ -873,8 +803,7 @@ void GameOneLogic::sendOneDartLedScript(int number)
         return;
     }
     sendScript();
-    if (ctrlDelegate != nullptr)
-        ctrlDelegate->runLedScript(kDartScriptSeconds);
+    ctrlDelegate->runLedScript(kDartScriptSeconds);
 }
 
 void GameOneLogic::sendDartendScript()
@@ -892,8 +821,7 @@ void GameOneLogic::sendConnectScript()
     led->setAllLEDColor(1, 1, 1);
     led->setPairSweepScript(kSweepFrameTime);
     sendScript();
-    if (ctrlDelegate != nullptr)
-        ctrlDelegate->runLedScript(kConnectScriptSeconds);
+    ctrlDelegate->runLedScript(kConnectScriptSeconds);
 }
 
 // --- checkout hints -------------------------------------------------------------------------------
@@ -906,8 +834,7 @@ void GameOneLogic::showHintFor(int playerIndex, int dart)
     const auto bull = static_cast<MyUtility::Bull_Eye>(player->bullEye);
     std::unique_ptr<GameOneHint> hint =
         getGameHint(static_cast<MyUtility::Out_Option>(player->outOption), bull, player->total_Score, dart);
-    if (sceneDelegate != nullptr)
-        sceneDelegate->showHint(bull, hint.get());
+    sceneDelegate->showHint(bull, hint.get());
 }
 
 std::unique_ptr<GameOneHint> GameOneLogic::getGameHint(MyUtility::Out_Option out, MyUtility::Bull_Eye bull,

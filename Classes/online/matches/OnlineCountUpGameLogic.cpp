@@ -31,14 +31,13 @@ void OnlineCountUpGameLogic::removeAllData()
 
 void OnlineCountUpGameLogic::detachSceneDelegate(CountUpSceneDelegate* delegate)
 {
-    RulesInstance<OnlineCountUpGameLogic>::detach<CountUpSceneDelegate>(&OnlineCountUpGameLogic::mSceneDelegate,
+    RulesInstance<OnlineCountUpGameLogic>::detach<CountUpSceneDelegate>(&OnlineCountUpGameLogic::sceneDelegate,
                                                                         delegate);
 }
 
 void OnlineCountUpGameLogic::detachCtrlDelegate(CountUpCtrlDelegate* delegate)
 {
-    RulesInstance<OnlineCountUpGameLogic>::detach<CountUpCtrlDelegate>(&OnlineCountUpGameLogic::mCtrlDelegate,
-                                                                       delegate);
+    RulesInstance<OnlineCountUpGameLogic>::detach<CountUpCtrlDelegate>(&OnlineCountUpGameLogic::ctrlDelegate, delegate);
 }
 
 void OnlineCountUpGameLogic::detachOnlineDelegate(OnlineCountUpSceneDelegate* delegate)

@@ -6,6 +6,7 @@
 #include "audio/SoundEngine.h"
 #include "board/BluetoothJni.h"
 #include "board/LEDDelegate.h"
+#include "core/BoardEvent.h"
 #include "core/Context.h"
 #include "core/MyUtility.h"
 #include "engine/Log.h"
@@ -521,29 +522,21 @@ void CountUpGameLogic::onTest(const char* text)
 void CountUpGameLogic::onDataResult(unsigned char* data, int length)
 {
     engine::log("<%s> onDataResult", mTag);
-    const std::vector<int> result = MyUtility::decodeScore(data, length);
-    if (result.size() < 2)
+    const BoardEvent event = BoardEvent::read(data, length);
+    if (mGameOver || nowRound > mTotalRound)
         return;
-    const int kind = result[0];
-    const int number = result[1];
-    const bool playing = !mGameOver && nowRound <= mTotalRound;
-    if (kind == 99)
+    if (event.kind == BoardEvent::Change)
     {
-        if (playing)
-            changePlayer();
+        changePlayer();
     }
-    else if (kind > 0)
+    else if (event.kind == BoardEvent::Dart && !mErrorState)
     {
-        if (playing && !mErrorState && MyUtility::isBoardDart(kind, number))
-            filterScore(kind, number);
+        filterScore(event.area, event.number);
     }
-    else if (kind == -999)
+    else if (event.kind == BoardEvent::Error && dart_count <= 3)
     {
-        if (playing && dart_count <= 3)
-        {
-            mErrorState = true;
-            sceneDelegate->showErrorMsg(MyUtility::getErrorMsg(number));
-        }
+        mErrorState = true;
+        sceneDelegate->showErrorMsg(MyUtility::getErrorMsg(event.errorCode));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "audio/SoundEngine.h"
 #include "board/LEDDelegate.h"
+#include "core/BoardEvent.h"
 #include "core/Context.h"
 #include "core/MyUtility.h"
 #include "engine/Log.h"
@@ -216,28 +217,19 @@ void CricketGameLogic::onTest(const char* text)
 
 void CricketGameLogic::onDataResult(unsigned char* data, int length)
 {
-    const std::vector<int> result = MyUtility::decodeScore(data, length);
-    if (result.size() < 2)
-        return;
-    const int kind = result[0];
-    const int number = result[1];
-    if (kind == 99)
+    const BoardEvent event = BoardEvent::read(data, length);
+    if (event.kind == BoardEvent::Change && nowRound < total_Round)
     {
-        if (nowRound < total_Round)
-            changePlayer();
+        changePlayer();
     }
-    else if (kind > 0)
+    else if (event.kind == BoardEvent::Dart && nowRound < total_Round && dart_count <= 3 && !errorState && !gameOver)
     {
-        if (nowRound < total_Round && dart_count <= 3 && !errorState && !gameOver)
-            filterScore(kind, number);
+        filterScore(event.area, event.number);
     }
-    else if (kind == -999)
+    else if (event.kind == BoardEvent::Error && dart_count <= 3 && !gameOver)
     {
-        if (dart_count <= 3 && !gameOver)
-        {
-            errorState = true;
-            sceneDelegate->showErrorMsg(MyUtility::getErrorMsg(number));
-        }
+        errorState = true;
+        sceneDelegate->showErrorMsg(MyUtility::getErrorMsg(event.errorCode));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "audio/SoundEngine.h"
 #include "board/LEDDelegate.h"
+#include "core/BoardEvent.h"
 #include "core/Context.h"
 #include "core/MyUtility.h"
 #include "engine/Log.h"
@@ -421,25 +422,21 @@ void BeyondTopGameLogic::onTest(const char* text)
 
 void BeyondTopGameLogic::onDataResult(unsigned char* data, int length)
 {
-    const std::vector<int> result = MyUtility::decodeScore(data, length);
-    if (result.size() < 2 || mGameOver)
+    const BoardEvent event = BoardEvent::read(data, length);
+    if (mGameOver)
         return;
-    const int area = result[0];
-    const int number = result[1];
-    if (area == 99)
+    if (event.kind == BoardEvent::Change)
+    {
         changePlayer();
-    else if (area >= 1 && area <= 5)
-    {
-        if (!mErrorState)
-            filterScore(area, number);
     }
-    else if (area == -999)
+    else if (event.kind == BoardEvent::Dart && !mErrorState)
     {
-        if (dartCount <= 3)
-        {
-            mErrorState = true;
-            sceneDelegate->showErrorMsg(MyUtility::getErrorMsg(number));
-        }
+        filterScore(event.area, event.number);
+    }
+    else if (event.kind == BoardEvent::Error && dartCount <= 3)
+    {
+        mErrorState = true;
+        sceneDelegate->showErrorMsg(MyUtility::getErrorMsg(event.errorCode));
     }
 }
 

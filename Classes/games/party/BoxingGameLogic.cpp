@@ -4,6 +4,7 @@
 
 #include "audio/SoundEngine.h"
 #include "board/LEDDelegate.h"
+#include "core/BoardEvent.h"
 #include "core/MyUtility.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -450,27 +451,19 @@ void BoxingGameLogic::onTest(const char* text)
 void BoxingGameLogic::onDataResult(unsigned char* data, int length)
 {
     engine::log("<%s> onDataResult", mClassTag);
-    const std::vector<int> result = MyUtility::decodeScore(data, length);
-    if (result.size() < 2)
-        return;
-    const int kind = result[0];
-    const int number = result[1];
-    if (kind == 99)
+    const BoardEvent event = BoardEvent::read(data, length);
+    if (event.kind == BoardEvent::Change)
     {
         changePlayer();
     }
-    else if (kind >= 1 && kind <= 5)
+    else if (event.kind == BoardEvent::Dart && !mIsErrorState)
     {
-        if (!mIsErrorState && MyUtility::isBoardDart(kind, number))
-            filterScore(kind, number);
+        filterScore(event.area, event.number);
     }
-    else if (kind == -999)
+    else if (event.kind == BoardEvent::Error && mDartCount <= 3 && !mGameOver)
     {
-        if (mDartCount <= 3 && !mGameOver)
-        {
-            mIsErrorState = true;
-            sceneDelegate->showErrorMsg(MyUtility::getErrorMsg(number));
-        }
+        mIsErrorState = true;
+        sceneDelegate->showErrorMsg(MyUtility::getErrorMsg(event.errorCode));
     }
 }
 

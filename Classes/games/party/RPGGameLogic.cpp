@@ -5,6 +5,7 @@
 
 #include "audio/SoundEngine.h"
 #include "board/LEDDelegate.h"
+#include "core/BoardEvent.h"
 #include "core/MyUtility.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -610,27 +611,19 @@ void RPGGameLogic::onDataResult(unsigned char* data, int length)
     if (mIsBossAttacking)
         return;
     engine::log("<%s> onDataResult", mTag);
-    const std::vector<int> result = MyUtility::decodeScore(data, length);
-    if (result.size() < 2)
-        return;
-    const int kind = result[0];
-    const int number = result[1];
-    if (kind == 99)
+    const BoardEvent event = BoardEvent::read(data, length);
+    if (event.kind == BoardEvent::Change)
     {
         changePlayer();
     }
-    else if (kind > 0)
+    else if (event.kind == BoardEvent::Dart && !mIsErrorState)
     {
-        if (!mIsErrorState && MyUtility::isBoardDart(kind, number))
-            filterScore(kind, number);
+        filterScore(event.area, event.number);
     }
-    else if (kind == -999)
+    else if (event.kind == BoardEvent::Error && playing() && mDartCount <= 3)
     {
-        if (playing() && mDartCount <= 3)
-        {
-            mIsErrorState = true;
-            sceneDelegate->showErrorMsg(MyUtility::getErrorMsg(number));
-        }
+        mIsErrorState = true;
+        sceneDelegate->showErrorMsg(MyUtility::getErrorMsg(event.errorCode));
     }
 }
 

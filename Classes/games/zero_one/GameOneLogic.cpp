@@ -6,6 +6,7 @@
 #include "audio/SoundEngine.h"
 #include "board/BluetoothJni.h"
 #include "board/LEDDelegate.h"
+#include "core/BoardEvent.h"
 #include "core/Context.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -329,80 +330,70 @@ void GameOneLogic::calculateScore(int area, int number)
     engine::log("<%s> Player Score: %d", tag, remaining);
     engine::log("<%s> dart_count:%d", tag, dart_count);
 
-    if (remaining < 0)
+    const bool needsDouble = player->outOption == MyUtility::DOUBLE_OUT || player->outOption == MyUtility::MASTER_OUT;
+    if (remaining == 0 && finishesGame(player->outOption, player->bullEye, area))
     {
-        engine::log("<%s> player.total_Score < 0", tag);
-        engine::log("<%s> Player%d bon~~~", tag, p);
+        engine::log("<%s> Player%d Win Game", tag, p);
+        sendDartendScript();
+        // The finishing dart is shown like every other dart until the results open; it is shown before
+        // the end stores the turn and clears the darts of the round.
         sceneDelegate->updateResultScreen(p);
-        player->overScore();
-        dart_count = 4;
-        ctrlDelegate->showChangePlayerBtn();
-        sceneDelegate->showBustAnimation(true);
-        player->calculateScore();
+        endGameDelay(kEndDelaySeconds);
         sceneDelegate->updateScreen(p);
-        filterLedUseScore(player->total_Score);
-        sendOneDartLedScript(number);
     }
-    else if (remaining == 0)
+    else if (remaining <= 0 || (remaining == 1 && needsDouble))
     {
-        if (finishesGame(player->outOption, player->bullEye, area))
-        {
-            engine::log("<%s> Player%d Win Game", tag, p);
-            sendDartendScript();
-            // The finishing dart is shown like every other dart until the results open; it is shown before
-            // the end stores the turn and clears the darts of the round.
-            sceneDelegate->updateResultScreen(p);
-            endGameDelay(kEndDelaySeconds);
-            sceneDelegate->updateScreen(p);
-        }
-        else
-        {
-            engine::log("<%s> Player%d bon~~~", tag, p);
-            sceneDelegate->showBustAnimation(true);
-            sceneDelegate->updateResultScreen(p);
-            player->overScore();
-            dart_count = 4;
-            player->calculateScore();
-            ctrlDelegate->showChangePlayerBtn();
-            filterLedUseScore(player->total_Score);
-            sendOneDartLedScript(number);
-            sceneDelegate->updateScreen(p);
-        }
+        // Below zero, zero without the finishing dart the out rule asks for, or 1 where nothing can finish.
+        bust(*player, number, remaining < 0 ? Bust::Below : remaining == 0 ? Bust::NoFinish : Bust::OnOne);
     }
     else
     {
-        const bool needsDouble =
-            player->outOption == MyUtility::DOUBLE_OUT || player->outOption == MyUtility::MASTER_OUT;
-        if (remaining == 1 && needsDouble)
+        if (dart_count == 3)
         {
-            // Nothing can finish on 1 under these rules.
-            engine::log("<%s> Player%d bon~~~", tag, p);
-            sceneDelegate->showBustAnimation(true);
-            sceneDelegate->updateResultScreen(p);
-            player->overScore();
-            dart_count = 4;
+            showScoreAnimation(*player);
             ctrlDelegate->showChangePlayerBtn();
-            player->calculateScore();
-            sceneDelegate->updateScreen(p);
         }
-        else
-        {
-            if (dart_count == 3)
-            {
-                showScoreAnimation(*player);
-                ctrlDelegate->showChangePlayerBtn();
-            }
-            playAudio();
-            sceneDelegate->updateScreen(p);
-            sceneDelegate->updateResultScreen(p);
-            filterLedUseScore(remaining);
-            sendOneDartLedScript(number);
-        }
+        playAudio();
+        sceneDelegate->updateScreen(p);
+        sceneDelegate->updateResultScreen(p);
+        filterLedUseScore(remaining);
+        sendOneDartLedScript(number);
     }
 
     ++dart_count;
     if (player->total_Score <= kHintLimit)
         showHintFor(p, dart_count);
+}
+
+void GameOneLogic::bust(Player& player, int number, Bust cause)
+{
+    // The three ways to bust have always shown their steps in orders of their own; each keeps its order.
+    const int p = nowPlayer;
+    if (cause == Bust::Below)
+        engine::log("<%s> player.total_Score < 0", tag);
+    engine::log("<%s> Player%d bon~~~", tag, p);
+    if (cause != Bust::Below)
+        sceneDelegate->showBustAnimation(true);
+    sceneDelegate->updateResultScreen(p);
+    player.overScore();
+    dart_count = 4;
+    if (cause != Bust::NoFinish)
+        ctrlDelegate->showChangePlayerBtn();
+    if (cause == Bust::Below)
+        sceneDelegate->showBustAnimation(true);
+    player.calculateScore();
+    if (cause == Bust::NoFinish)
+    {
+        ctrlDelegate->showChangePlayerBtn();
+        filterLedUseScore(player.total_Score);
+        sendOneDartLedScript(number);
+    }
+    sceneDelegate->updateScreen(p);
+    if (cause == Bust::Below)
+    {
+        filterLedUseScore(player.total_Score);
+        sendOneDartLedScript(number);
+    }
 }
 
 void GameOneLogic::changePlayer()
@@ -574,28 +565,19 @@ void GameOneLogic::onTest(const char* text)
 
 void GameOneLogic::onDataResult(unsigned char* data, int length)
 {
-    const std::vector<int> result = MyUtility::decodeScore(data, length);
-    if (result.size() < 2)
-        return;
-    const int kind = result[0];
-    const int number = result[1];
-    if (kind == 99)
+    const BoardEvent event = BoardEvent::read(data, length);
+    if (event.kind == BoardEvent::Change && !errorState && !gameOver)
     {
-        if (!errorState && !gameOver)
-            changePlayer();
+        changePlayer();
     }
-    else if (kind > 0)
+    else if (event.kind == BoardEvent::Dart && !errorState && !gameOver)
     {
-        if (!errorState && !gameOver)
-            calculateScore(kind, number);
+        calculateScore(event.area, event.number);
     }
-    else if (kind == -999)
+    else if (event.kind == BoardEvent::Error && dart_count <= 3 && !gameOver)
     {
-        if (dart_count <= 3 && !gameOver)
-        {
-            errorState = true;
-            sceneDelegate->showErrorMsg(MyUtility::getErrorMsg(number));
-        }
+        errorState = true;
+        sceneDelegate->showErrorMsg(MyUtility::getErrorMsg(event.errorCode));
     }
 }
 

@@ -111,6 +111,16 @@ protected:
     // Counts the awards and bulls of the player's current turn, which stays where it is.
     void countTurn(Player& player);
 
+    // How a dart busts: below zero, on zero without the finishing dart the out rule asks for, or on 1
+    // where the out rule lets nothing finish.
+    enum class Bust
+    {
+        Below,
+        NoFinish,
+        OnOne,
+    };
+    // The current player's turn is void: the darts stop counting and the turn is over.
+    void bust(Player& player, int number, Bust cause);
     void changeRound();
     // Counters and every player back to the start of the same game.
     void resetGameState();

@@ -3,9 +3,9 @@
 #include "setup/EndGameScene.h"
 
 #include "audio/SoundEngine.h"
-#include "core/BoardEvent.h"
 #include "core/Context.h"
 #include "core/MainScene.h"
+#include "core/MyUtility.h"
 #include "core/PlayerRanking.h"
 #include "core/ScreenShare.h"
 #include "core/SqlUtil.h"
@@ -403,7 +403,8 @@ void EndGameScene::ledScriptEnd(float) {}
 void EndGameScene::onDataResult(unsigned char* data, int length)
 {
     log("<%s> onDataResult", mTag);
-    if (BoardEvent::read(data, length).kind != BoardEvent::Change)
+    const std::vector<int> dart = MyUtility::decodeScore(data, length);
+    if (dart.size() < 2 || dart[0] != 99)
         return;
     if (mType != GameType::TYPE_01 && mType != GameType::TYPE_CRICKET)
         return;

@@ -21,6 +21,8 @@ namespace
 constexpr int kHitLength = 16;
 constexpr int kChangeLength = 4;
 constexpr int kPatternCount = 83;
+// The error code that the board's error message stands for.
+constexpr int kBoardErrorCode = 72;
 
 // One fixed board message and what it means.
 struct BoardPattern
@@ -102,7 +104,7 @@ const std::array<BoardPattern, kPatternCount>& patterns()
         change.bytes[1] = 0x01;
         change.bytes[2] = 0x02;
         change.bytes[3] = 0x00;
-        change.kind = 99;
+        change.kind = MyUtility::kChangeKind;
         change.number = 0;
         change.name = "Change_btn";
         t[next++] = change;
@@ -315,12 +317,12 @@ std::vector<int> MyUtility::decodeScore(unsigned char* data, int length)
     if (data == nullptr || length <= 0)
     {
         engine::log("Score is null");
-        return {-99, -99};
+        return {kUnknownKind, kUnknownKind};
     }
     if (length == kHitLength && data[13] == 0x65 && data[14] == 0x72)
     {
         engine::log("Error~~~~~~~~~~~~~~~~~~~");
-        return {-999, 72};
+        return {kErrorKind, kBoardErrorCode};
     }
     const bool hitLength = length == kHitLength;
     for (const BoardPattern& p : patterns())
@@ -337,7 +339,7 @@ std::vector<int> MyUtility::decodeScore(unsigned char* data, int length)
         }
     }
     engine::log("Score is null");
-    return {-99, -99};
+    return {kUnknownKind, kUnknownKind};
 }
 
 std::vector<int> MyUtility::decodeScore_test(char* text)

@@ -66,9 +66,15 @@ public:
     static std::string getCurrentTime();
     static std::string gbk_2_utf8(std::string text);
 
+    // The kinds of a decoded board message that are not darts.
+    static constexpr int kChangeKind = 99;
+    static constexpr int kErrorKind = -999;
+    static constexpr int kUnknownKind = -99;
+
     // A board message into (kind, number): (1..3, n) for singles, doubles and triples, (4, 50) inner
-    // bull, (5, 50) outer bull, (99, 0) the change button, (-999, 72) a board error, (-99, -99) anything
-    // else. The bytes are neither kept nor changed.
+    // bull, (5, 50) outer bull, (kChangeKind 99, 0) the change button, (kErrorKind -999, 72) a board
+    // error, (kUnknownKind -99, -99) anything else. The bytes are neither kept nor changed. Games read
+    // it through BoardEvent::read.
     static std::vector<int> decodeScore(unsigned char* data, int length);
     // A dart as the board can report it: singles, doubles and triples (kinds 1 to 3) of 1 to 20, either
     // bull (kinds 4 and 5) as 50. Test darts outside these are not darts.

@@ -56,7 +56,7 @@ bool GameControllLayerBase::init()
     addChild(root);
     mStateBtn = ui::findNode<ui::Button>(root, L::kButtonState);
     if (mStateBtn)
-        mStateBtn->setEnabled(!rulesConnectState());
+        mStateBtn->setEnabled(!mRules->getConnectState());
     return true;
 }
 
@@ -156,7 +156,7 @@ void GameControllLayerBase::showChangeButton()
 void GameControllLayerBase::changeBtnShowEnd()
 {
     // A game that ended while the button came in needs no change of player any more.
-    if (!mChangeBtn || rulesGameOver())
+    if (!mChangeBtn || mRules->IsGameOver())
         return;
     mChangeBtn->runAction(pulse());
     unschedule(&GameControllLayerBase::changeBtnAnimation);
@@ -178,7 +178,7 @@ void GameControllLayerBase::changeBtnAnimation(float)
 
 void GameControllLayerBase::runAutoChangePlayer(float)
 {
-    if (rulesGameOver())
+    if (mRules->IsGameOver())
         return;
     rulesChangePlayer();
     if (mChangeBtn)
@@ -220,7 +220,7 @@ void GameControllLayerBase::stopChangePlayerBtn()
 
 bool GameControllLayerBase::refusedAfterTheEnd(const char* what)
 {
-    if (!rulesGameOver())
+    if (!mRules->IsGameOver())
         return false;
     // Between the end and the results nothing may restart, leave or change the finished game: its results
     // open and are written as it ended.
@@ -256,7 +256,7 @@ void GameControllLayerBase::ledScriptEnd(float)
 {
     if (mLogLines.ledScriptEnd)
         log("<%s> ledScriptEnd", mTag);
-    rulesSendLEDCommand();
+    mRules->sendLEDCommand();
 }
 
 void GameControllLayerBase::showConnectionState(bool connected)
@@ -288,7 +288,7 @@ void GameControllLayerBase::BtnCallback(Ref* sender, ui::Widget::TouchEventType 
             return;
         // The test channel carries at most nine bytes.
         const std::string text = field->getString().substr(0, kTestTextBytes);
-        rulesOnTest(text.c_str());
+        mRules->onTest(text.c_str());
         break;
     }
     case kTestChangeTag:
@@ -332,7 +332,7 @@ void GameControllLayerBase::optionCallback(OptionLayerCallback::Type type)
         // A game that does not offer the round limit now takes no round dialog, whatever reached the menu.
         if (!roundSettingOffered())
             break;
-        DailogRoundSettingLayer* dialog = DailogRoundSettingLayer::creatDailog(rulesTotalRound());
+        DailogRoundSettingLayer* dialog = DailogRoundSettingLayer::creatDailog(mRules->getTotalRound());
         if (!dialog)
             return;
         // The dialog is a child of this bar, so the bar is there whenever the dialog answers.
@@ -342,17 +342,17 @@ void GameControllLayerBase::optionCallback(OptionLayerCallback::Type type)
                 return;
             int limit = 0;
             if (roundLimitOf(answer, limit))
-                rulesSetTotalRound(limit);
+                mRules->setTotalRound(limit);
         };
         addChild(dialog);
         break;
     }
     case RESET_DART:
-        rulesReThrowDart();
+        mRules->reThrowDart();
         unschedule(&GameControllLayerBase::runAutoChangePlayer);
         break;
     case RESTART_GAME:
-        rulesReStartInGaming();
+        mRules->reStartInGaming();
         // The restarted game gets a new screen and bar; until it does, this bar's pending automatic
         // change must not skip the first player's turn.
         resetChangeButton();
@@ -365,7 +365,7 @@ void GameControllLayerBase::optionCallback(OptionLayerCallback::Type type)
         unscheduleAllCallbacks();
         if (ui::Button* button = findChangeButton())
             button->stopAllActions();
-        rulesRemoveAllData();
+        mRules.discard();
         // A fresh stack: the game-type menu beneath the game would otherwise pile up game after game.
         Director::getInstance()->replaceAllScenes(home);
         break;

@@ -1,12 +1,13 @@
 // What every offline game's control bar shares: the change-player button with its entrance, pulse and
 // automatic change, the periodic button effects, the award video, the restore of the steady board lights
 // after a light script, the connection indicator, the test controls and the option menu with its dialogs.
-// A game's bar derives from it, implements its own control interface by calling these helpers, and
-// supplies the few calls on its own rules object.
+// A game's bar derives from it, implements its own control interface by calling these helpers, and hands
+// it the game's rules object, on which it calls the rules interface.
 #pragma once
 
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "games/GameRules.h"
 #include "games/OptionLayer.h"
 #include "games/OptionLayerCallback.h"
 #include "ui/Button.h"
@@ -50,8 +51,8 @@ public:
     void ledScriptEnd(float dt);
 
 protected:
-    explicit GameControllLayerBase(const char* tag, float effectInterval = 8.0f, BarLogLines logLines = {})
-        : mTag(tag), mEffectInterval(effectInterval), mLogLines(logLines)
+    GameControllLayerBase(const char* tag, RulesHandle rules, float effectInterval = 8.0f, BarLogLines logLines = {})
+        : mRules(rules), mTag(tag), mEffectInterval(effectInterval), mLogLines(logLines)
     {
     }
 
@@ -69,21 +70,13 @@ protected:
     void restoreLightsAfter(float seconds);
 
     // --- the game's rules object ---
-    virtual void rulesChangePlayer() = 0;
-    virtual void rulesReThrowDart() = 0;
-    virtual void rulesReStartInGaming() = 0;
-    virtual void rulesRemoveAllData() = 0;
-    virtual int rulesNowRound() = 0;
-    virtual int rulesTotalRound() = 0;
-    virtual void rulesSetTotalRound(int rounds) = 0;
-    virtual void rulesSendLEDCommand() = 0;
-    virtual bool rulesConnectState() = 0;
-    virtual void rulesOnTest(const char* text) = 0;
-    virtual bool rulesGameOver() = 0;
+    // The change of player that the change button, the test change, the option menu and the automatic
+    // change ask for; an online match sends it to the opponent before it is made.
+    virtual void rulesChangePlayer() { mRules->changePlayer(); }
     // The dictionary key of the game's help picture.
     virtual const char* helpKey() = 0;
     // Whether the option menu offers the round limit now; by default only in the first round.
-    virtual bool roundSettingOffered() { return rulesNowRound() <= 1; }
+    virtual bool roundSettingOffered() { return mRules->getNowRound() <= 1; }
     // Whether the bar may change the player by itself after the "AutoChange" delay.
     virtual bool autoChangeOffered() { return true; }
 
@@ -93,6 +86,8 @@ protected:
     bool refusedAfterTheEnd(const char* what);
     engine::ui::Button* findChangeButton() const;
 
+    // Reached anew at every call: the rules object is made on first use and goes with removeAllData.
+    const RulesHandle mRules;
     engine::ui::Button* mChangeBtn = nullptr;
     engine::ui::Button* mOptionBtn = nullptr;
     engine::ui::Button* mStateBtn = nullptr;

@@ -2,7 +2,13 @@
 // detaching from it. Every game's rules object keeps its life this one way.
 #pragma once
 
-#include "board/BluetoothJni.h"
+#include "games/DelegateSlot.h"
+
+namespace bluetooth_plugin
+{
+class CCBluetoothDelegate;
+void clearDelegateIf(CCBluetoothDelegate* delegate);
+} // namespace bluetooth_plugin
 
 template <class Rules>
 class RulesInstance
@@ -33,6 +39,12 @@ public:
     static void detach(Delegate* Rules::*field, Delegate* delegate)
     {
         if (slot() != nullptr && delegate != nullptr && slot()->*field == delegate)
+            slot()->*field = nullptr;
+    }
+    template <class Delegate>
+    static void detach(DelegateSlot<Delegate> Rules::*field, Delegate* delegate)
+    {
+        if (slot() != nullptr && delegate != nullptr && (slot()->*field).holds(delegate))
             slot()->*field = nullptr;
     }
 

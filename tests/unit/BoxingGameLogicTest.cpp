@@ -548,3 +548,24 @@ TEST(BoxingRole, BloodNeverPassesTheTotalAndOnlyANewTotalRevives)
 }
 
 } // namespace
+
+// A screen and bar that left are never called: the rules speak to delegates that do nothing instead, so a
+// dart, a change, a board error or a restart after they went neither reaches a gone screen nor stops.
+TEST_F(BoxingRulesTest, AScreenAndBarThatLeftAreNeverCalled)
+{
+    startThree();
+    BoxingGameLogic::detachSceneDelegate(&scene_);
+    BoxingGameLogic::detachCtrlDelegate(&ctrl_);
+    dart("S5");
+    logic_->roleAttackEnd();
+    dart("S4");
+    change();
+    ASSERT_TRUE(host().sendBoardError());
+    logic_->clearErrorState();
+    host().setBoardConnected(true);
+    logic_->reThrowDart();
+    logic_->reStartInGaming();
+    for (const std::string& call : log_.take())
+        EXPECT_TRUE(call.rfind("board", 0) == 0 || call.rfind("sound", 0) == 0) << call;
+    EXPECT_EQ(logic_->getPlayerIndex(), 0);
+}

@@ -1,5 +1,6 @@
 // Board hit messages: every field of the board, the change button, board errors, malformed messages and
-// the text test channel.
+// the text test channel, and their reading into what the games act on.
+#include "core/BoardEvent.h"
 #include "core/MyUtility.h"
 #include "support/TestEnvironment.h"
 
@@ -168,6 +169,36 @@ TEST(DecodeScore, AnythingElseIsIgnored)
     unsigned char one = 0x06;
     EXPECT_EQ(MyUtility::decodeScore(&one, 0), (std::vector<int>{-99, -99}));
     EXPECT_EQ(MyUtility::decodeScore(&one, -16), (std::vector<int>{-99, -99}));
+}
+
+// Every game reads the board through BoardEvent: a message read as the wrong kind, or a dart with the
+// wrong area or number, would change the score, the turn or the error state of every game at once.
+TEST(DecodeScore, BoardEventsAreWhatTheGamesActOn)
+{
+    for (Expected e : everyBoardMessage())
+    {
+        const BoardEvent event = BoardEvent::read(e.message.data(), static_cast<int>(e.message.size()));
+        if (e.result[0] == MyUtility::kChangeKind)
+        {
+            EXPECT_EQ(event.kind, BoardEvent::Change) << e.logName;
+            continue;
+        }
+        EXPECT_EQ(event.kind, BoardEvent::Dart) << e.logName;
+        EXPECT_EQ(event.area, e.result[0]) << e.logName;
+        EXPECT_EQ(event.number, e.result[1]) << e.logName;
+    }
+
+    Bytes error(16, 0xAB);
+    error[13] = 0x65;
+    error[14] = 0x72;
+    const BoardEvent failure = BoardEvent::read(error.data(), static_cast<int>(error.size()));
+    EXPECT_EQ(failure.kind, BoardEvent::Error);
+    EXPECT_EQ(failure.errorCode, 72);
+
+    Bytes badCheck = hitMessage(2, 0x10);
+    badCheck[15] ^= 0x01;
+    EXPECT_EQ(BoardEvent::read(badCheck.data(), static_cast<int>(badCheck.size())).kind, BoardEvent::None);
+    EXPECT_EQ(BoardEvent::read(nullptr, 0).kind, BoardEvent::None);
 }
 
 TEST(DecodeScoreTest, TextChannel)

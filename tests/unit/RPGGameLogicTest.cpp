@@ -592,3 +592,24 @@ TEST_F(RPGTest, ConnectingSweepsTheBoardWhite)
 }
 
 } // namespace
+
+// A screen and bar that left are never called: the rules speak to delegates that do nothing instead, so a
+// dart, a round's strike, a board error or a restart after they went neither reaches a gone screen nor
+// stops.
+TEST_F(RPGTest, AScreenAndBarThatLeftAreNeverCalled)
+{
+    start(2);
+    RPGGameLogic::detachSceneDelegate(&scene_);
+    RPGGameLogic::detachCtrlDelegate(&ctrl_);
+    dart("S20");
+    logic_->roleAttackEnd();
+    passRound();
+    ASSERT_TRUE(host().sendBoardError());
+    logic_->clearErrorState();
+    host().setBoardConnected(true);
+    logic_->reThrowDart();
+    logic_->reStartInGaming();
+    for (const std::string& call : log_.take())
+        EXPECT_TRUE(call.rfind("board", 0) == 0 || call.rfind("sound", 0) == 0) << call;
+    EXPECT_EQ(logic_->getNowRound(), 1);
+}

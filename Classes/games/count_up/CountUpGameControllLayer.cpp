@@ -13,7 +13,10 @@ CountUpGameControllLayer* CountUpGameControllLayer::create()
     return createRef<CountUpGameControllLayer>();
 }
 
-CountUpGameControllLayer::CountUpGameControllLayer() : GameControllLayerBase("CountUpGameControllLayer") {}
+CountUpGameControllLayer::CountUpGameControllLayer()
+    : GameControllLayerBase("CountUpGameControllLayer", RulesHandle::of<CountUpGameLogic>())
+{
+}
 
 CountUpGameControllLayer::~CountUpGameControllLayer()
 {
@@ -68,61 +71,6 @@ void CountUpGameControllLayer::onConnectionState(bool connected)
 void CountUpGameControllLayer::runLedScript(float seconds)
 {
     restoreLightsAfter(seconds);
-}
-
-void CountUpGameControllLayer::rulesChangePlayer()
-{
-    CountUpGameLogic::getInstance()->changePlayer();
-}
-
-void CountUpGameControllLayer::rulesReThrowDart()
-{
-    CountUpGameLogic::getInstance()->reThrowDart();
-}
-
-void CountUpGameControllLayer::rulesReStartInGaming()
-{
-    CountUpGameLogic::getInstance()->reStartInGaming();
-}
-
-void CountUpGameControllLayer::rulesRemoveAllData()
-{
-    CountUpGameLogic::removeAllData();
-}
-
-int CountUpGameControllLayer::rulesNowRound()
-{
-    return CountUpGameLogic::getInstance()->getNowRound();
-}
-
-int CountUpGameControllLayer::rulesTotalRound()
-{
-    return CountUpGameLogic::getInstance()->getTotalRound();
-}
-
-void CountUpGameControllLayer::rulesSetTotalRound(int rounds)
-{
-    CountUpGameLogic::getInstance()->setTotalRound(rounds);
-}
-
-void CountUpGameControllLayer::rulesSendLEDCommand()
-{
-    CountUpGameLogic::getInstance()->sendLEDCommand();
-}
-
-bool CountUpGameControllLayer::rulesConnectState()
-{
-    return CountUpGameLogic::getInstance()->getConnectState();
-}
-
-void CountUpGameControllLayer::rulesOnTest(const char* text)
-{
-    CountUpGameLogic::getInstance()->onTest(text);
-}
-
-bool CountUpGameControllLayer::rulesGameOver()
-{
-    return CountUpGameLogic::getInstance()->IsGameOver();
 }
 
 const char* CountUpGameControllLayer::helpKey()

@@ -30,18 +30,7 @@ public:
     void runLedScript(float seconds) override;
 
 protected:
-    void rulesChangePlayer() override;
-    void rulesReThrowDart() override;
-    void rulesReStartInGaming() override;
-    void rulesRemoveAllData() override;
-    int rulesNowRound() override;
     // The fixed rounds of CRICKET COUNT UP and HALF IT carry their targets: their limit never changes.
     bool roundSettingOffered() override;
-    int rulesTotalRound() override;
-    void rulesSetTotalRound(int rounds) override;
-    void rulesSendLEDCommand() override;
-    bool rulesConnectState() override;
-    void rulesOnTest(const char* text) override;
-    bool rulesGameOver() override;
     const char* helpKey() override;
 };

@@ -2,11 +2,11 @@
 // game, the restarts, board events, awards, dart sounds and board lights.
 #include "games/count_up/CountUpGameLogic.h"
 #include "games/Award.h"
-#include "games/RulesInstance.h"
 
 #include "audio/SoundEngine.h"
 #include "board/BluetoothJni.h"
 #include "board/LEDDelegate.h"
+#include "core/BoardEvent.h"
 #include "core/Context.h"
 #include "core/MyUtility.h"
 #include "engine/Log.h"
@@ -103,26 +103,6 @@ void playEffect(const char* path)
 
 // --- the one object -------------------------------------------------------------------------------
 
-CountUpGameLogic* CountUpGameLogic::getInstance()
-{
-    return RulesInstance<CountUpGameLogic>::get();
-}
-
-void CountUpGameLogic::removeAllData()
-{
-    RulesInstance<CountUpGameLogic>::discard();
-}
-
-void CountUpGameLogic::detachSceneDelegate(CountUpSceneDelegate* delegate)
-{
-    RulesInstance<CountUpGameLogic>::detach(&CountUpGameLogic::mSceneDelegate, delegate);
-}
-
-void CountUpGameLogic::detachCtrlDelegate(CountUpCtrlDelegate* delegate)
-{
-    RulesInstance<CountUpGameLogic>::detach(&CountUpGameLogic::mCtrlDelegate, delegate);
-}
-
 CountUpGameLogic::CountUpGameLogic() = default;
 
 CountUpGameLogic::~CountUpGameLogic() = default;
@@ -182,8 +162,7 @@ void CountUpGameLogic::reStartInGaming()
 {
     engine::log("<%s> --reStartInGaming--", mTag);
     reStartGame();
-    if (mSceneDelegate != nullptr)
-        mSceneDelegate->resetScreen();
+    sceneDelegate->resetScreen();
 }
 
 void CountUpGameLogic::setTotalRound(int n)
@@ -194,8 +173,7 @@ void CountUpGameLogic::setTotalRound(int n)
         return;
     }
     mTotalRound = n;
-    if (mSceneDelegate != nullptr)
-        mSceneDelegate->updateRoundScreen();
+    sceneDelegate->updateRoundScreen();
 }
 
 int CountUpGameLogic::getTotalRound()
@@ -241,16 +219,6 @@ bool CountUpGameLogic::IsGameOver()
 void CountUpGameLogic::clearErrorState()
 {
     mErrorState = false;
-}
-
-void CountUpGameLogic::setSceneDelegate(CountUpSceneDelegate* delegate)
-{
-    mSceneDelegate = delegate;
-}
-
-void CountUpGameLogic::setCtrlDelegate(CountUpCtrlDelegate* delegate)
-{
-    mCtrlDelegate = delegate;
 }
 
 void CountUpGameLogic::bingCCBluetooth()
@@ -319,17 +287,13 @@ void CountUpGameLogic::calculateScore(int area, int number)
     if (dart_count == 3)
     {
         showScoreAnimation(*player);
-        if (mCtrlDelegate != nullptr)
-            mCtrlDelegate->showChangePlayerBtn();
+        ctrlDelegate->showChangePlayerBtn();
     }
     if (dart_count <= 3)
     {
         playAudio();
-        if (mSceneDelegate != nullptr)
-        {
-            mSceneDelegate->updateScreen(mNowPlayerIndex);
-            mSceneDelegate->updateResultScreen(mNowPlayerIndex);
-        }
+        sceneDelegate->updateScreen(mNowPlayerIndex);
+        sceneDelegate->updateResultScreen(mNowPlayerIndex);
         sendOneDartLedScript(number);
     }
     ++dart_count;
@@ -366,13 +330,11 @@ void CountUpGameLogic::showScoreAnimation(Player& player)
         video = nullptr;
     if (video != nullptr)
     {
-        if (mCtrlDelegate != nullptr)
-            mCtrlDelegate->runScoreAnimation(video);
+        ctrlDelegate->runScoreAnimation(video);
     }
     else if (award == Award::None && mCountUpType == HALF_IT)
     {
-        if (mSceneDelegate != nullptr)
-            mSceneDelegate->showMissionView();
+        sceneDelegate->showMissionView();
     }
 }
 
@@ -459,8 +421,7 @@ void CountUpGameLogic::changePlayer()
             }
             calculateScore(*player);
         }
-        if (mSceneDelegate != nullptr)
-            mSceneDelegate->updateScreen(mNowPlayerIndex);
+        sceneDelegate->updateScreen(mNowPlayerIndex);
     }
     ++mNowPlayerIndex;
     dart_count = 1;
@@ -468,35 +429,29 @@ void CountUpGameLogic::changePlayer()
     turnEnded();
     if (mNowPlayerIndex < mPlayerCount)
     {
-        if (mSceneDelegate != nullptr)
-            mSceneDelegate->runChangePlayerAnimation(mNowPlayerIndex);
+        sceneDelegate->runChangePlayerAnimation(mNowPlayerIndex);
     }
     else
     {
         mNowPlayerIndex = 0;
         changeRound();
-        if (!mGameOver && mSceneDelegate != nullptr)
+        if (!mGameOver)
         {
-            mSceneDelegate->updateRoundScreen();
+            sceneDelegate->updateRoundScreen();
             char title[32];
             std::snprintf(title, sizeof title, "Round %d", nowRound);
-            mSceneDelegate->runChangeRoundAnimation(title);
+            sceneDelegate->runChangeRoundAnimation(title);
         }
     }
     takeBackup();
     if (!mGameOver)
     {
         playEffect("audio/changeplayer.mp3");
-        if (mSceneDelegate != nullptr)
-            mSceneDelegate->changePlayer(mNowPlayerIndex);
-        if (mCtrlDelegate != nullptr)
-            mCtrlDelegate->resetChangePlayerBtn();
-        if (mSceneDelegate != nullptr)
-        {
-            mSceneDelegate->updateScreen(mNowPlayerIndex);
-            mSceneDelegate->updateResultScreen(mNowPlayerIndex);
-            mSceneDelegate->updatePlayerRule(mNowPlayerIndex);
-        }
+        sceneDelegate->changePlayer(mNowPlayerIndex);
+        ctrlDelegate->resetChangePlayerBtn();
+        sceneDelegate->updateScreen(mNowPlayerIndex);
+        sceneDelegate->updateResultScreen(mNowPlayerIndex);
+        sceneDelegate->updatePlayerRule(mNowPlayerIndex);
     }
     sendLEDCommand();
 }
@@ -512,8 +467,7 @@ void CountUpGameLogic::changeRound()
     if (nowRound > mTotalRound)
     {
         mGameOver = true;
-        if (mSceneDelegate != nullptr)
-            mSceneDelegate->endGame();
+        sceneDelegate->endGame();
         return;
     }
     sendLEDCommand();
@@ -531,13 +485,9 @@ void CountUpGameLogic::reThrowDart()
     dart_count = 1;
     Context::mPlayerList = mBackupPlayerList;
     engine::log("<%s> --reThrowDart--:%d", mTag, static_cast<int>(Context::mPlayerList.size()));
-    if (mSceneDelegate != nullptr)
-    {
-        mSceneDelegate->updateScreen(mNowPlayerIndex);
-        mSceneDelegate->updateResultScreen(mNowPlayerIndex);
-    }
-    if (mCtrlDelegate != nullptr)
-        mCtrlDelegate->resetChangePlayerBtn();
+    sceneDelegate->updateScreen(mNowPlayerIndex);
+    sceneDelegate->updateResultScreen(mNowPlayerIndex);
+    ctrlDelegate->resetChangePlayerBtn();
     sendLEDCommand();
 }
 
@@ -572,37 +522,27 @@ void CountUpGameLogic::onTest(const char* text)
 void CountUpGameLogic::onDataResult(unsigned char* data, int length)
 {
     engine::log("<%s> onDataResult", mTag);
-    const std::vector<int> result = MyUtility::decodeScore(data, length);
-    if (result.size() < 2)
+    const BoardEvent event = BoardEvent::read(data, length);
+    if (mGameOver || nowRound > mTotalRound)
         return;
-    const int kind = result[0];
-    const int number = result[1];
-    const bool playing = !mGameOver && nowRound <= mTotalRound;
-    if (kind == 99)
+    if (event.kind == BoardEvent::Change)
     {
-        if (playing)
-            changePlayer();
+        changePlayer();
     }
-    else if (kind > 0)
+    else if (event.kind == BoardEvent::Dart && !mErrorState)
     {
-        if (playing && !mErrorState && MyUtility::isBoardDart(kind, number))
-            filterScore(kind, number);
+        filterScore(event.area, event.number);
     }
-    else if (kind == -999)
+    else if (event.kind == BoardEvent::Error && dart_count <= 3)
     {
-        if (playing && dart_count <= 3)
-        {
-            mErrorState = true;
-            if (mSceneDelegate != nullptr)
-                mSceneDelegate->showErrorMsg(MyUtility::getErrorMsg(number));
-        }
+        mErrorState = true;
+        sceneDelegate->showErrorMsg(MyUtility::getErrorMsg(event.errorCode));
     }
 }
 
 void CountUpGameLogic::onConnectionStateResult(bool connected)
 {
-    if (mCtrlDelegate != nullptr)
-        mCtrlDelegate->onConnectionState(connected);
+    ctrlDelegate->onConnectionState(connected);
     if (connected)
         sendConnectScript();
 }
@@ -684,8 +624,7 @@ void CountUpGameLogic::sendOneDartLedScript(int number)
     else
         return;
     sendScript();
-    if (mCtrlDelegate != nullptr)
-        mCtrlDelegate->runLedScript(kDartScriptSeconds);
+    ctrlDelegate->runLedScript(kDartScriptSeconds);
 }
 
 void CountUpGameLogic::sendConnectScript()
@@ -694,6 +633,5 @@ void CountUpGameLogic::sendConnectScript()
     led->setAllLEDColor(1, 1, 1);
     led->setPairSweepScript(kConnectFrameTime);
     sendScript();
-    if (mCtrlDelegate != nullptr)
-        mCtrlDelegate->runLedScript(kConnectScriptSeconds);
+    ctrlDelegate->runLedScript(kConnectScriptSeconds);
 }

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "board/CCBluetooth.h"
-#include "board/CCBluetoothDelegate.h"
 #include "core/Player.h"
+#include "games/GameRulesBase.h"
 #include "games/count_up/CountUpCtrlDelegate.h"
 #include "games/count_up/CountUpSceneDelegate.h"
 #include "games/count_up/CountUpType.h"
@@ -16,54 +16,37 @@
 
 // Exists once, from the first getInstance to removeAllData; while its game runs it is the board receiver.
 // The players are the first mPlayerCount entries of Context::mPlayerList.
-template <class Rules>
-class RulesInstance;
-
-class CountUpGameLogic : public bluetooth_plugin::CCBluetoothDelegate
+class CountUpGameLogic : public GameRulesBase<CountUpGameLogic, CountUpSceneDelegate, CountUpCtrlDelegate>
 {
 public:
-    static CountUpGameLogic* getInstance();
-    // Discards the rules object; it stops being the board receiver first. The next getInstance makes a
-    // fresh one.
-    static void removeAllData();
-    // The screen and the control bar call these when they leave, so that the rules object never calls
-    // into a screen that has gone. Only the delegate that is set is cleared; no rules object is made.
-    static void detachSceneDelegate(CountUpSceneDelegate* delegate);
-    static void detachCtrlDelegate(CountUpCtrlDelegate* delegate);
-
-    CountUpGameLogic(const CountUpGameLogic&) = delete;
-    CountUpGameLogic& operator=(const CountUpGameLogic&) = delete;
-
     // --- setting up ---
     // A new game of that kind for the players of the player list (the caller passes its size).
     void init(int count, CountUpType type);
     // The same game again: same players and kind, round limit kept; no screen call.
     void reStartGame();
     // reStartGame, then the screen is rebuilt.
-    void reStartInGaming();
+    void reStartInGaming() override;
     // The largest int stands for no limit. Ignored once the game is over.
-    void setTotalRound(int n);
-    int getTotalRound();
-    int getNowRound();
+    void setTotalRound(int n) override;
+    int getTotalRound() override;
+    int getNowRound() override;
     CountUpType getCountUpType();
     int getPlayerCount();
     int getStandarScore();
     int getDartCount();
     int getNowDartPlayerIndex();
     // True from the end of the last round until a restart.
-    bool IsGameOver();
+    bool IsGameOver() override;
     void clearErrorState();
-    void setSceneDelegate(CountUpSceneDelegate* delegate);
-    void setCtrlDelegate(CountUpCtrlDelegate* delegate);
     // Makes this object the board receiver and asks the host to scan for the board.
     void bingCCBluetooth();
-    bool getConnectState();
+    bool getConnectState() override;
 
     // --- playing ---
     // Takes back the darts of the current turn; ignored once the game is over.
-    void reThrowDart();
+    void reThrowDart() override;
     // Ends the current turn; ignored once the game is over.
-    void changePlayer();
+    void changePlayer() override;
     // The dart text of a turn (the bull texts follow the thrower's bull rule; the index is not used).
     std::string SocreChangeText(int player, int area, int number);
 
@@ -74,7 +57,7 @@ public:
 
     // --- lights ---
     // The steady lights of the thrower and round.
-    void sendLEDCommand();
+    void sendLEDCommand() override;
 
 protected:
     friend class RulesInstance<CountUpGameLogic>;
@@ -102,8 +85,6 @@ protected:
     int nowRound = 1;
     int dart_count = 1;
     bool mErrorState = false;
-    CountUpSceneDelegate* mSceneDelegate = nullptr;
-    CountUpCtrlDelegate* mCtrlDelegate = nullptr;
     const char* mTag = "CountUpGameLogic";
     // Set when the last round is over; a finished game stays as it is until a restart, whatever the
     // round limit is set to afterwards.

@@ -17,7 +17,10 @@ CricketGameControllLayer* CricketGameControllLayer::create()
     return createRef<CricketGameControllLayer>();
 }
 
-CricketGameControllLayer::CricketGameControllLayer() : GameControllLayerBase("CricketGameControllLayer") {}
+CricketGameControllLayer::CricketGameControllLayer()
+    : GameControllLayerBase("CricketGameControllLayer", RulesHandle::of<CricketGameLogic>())
+{
+}
 
 CricketGameControllLayer::~CricketGameControllLayer()
 {
@@ -77,61 +80,6 @@ void CricketGameControllLayer::onConnectionState(bool connected)
 void CricketGameControllLayer::runLedScript(float seconds)
 {
     restoreLightsAfter(seconds);
-}
-
-void CricketGameControllLayer::rulesChangePlayer()
-{
-    CricketGameLogic::getInstance()->changePlayer();
-}
-
-void CricketGameControllLayer::rulesReThrowDart()
-{
-    CricketGameLogic::getInstance()->reThrowDart();
-}
-
-void CricketGameControllLayer::rulesReStartInGaming()
-{
-    CricketGameLogic::getInstance()->reStartInGaming();
-}
-
-void CricketGameControllLayer::rulesRemoveAllData()
-{
-    CricketGameLogic::removeAllData();
-}
-
-int CricketGameControllLayer::rulesNowRound()
-{
-    return CricketGameLogic::getInstance()->getNowRound();
-}
-
-int CricketGameControllLayer::rulesTotalRound()
-{
-    return CricketGameLogic::getInstance()->getTotalRound();
-}
-
-void CricketGameControllLayer::rulesSetTotalRound(int rounds)
-{
-    CricketGameLogic::getInstance()->setTotalRound(rounds);
-}
-
-void CricketGameControllLayer::rulesSendLEDCommand()
-{
-    CricketGameLogic::getInstance()->sendLEDCommand();
-}
-
-bool CricketGameControllLayer::rulesConnectState()
-{
-    return CricketGameLogic::getInstance()->getConnectState();
-}
-
-void CricketGameControllLayer::rulesOnTest(const char* text)
-{
-    CricketGameLogic::getInstance()->onTest(text);
-}
-
-bool CricketGameControllLayer::rulesGameOver()
-{
-    return CricketGameLogic::getInstance()->IsGameOver();
 }
 
 const char* CricketGameControllLayer::helpKey()

@@ -32,16 +32,5 @@ public:
     void runLedScript(float seconds) override;
 
 protected:
-    void rulesChangePlayer() override;
-    void rulesReThrowDart() override;
-    void rulesReStartInGaming() override;
-    void rulesRemoveAllData() override;
-    int rulesNowRound() override;
-    int rulesTotalRound() override;
-    void rulesSetTotalRound(int rounds) override;
-    void rulesSendLEDCommand() override;
-    bool rulesConnectState() override;
-    void rulesOnTest(const char* text) override;
-    bool rulesGameOver() override;
     const char* helpKey() override;
 };

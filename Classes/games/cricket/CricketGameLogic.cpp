@@ -2,10 +2,10 @@
 // and the end, the turn backup, board events, dart sounds and board lights.
 #include "games/cricket/CricketGameLogic.h"
 #include "games/Award.h"
-#include "games/RulesInstance.h"
 
 #include "audio/SoundEngine.h"
 #include "board/LEDDelegate.h"
+#include "core/BoardEvent.h"
 #include "core/Context.h"
 #include "core/MyUtility.h"
 #include "engine/Log.h"
@@ -74,26 +74,6 @@ int markSum(const Round_item* item)
 } // namespace
 
 // --- lifetime -------------------------------------------------------------------------------------
-
-CricketGameLogic* CricketGameLogic::getInstance()
-{
-    return RulesInstance<CricketGameLogic>::get();
-}
-
-void CricketGameLogic::removeAllData()
-{
-    RulesInstance<CricketGameLogic>::discard();
-}
-
-void CricketGameLogic::detachSceneDelegate(CricketGameSceneDelegate* delegate)
-{
-    RulesInstance<CricketGameLogic>::detach(&CricketGameLogic::sceneDelegate, delegate);
-}
-
-void CricketGameLogic::detachCtrlDelegate(CricketGameCtrlDelegate* delegate)
-{
-    RulesInstance<CricketGameLogic>::detach(&CricketGameLogic::ctrlDelegate, delegate);
-}
 
 CricketGameLogic::CricketGameLogic() = default;
 
@@ -208,16 +188,6 @@ void CricketGameLogic::bingCCBluetooth()
     bluetooth_plugin::CCBluetooth::startLeScan();
 }
 
-void CricketGameLogic::setSceneDelegate(CricketGameSceneDelegate* delegate)
-{
-    sceneDelegate = delegate;
-}
-
-void CricketGameLogic::setCtrlDelegate(CricketGameCtrlDelegate* delegate)
-{
-    ctrlDelegate = delegate;
-}
-
 bool CricketGameLogic::getConnectState()
 {
     return bluetooth != nullptr && bluetooth_plugin::CCBluetooth::getBLeConnectState();
@@ -247,36 +217,25 @@ void CricketGameLogic::onTest(const char* text)
 
 void CricketGameLogic::onDataResult(unsigned char* data, int length)
 {
-    const std::vector<int> result = MyUtility::decodeScore(data, length);
-    if (result.size() < 2)
-        return;
-    const int kind = result[0];
-    const int number = result[1];
-    if (kind == 99)
+    const BoardEvent event = BoardEvent::read(data, length);
+    if (event.kind == BoardEvent::Change && nowRound < total_Round)
     {
-        if (nowRound < total_Round)
-            changePlayer();
+        changePlayer();
     }
-    else if (kind > 0)
+    else if (event.kind == BoardEvent::Dart && nowRound < total_Round && dart_count <= 3 && !errorState && !gameOver)
     {
-        if (nowRound < total_Round && dart_count <= 3 && !errorState && !gameOver)
-            filterScore(kind, number);
+        filterScore(event.area, event.number);
     }
-    else if (kind == -999)
+    else if (event.kind == BoardEvent::Error && dart_count <= 3 && !gameOver)
     {
-        if (dart_count <= 3 && !gameOver)
-        {
-            errorState = true;
-            if (sceneDelegate != nullptr)
-                sceneDelegate->showErrorMsg(MyUtility::getErrorMsg(number));
-        }
+        errorState = true;
+        sceneDelegate->showErrorMsg(MyUtility::getErrorMsg(event.errorCode));
     }
 }
 
 void CricketGameLogic::onConnectionStateResult(bool connected)
 {
-    if (ctrlDelegate != nullptr)
-        ctrlDelegate->onConnectionState(connected);
+    ctrlDelegate->onConnectionState(connected);
     if (connected)
         sendConnectScript();
 }
@@ -313,8 +272,7 @@ void CricketGameLogic::calculateScoreTest(int a, int s, bool innerBull)
     {
         setRoundItem(0);
         recoveryNowScore(0, 0, false);
-        if (sceneDelegate != nullptr)
-            sceneDelegate->updateScoreScreen(0);
+        sceneDelegate->updateScoreScreen(0);
         calculateScore(0, 0);
         return;
     }
@@ -327,8 +285,7 @@ void CricketGameLogic::calculateScoreTest(int a, int s, bool innerBull)
         // Closed by everyone: the dart is dead.
         recoveryNowScore(a, 0, false);
         setRoundItem(0);
-        if (sceneDelegate != nullptr)
-            sceneDelegate->closeScoreArea(s);
+        sceneDelegate->closeScoreArea(s);
         targetDartMarked();
         calculateScore(a, s);
         return;
@@ -345,8 +302,7 @@ void CricketGameLogic::calculateScoreTest(int a, int s, bool innerBull)
             setRoundItem(a);
             recoveryNowScore(a, s, innerBull);
             mine.setAreaCount(s, n);
-            if (sceneDelegate != nullptr)
-                sceneDelegate->updateScoreScreen(s);
+            sceneDelegate->updateScoreScreen(s);
         }
         else
         {
@@ -356,8 +312,7 @@ void CricketGameLogic::calculateScoreTest(int a, int s, bool innerBull)
             recoveryNowScore(needed, s, innerBull);
             mine.setAreaCount(s, kClosedMarks);
             playEffect(kCloseSound);
-            if (sceneDelegate != nullptr)
-                sceneDelegate->closeScoreArea(s);
+            sceneDelegate->closeScoreArea(s);
         }
     }
     else
@@ -367,8 +322,7 @@ void CricketGameLogic::calculateScoreTest(int a, int s, bool innerBull)
         setRoundItem(a);
         recoveryNowScore(a, s, innerBull);
         mine.setAreaCount(s, n);
-        if (sceneDelegate != nullptr)
-            sceneDelegate->updateScoreScreen(s);
+        sceneDelegate->updateScoreScreen(s);
     }
     targetDartMarked();
     calculateScore(a - base, s);
@@ -458,8 +412,7 @@ void CricketGameLogic::calculateScore(int m, int s)
     if (dart_count == 3)
     {
         showScoreAnimation();
-        if (ctrlDelegate != nullptr)
-            ctrlDelegate->changePlayer_callback();
+        ctrlDelegate->changePlayer_callback();
     }
 
     OpenArea& mine = areaList[static_cast<size_t>(p)];
@@ -484,19 +437,14 @@ void CricketGameLogic::calculateScore(int m, int s)
     }
 
     dartScored();
-    if (sceneDelegate != nullptr)
-    {
-        sceneDelegate->updateRoundListScreen(p);
-        sceneDelegate->updateResultScreen(p);
-    }
+    sceneDelegate->updateRoundListScreen(p);
+    sceneDelegate->updateResultScreen(p);
     checkWinGame();
     ++dart_count;
 }
 
 void CricketGameLogic::showScoreAnimation()
 {
-    if (ctrlDelegate == nullptr)
-        return;
     const int marks = markSum(turnRecord(nowPlayer, nowRound));
     if (const char* video = awardVideo(turnAward(nowScoreList[static_cast<size_t>(nowPlayer)], marks)))
         ctrlDelegate->runScoreAnimation(video);
@@ -567,11 +515,8 @@ void CricketGameLogic::checkWinGame()
         for (int target : OpenArea::kTargets)
             areaList[static_cast<size_t>(spoiler)].setAreaCount(target, kClosedMarks);
         cantThrowList.pop_back();
-        if (sceneDelegate != nullptr)
-        {
-            sceneDelegate->updataSpoiler();
-            sceneDelegate->updataAllScoreArea();
-        }
+        sceneDelegate->updataSpoiler();
+        sceneDelegate->updataAllScoreArea();
         playEffect(kCloseSound);
     }
 }
@@ -615,14 +560,14 @@ void CricketGameLogic::changePlayer()
     if (wrapped)
     {
         changeRound();
-        if (nowRound < total_Round && sceneDelegate != nullptr)
+        if (nowRound < total_Round)
         {
             char text[32];
             std::snprintf(text, sizeof text, "Round %d", getNowRound());
             sceneDelegate->runChangeRoundAnimation(text);
         }
     }
-    else if (sceneDelegate != nullptr)
+    else
     {
         sceneDelegate->runChangePlayerAnimation(nowPlayer);
     }
@@ -633,14 +578,10 @@ void CricketGameLogic::changePlayer()
     if (nowRound < total_Round)
     {
         playEffect("audio/changeplayer.mp3");
-        if (sceneDelegate != nullptr)
-        {
-            sceneDelegate->changePlayer(nowPlayer);
-            sceneDelegate->updateRoundListScreen(nowPlayer);
-            sceneDelegate->updateResultScreen(nowPlayer);
-        }
-        if (ctrlDelegate != nullptr)
-            ctrlDelegate->resetChangePlayerBtn();
+        sceneDelegate->changePlayer(nowPlayer);
+        sceneDelegate->updateRoundListScreen(nowPlayer);
+        sceneDelegate->updateResultScreen(nowPlayer);
+        ctrlDelegate->resetChangePlayerBtn();
         sendLEDCommand();
     }
 }
@@ -666,8 +607,7 @@ void CricketGameLogic::endGame()
     engine::log("<%s> game over in round %d", tag, nowRound + 1);
     savePlayerGloryNowRound(nowRound);
     savePlayerRoundScore();
-    if (sceneDelegate != nullptr)
-        sceneDelegate->endGame();
+    sceneDelegate->endGame();
 }
 
 void CricketGameLogic::winGame(int player)
@@ -728,31 +668,25 @@ void CricketGameLogic::reThrowDart()
     dart_count = 1;
     calculateScore(0, 0);
     dart_count = 1;
-    if (sceneDelegate != nullptr)
-    {
-        sceneDelegate->updateRoundListScreen(nowPlayer);
-        sceneDelegate->updateResultScreen(nowPlayer);
-        sceneDelegate->updataAllPlayerInfo();
-        sceneDelegate->updataAllScoreArea();
-        if (gameType == CRICKET_CUT_THROAT)
-            sceneDelegate->updataSpoiler();
-    }
-    if (ctrlDelegate != nullptr)
-        ctrlDelegate->resetChangePlayerBtn();
+    sceneDelegate->updateRoundListScreen(nowPlayer);
+    sceneDelegate->updateResultScreen(nowPlayer);
+    sceneDelegate->updataAllPlayerInfo();
+    sceneDelegate->updataAllScoreArea();
+    if (gameType == CRICKET_CUT_THROAT)
+        sceneDelegate->updataSpoiler();
+    ctrlDelegate->resetChangePlayerBtn();
 }
 
 void CricketGameLogic::reStartInGaming()
 {
     reStartGame();
-    if (sceneDelegate != nullptr)
-        sceneDelegate->resetScreen();
+    sceneDelegate->resetScreen();
 }
 
 void CricketGameLogic::setTotalRound(int rounds)
 {
     total_Round = rounds;
-    if (sceneDelegate != nullptr)
-        sceneDelegate->updateRoundScreen();
+    sceneDelegate->updateRoundScreen();
 }
 
 void CricketGameLogic::clearErrorState()
@@ -910,8 +844,7 @@ void CricketGameLogic::sendOneDartLedScript(int number, bool closedBefore)
         return;
     }
     sendScript();
-    if (ctrlDelegate != nullptr)
-        ctrlDelegate->runLedScript(kDartScriptSeconds);
+    ctrlDelegate->runLedScript(kDartScriptSeconds);
 }
 
 void CricketGameLogic::sendConnectScript()
@@ -920,6 +853,5 @@ void CricketGameLogic::sendConnectScript()
     led->setAllLEDColor(1, 1, 1);
     led->setPairSweepScript(kSweepFrameTime);
     sendScript();
-    if (ctrlDelegate != nullptr)
-        ctrlDelegate->runLedScript(kConnectScriptSeconds);
+    ctrlDelegate->runLedScript(kConnectScriptSeconds);
 }

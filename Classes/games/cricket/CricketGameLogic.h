@@ -4,9 +4,9 @@
 #pragma once
 
 #include "board/CCBluetooth.h"
-#include "board/CCBluetoothDelegate.h"
 #include "core/Player.h"
 #include "core/Score.h"
+#include "games/GameRulesBase.h"
 #include "games/cricket/CricketGameCtrlDelegate.h"
 #include "games/cricket/CricketGameSceneDelegate.h"
 #include "games/cricket/CricketGameType.h"
@@ -20,23 +20,9 @@
 
 // Exists once, from the first getInstance to removeAllData; while its game runs it is the board receiver.
 // The players are the first playerCount entries of Context::mPlayerList.
-template <class Rules>
-class RulesInstance;
-
-class CricketGameLogic : public bluetooth_plugin::CCBluetoothDelegate
+class CricketGameLogic : public GameRulesBase<CricketGameLogic, CricketGameSceneDelegate, CricketGameCtrlDelegate>
 {
 public:
-    static CricketGameLogic* getInstance();
-    // Discards the rules object; it stops being the board receiver. The next getInstance makes a fresh one.
-    static void removeAllData();
-    // The screen and the control bar call these when they leave, so that the rules object never calls into
-    // a screen that has gone. Only the delegate that is set is cleared; no rules object is made.
-    static void detachSceneDelegate(CricketGameSceneDelegate* delegate);
-    static void detachCtrlDelegate(CricketGameCtrlDelegate* delegate);
-
-    CricketGameLogic(const CricketGameLogic&) = delete;
-    CricketGameLogic& operator=(const CricketGameLogic&) = delete;
-
     // --- starting ---
     // A new game of that kind for the first `count` players of the player list.
     void init(CricketGameType type, int count);
@@ -51,9 +37,7 @@ public:
     // --- binding ---
     // Makes this object the board receiver and asks the host to scan for the board.
     void bingCCBluetooth();
-    void setSceneDelegate(CricketGameSceneDelegate* delegate);
-    void setCtrlDelegate(CricketGameCtrlDelegate* delegate);
-    bool getConnectState();
+    bool getConnectState() override;
 
     // --- board events ---
     void onTest(const char* text) override;
@@ -62,26 +46,26 @@ public:
 
     // --- turn control ---
     // Ends the current turn; ignored once the game is over.
-    void changePlayer();
+    void changePlayer() override;
     // Takes back the current turn; ignored once the game is over.
-    void reThrowDart();
+    void reThrowDart() override;
     // The option menu's restart: the same game from the start, then the screen drawn again.
-    void reStartInGaming();
+    void reStartInGaming() override;
     // The largest int stands for no limit.
-    void setTotalRound(int rounds);
+    void setTotalRound(int rounds) override;
     void clearErrorState();
 
     // --- queries ---
     CricketGameType getGameType();
     // The round number shown, from 1.
-    int getNowRound();
-    int getTotalRound();
+    int getNowRound() override;
+    int getTotalRound() override;
     int getPlayerCount();
     int getDartCount();
     int getNowPlayer();
     // True from the end of the game until a restart; a control bar asks before it changes the player by
     // itself.
-    bool IsGameOver();
+    bool IsGameOver() override;
     // The index of the player who won the game, or -1 while it runs and after a round-limit end, which
     // no one wins outright.
     int getWinner();
@@ -97,7 +81,7 @@ public:
 
     // --- lights ---
     // The steady lights of the current situation.
-    void sendLEDCommand();
+    void sendLEDCommand() override;
 
     // --- one dart (public so that the online match and tests can drive it) ---
     // A dart as the board decodes it: kind 1 to 5, number 1 to 20 or 50.
@@ -173,8 +157,6 @@ protected:
     };
     Backup backup;
 
-    CricketGameSceneDelegate* sceneDelegate = nullptr;
-    CricketGameCtrlDelegate* ctrlDelegate = nullptr;
     std::unique_ptr<bluetooth_plugin::CCBluetooth> bluetooth;
     const char* tag = "CricketGameLogic";
 };

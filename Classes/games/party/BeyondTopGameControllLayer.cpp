@@ -18,6 +18,6 @@ bool BeyondTopGameControllLayer::init()
 {
     if (!PartyGameControllLayer::init())
         return false;
-    engine::log(rulesConnectState() ? "getConnectState true" : "getConnectState false");
+    engine::log(mRules->getConnectState() ? "getConnectState true" : "getConnectState false");
     return true;
 }

@@ -4,11 +4,11 @@
 
 #include "audio/SoundEngine.h"
 #include "board/LEDDelegate.h"
+#include "core/BoardEvent.h"
 #include "core/Context.h"
 #include "core/MyUtility.h"
 #include "engine/Log.h"
 #include "games/Award.h"
-#include "games/RulesInstance.h"
 
 #include <array>
 #include <cstdio>
@@ -28,26 +28,6 @@ void playEffect(const char* path)
 } // namespace
 
 // --- the one object -------------------------------------------------------------------------------
-
-BeyondTopGameLogic* BeyondTopGameLogic::getInstance()
-{
-    return RulesInstance<BeyondTopGameLogic>::get();
-}
-
-void BeyondTopGameLogic::removeAllData()
-{
-    RulesInstance<BeyondTopGameLogic>::discard();
-}
-
-void BeyondTopGameLogic::detachSceneDelegate(BeyondTopGameSceneDelegate* delegate)
-{
-    RulesInstance<BeyondTopGameLogic>::detach(&BeyondTopGameLogic::mSceneDelegate, delegate);
-}
-
-void BeyondTopGameLogic::detachCtrlDelegate(BeyondTopGameCtrlDelegate* delegate)
-{
-    RulesInstance<BeyondTopGameLogic>::detach(&BeyondTopGameLogic::mCtrlDelegate, delegate);
-}
 
 BeyondTopGameLogic::BeyondTopGameLogic() = default;
 
@@ -83,8 +63,7 @@ void BeyondTopGameLogic::reStartInGame()
 void BeyondTopGameLogic::reStartInGaming()
 {
     reStartInGame();
-    if (mSceneDelegate != nullptr)
-        mSceneDelegate->resetScreen();
+    sceneDelegate->resetScreen();
 }
 
 void BeyondTopGameLogic::initGameInfo()
@@ -114,16 +93,6 @@ void BeyondTopGameLogic::initRoleBloodValue()
         role.initRoundInfo();
         role.rank = 0;
     }
-}
-
-void BeyondTopGameLogic::setSceneDelegate(BeyondTopGameSceneDelegate* delegate)
-{
-    mSceneDelegate = delegate;
-}
-
-void BeyondTopGameLogic::setCtrlDelegate(BeyondTopGameCtrlDelegate* delegate)
-{
-    mCtrlDelegate = delegate;
 }
 
 void BeyondTopGameLogic::bingCCBluetooth()
@@ -239,15 +208,12 @@ void BeyondTopGameLogic::roleAttack(int score)
     {
         calculatePoint();
         // A turn that ended the game has nothing to hand on.
-        if (!mGameOver && mCtrlDelegate != nullptr)
-            mCtrlDelegate->showChangePlayerBtn();
+        if (!mGameOver)
+            ctrlDelegate->showChangePlayerBtn();
         showScoreAnimation();
     }
-    if (mSceneDelegate != nullptr)
-    {
-        mSceneDelegate->updateResultScreen(nowPlayer);
-        mSceneDelegate->updateScreen(nowPlayer);
-    }
+    sceneDelegate->updateResultScreen(nowPlayer);
+    sceneDelegate->updateScreen(nowPlayer);
     ++dartCount;
 }
 
@@ -287,8 +253,7 @@ void BeyondTopGameLogic::showScoreAnimation()
 {
     if (const char* video = awardVideo(faceValueAward(mTurn)))
     {
-        if (mCtrlDelegate != nullptr)
-            mCtrlDelegate->runScoreAnimation(video);
+        ctrlDelegate->runScoreAnimation(video);
     }
 }
 
@@ -305,18 +270,15 @@ void BeyondTopGameLogic::calculatePoint()
     {
         role->setRoleBlood(1);
         role->setRoundInfo("Miss");
-        if (mSceneDelegate != nullptr)
-            mSceneDelegate->runShowClearorMissAnimation(1);
+        sceneDelegate->runShowClearorMissAnimation(1);
     }
     else
     {
         role->addPoint(difference / 10);
         role->setRoundInfo("Clear");
-        if (mSceneDelegate != nullptr)
-            mSceneDelegate->runShowClearorMissAnimation(0);
+        sceneDelegate->runShowClearorMissAnimation(0);
     }
-    if (mSceneDelegate != nullptr)
-        mSceneDelegate->updateScreen(nowPlayer);
+    sceneDelegate->updateScreen(nowPlayer);
     mEvaluated = true;
     hasWiner();
 }
@@ -338,8 +300,7 @@ void BeyondTopGameLogic::endGame()
         return;
     engine::log("<%s> endGame", tag);
     mGameOver = true;
-    if (mSceneDelegate != nullptr)
-        mSceneDelegate->endGame();
+    sceneDelegate->endGame();
 }
 
 // --- the change of player -------------------------------------------------------------------------
@@ -397,26 +358,19 @@ void BeyondTopGameLogic::changePlayer()
         {
             if (nowRound == totalRound)
                 playEffect("audio/finalround.mp3");
-            if (mSceneDelegate != nullptr)
-            {
-                mSceneDelegate->updateRoundScreen();
-                char text[32];
-                std::snprintf(text, sizeof text, "Round %d", nowRound);
-                mSceneDelegate->runChangeRoundAnimation(text);
-            }
+            sceneDelegate->updateRoundScreen();
+            char text[32];
+            std::snprintf(text, sizeof text, "Round %d", nowRound);
+            sceneDelegate->runChangeRoundAnimation(text);
         }
     }
-    else if (mSceneDelegate != nullptr)
-        mSceneDelegate->runChangePlayerAnimation(nowPlayer);
+    else
+        sceneDelegate->runChangePlayerAnimation(nowPlayer);
 
-    if (mSceneDelegate != nullptr)
-    {
-        mSceneDelegate->changePlayer(nowPlayer);
-        mSceneDelegate->updateScreen(nowPlayer);
-        mSceneDelegate->updateResultScreen(nowPlayer);
-    }
-    if (mCtrlDelegate != nullptr)
-        mCtrlDelegate->resetChangePlayerBtn();
+    sceneDelegate->changePlayer(nowPlayer);
+    sceneDelegate->updateScreen(nowPlayer);
+    sceneDelegate->updateResultScreen(nowPlayer);
+    ctrlDelegate->resetChangePlayerBtn();
     if (nowRound <= totalRound)
         playEffect("audio/changeplayer.mp3");
     sendLEDCommand();
@@ -440,14 +394,10 @@ void BeyondTopGameLogic::reThrowDart()
     mEvaluated = false;
     mNowTotalScore = 0;
     roles = mBackupRoles;
-    if (mSceneDelegate != nullptr)
-    {
-        mSceneDelegate->reInitRole();
-        mSceneDelegate->updateScreen(nowPlayer);
-        mSceneDelegate->updateResultScreen(nowPlayer);
-    }
-    if (mCtrlDelegate != nullptr)
-        mCtrlDelegate->resetChangePlayerBtn();
+    sceneDelegate->reInitRole();
+    sceneDelegate->updateScreen(nowPlayer);
+    sceneDelegate->updateResultScreen(nowPlayer);
+    ctrlDelegate->resetChangePlayerBtn();
 }
 
 // --- board events ---------------------------------------------------------------------------------
@@ -472,33 +422,27 @@ void BeyondTopGameLogic::onTest(const char* text)
 
 void BeyondTopGameLogic::onDataResult(unsigned char* data, int length)
 {
-    const std::vector<int> result = MyUtility::decodeScore(data, length);
-    if (result.size() < 2 || mGameOver)
+    const BoardEvent event = BoardEvent::read(data, length);
+    if (mGameOver)
         return;
-    const int area = result[0];
-    const int number = result[1];
-    if (area == 99)
+    if (event.kind == BoardEvent::Change)
+    {
         changePlayer();
-    else if (area >= 1 && area <= 5)
-    {
-        if (!mErrorState)
-            filterScore(area, number);
     }
-    else if (area == -999)
+    else if (event.kind == BoardEvent::Dart && !mErrorState)
     {
-        if (dartCount <= 3)
-        {
-            mErrorState = true;
-            if (mSceneDelegate != nullptr)
-                mSceneDelegate->showErrorMsg(MyUtility::getErrorMsg(number));
-        }
+        filterScore(event.area, event.number);
+    }
+    else if (event.kind == BoardEvent::Error && dartCount <= 3)
+    {
+        mErrorState = true;
+        sceneDelegate->showErrorMsg(MyUtility::getErrorMsg(event.errorCode));
     }
 }
 
 void BeyondTopGameLogic::onConnectionStateResult(bool connected)
 {
-    if (mCtrlDelegate != nullptr)
-        mCtrlDelegate->onConnectionState(connected);
+    ctrlDelegate->onConnectionState(connected);
     if (!connected)
         return;
     LEDDelegate* led = LEDDelegate::getInstance();
@@ -506,8 +450,7 @@ void BeyondTopGameLogic::onConnectionStateResult(bool connected)
     led->setAllLEDColor(1, 1, 1);
     led->setPairSweepScript(kConnectFrameTime);
     sendScript();
-    if (mCtrlDelegate != nullptr)
-        mCtrlDelegate->runLedScript(kConnectScriptSeconds);
+    ctrlDelegate->runLedScript(kConnectScriptSeconds);
 }
 
 // --- lights ---------------------------------------------------------------------------------------
@@ -541,6 +484,5 @@ void BeyondTopGameLogic::sendOneDartLedScript(int number)
     else
         return;
     sendScript();
-    if (mCtrlDelegate != nullptr)
-        mCtrlDelegate->runLedScript(kDartScriptSeconds);
+    ctrlDelegate->runLedScript(kDartScriptSeconds);
 }

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "board/CCBluetooth.h"
-#include "board/CCBluetoothDelegate.h"
 #include "core/Score.h"
+#include "games/GameRulesBase.h"
 #include "games/party/BeyondTopGameCtrlDelegate.h"
 #include "games/party/BeyondTopGameSceneDelegate.h"
 #include "games/party/BeyondTopRole.h"
@@ -15,52 +15,36 @@
 #include <string>
 #include <vector>
 
-template <class Rules>
-class RulesInstance;
-
 // Exists once, from the first getInstance to removeAllData; while its game runs it is the board receiver.
 // A finished game stays in it for the results screen.
-class BeyondTopGameLogic : public bluetooth_plugin::CCBluetoothDelegate
+class BeyondTopGameLogic
+    : public GameRulesBase<BeyondTopGameLogic, BeyondTopGameSceneDelegate, BeyondTopGameCtrlDelegate>
 {
 public:
-    static BeyondTopGameLogic* getInstance();
-    // Discards the rules object; it stops being the board receiver first. The next getInstance makes a
-    // fresh one.
-    static void removeAllData();
-    // The screen and the control bar call these when they leave, so that the rules object never calls
-    // into one that has gone. Only the delegate that is set is cleared; no rules object is made.
-    static void detachSceneDelegate(BeyondTopGameSceneDelegate* delegate);
-    static void detachCtrlDelegate(BeyondTopGameCtrlDelegate* delegate);
-
-    BeyondTopGameLogic(const BeyondTopGameLogic&) = delete;
-    BeyondTopGameLogic& operator=(const BeyondTopGameLogic&) = delete;
-
     // --- setting up ---
     // A new game for the players of the player list, in list order.
     void init();
     // The same players from the start again; no screen call.
     void reStartInGame();
     // reStartInGame, then the screen makes way for a new one.
-    void reStartInGaming();
-    void setSceneDelegate(BeyondTopGameSceneDelegate* delegate);
-    void setCtrlDelegate(BeyondTopGameCtrlDelegate* delegate);
+    void reStartInGaming() override;
     // Makes this object the board receiver and asks the host to scan for the board.
     void bingCCBluetooth();
-    bool getConnectState();
+    bool getConnectState() override;
     void clearErrorState();
 
     // --- playing ---
     // Takes back the darts of the current turn and what judging it did; ignored once the game is over.
-    void reThrowDart();
+    void reThrowDart() override;
     // Ends the current turn (judging it first if its third dart has not); ignored once the game is over.
-    void changePlayer();
+    void changePlayer() override;
 
     // --- reading the game ---
     int getPlayerCount();
     // The role at index 0 to count - 1; any other index throws std::out_of_range.
     BeyondTopRole& getPlayerRole(int i);
-    int getTotalRound();
-    int getNowRound();
+    int getTotalRound() override;
+    int getNowRound() override;
     int getNowTotalScore();
     int getTargetScore();
     int getDartCount();
@@ -69,7 +53,7 @@ public:
     std::string getNowDartInfotoString(int n);
     // True from the evaluation that leaves one player alive, or the change past the last round, until a
     // restart.
-    bool IsGameOver();
+    bool IsGameOver() override;
     // Gives every role its bonus of 3 points per life left, once per game: a second results screen for
     // the same game adds nothing. False when the bonus was already given.
     bool addLifeBonus();
@@ -81,7 +65,7 @@ public:
 
     // --- lights ---
     // The whole board in the thrower's colour.
-    void sendLEDCommand();
+    void sendLEDCommand() override;
 
     static constexpr int kLifeBonus = 3;
 
@@ -120,8 +104,6 @@ private:
     bool mBonusGiven = false;
     std::vector<BeyondTopRole> roles;
     std::vector<BeyondTopRole> mBackupRoles;
-    BeyondTopGameSceneDelegate* mSceneDelegate = nullptr;
-    BeyondTopGameCtrlDelegate* mCtrlDelegate = nullptr;
     std::unique_ptr<bluetooth_plugin::CCBluetooth> mBluetooth;
 
     static constexpr int kLives = 6;

@@ -4,11 +4,11 @@
 
 #include "audio/SoundEngine.h"
 #include "board/LEDDelegate.h"
+#include "core/BoardEvent.h"
 #include "core/MyUtility.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "games/Award.h"
-#include "games/RulesInstance.h"
 
 #include <array>
 #include <cstdio>
@@ -29,26 +29,6 @@ void playEffect(const char* path)
 } // namespace
 
 // --- the one object -------------------------------------------------------------------------------
-
-BoxingGameLogic* BoxingGameLogic::getInstance()
-{
-    return RulesInstance<BoxingGameLogic>::get();
-}
-
-void BoxingGameLogic::removeAllData()
-{
-    RulesInstance<BoxingGameLogic>::discard();
-}
-
-void BoxingGameLogic::detachSceneDelegate(BoxingGameSceneDelegate* delegate)
-{
-    RulesInstance<BoxingGameLogic>::detach(&BoxingGameLogic::mSceneDelegate, delegate);
-}
-
-void BoxingGameLogic::detachCtrlDelegate(BoxingGameCtrlDelegate* delegate)
-{
-    RulesInstance<BoxingGameLogic>::detach(&BoxingGameLogic::mCtrlDelegate, delegate);
-}
 
 BoxingGameLogic::BoxingGameLogic() = default;
 
@@ -172,16 +152,6 @@ bool BoxingGameLogic::getConnectState()
     return bluetooth_plugin::CCBluetooth::getBLeConnectState();
 }
 
-void BoxingGameLogic::setSceneDelegate(BoxingGameSceneDelegate* delegate)
-{
-    mSceneDelegate = delegate;
-}
-
-void BoxingGameLogic::setCtrlDelegate(BoxingGameCtrlDelegate* delegate)
-{
-    mCtrlDelegate = delegate;
-}
-
 void BoxingGameLogic::clearErrorState()
 {
     mIsErrorState = false;
@@ -266,8 +236,7 @@ void BoxingGameLogic::roleAttack(int number, int damage)
     {
         thrower->setRoleBlood(thrower->getRoleBlood() + damage);
         healed = true;
-        if (mSceneDelegate != nullptr)
-            mSceneDelegate->callRoleAddBlood(mNowPlayer);
+        sceneDelegate->callRoleAddBlood(mNowPlayer);
     }
 
     bool hurt = false;
@@ -281,8 +250,7 @@ void BoxingGameLogic::roleAttack(int number, int damage)
         {
             role.setRoleBlood(role.getRoleBlood() - damage);
             hurt = true;
-            if (mSceneDelegate != nullptr)
-                mSceneDelegate->callRoleTake(i, damage);
+            sceneDelegate->callRoleTake(i, damage);
             mRulelist[static_cast<size_t>(mNowPlayer)].addHitCount(damage);
         }
         engine::log("<%s> role%d Blood:%d", mClassTag, i, role.getRoleBlood());
@@ -295,8 +263,8 @@ void BoxingGameLogic::roleAttack(int number, int damage)
     if (!hurt && !healed)
     {
         playAudio(BOXING_AUDIO_MISS, damage);
-        if (mDartCount == 3 && mCtrlDelegate != nullptr)
-            mCtrlDelegate->showChangePlayerBtn();
+        if (mDartCount == 3)
+            ctrlDelegate->showChangePlayerBtn();
     }
     if (hurt)
         playAudio(BOXING_AUDIO_PUNCH, damage);
@@ -304,8 +272,7 @@ void BoxingGameLogic::roleAttack(int number, int damage)
         playAudio(BOXING_AUDIO_HEAL, damage);
     if (mDartCount == 3)
         showScoreAnimation();
-    if (mSceneDelegate != nullptr)
-        mSceneDelegate->updateResultScreen();
+    sceneDelegate->updateResultScreen();
     if (hurt || healed)
         sendOneDartLedScript(number);
     ++mDartCount;
@@ -335,8 +302,8 @@ void BoxingGameLogic::playAudio(BoxingAudioType type, int damage)
 void BoxingGameLogic::showScoreAnimation()
 {
     const char* video = awardVideo(faceValueAward(mNowScore));
-    if (video != nullptr && mCtrlDelegate != nullptr)
-        mCtrlDelegate->runScoreAnimation(video);
+    if (video != nullptr)
+        ctrlDelegate->runScoreAnimation(video);
 }
 
 void BoxingGameLogic::roleAttackEnd()
@@ -349,16 +316,15 @@ void BoxingGameLogic::roleAttackEnd()
             endGame();
         return;
     }
-    if (mDartCount > 3 && mCtrlDelegate != nullptr)
-        mCtrlDelegate->showChangePlayerBtn();
+    if (mDartCount > 3)
+        ctrlDelegate->showChangePlayerBtn();
 }
 
 void BoxingGameLogic::endGame()
 {
     mGameOver = true;
     mEndShown = true;
-    if (mSceneDelegate != nullptr)
-        mSceneDelegate->endGame();
+    sceneDelegate->endGame();
 }
 
 // --- turns and rounds -----------------------------------------------------------------------------
@@ -397,29 +363,25 @@ void BoxingGameLogic::changePlayer()
     {
         randomRoleHitValue();
         changeRound();
-        if (mNowRound <= mTotalRound && mSceneDelegate != nullptr)
+        if (mNowRound <= mTotalRound)
         {
-            mSceneDelegate->updateRoundScreen();
+            sceneDelegate->updateRoundScreen();
             char title[32];
             std::snprintf(title, sizeof title, "Round %d", mNowRound);
-            mSceneDelegate->runChangeRoundAnimation(title);
+            sceneDelegate->runChangeRoundAnimation(title);
         }
     }
     mRulelistBackup = mRulelist;
     engine::log("<%s> ===========>Change %d", mClassTag, mNowPlayer);
-    if (!newRound && mSceneDelegate != nullptr)
-        mSceneDelegate->runChangePlayerAnimation(mNowPlayer);
+    if (!newRound)
+        sceneDelegate->runChangePlayerAnimation(mNowPlayer);
     if (mNowRound <= mTotalRound)
     {
-        if (mSceneDelegate != nullptr)
-        {
-            mSceneDelegate->changePlayer(mNowPlayer);
-            mSceneDelegate->updateResultScreen();
-        }
+        sceneDelegate->changePlayer(mNowPlayer);
+        sceneDelegate->updateResultScreen();
         playEffect("audio/changeplayer.mp3");
     }
-    if (mCtrlDelegate != nullptr)
-        mCtrlDelegate->resetChangePlayerBtn();
+    ctrlDelegate->resetChangePlayerBtn();
     sendLEDCommand();
 }
 
@@ -444,13 +406,9 @@ void BoxingGameLogic::reThrowDart()
     engine::log("<%s> --reThrowDart--", mClassTag);
     resetDartCount();
     mRulelist = mRulelistBackup;
-    if (mSceneDelegate != nullptr)
-    {
-        mSceneDelegate->reInitRole();
-        mSceneDelegate->updateResultScreen();
-    }
-    if (mCtrlDelegate != nullptr)
-        mCtrlDelegate->resetChangePlayerBtn();
+    sceneDelegate->reInitRole();
+    sceneDelegate->updateResultScreen();
+    ctrlDelegate->resetChangePlayerBtn();
 }
 
 void BoxingGameLogic::reStartInGame()
@@ -467,8 +425,7 @@ void BoxingGameLogic::reStartInGaming()
 {
     engine::log("<%s> --reStartInGaming--", mClassTag);
     reStartInGame();
-    if (mSceneDelegate != nullptr)
-        mSceneDelegate->resetScreen();
+    sceneDelegate->resetScreen();
 }
 
 // --- board events ---------------------------------------------------------------------------------
@@ -494,43 +451,32 @@ void BoxingGameLogic::onTest(const char* text)
 void BoxingGameLogic::onDataResult(unsigned char* data, int length)
 {
     engine::log("<%s> onDataResult", mClassTag);
-    const std::vector<int> result = MyUtility::decodeScore(data, length);
-    if (result.size() < 2)
-        return;
-    const int kind = result[0];
-    const int number = result[1];
-    if (kind == 99)
+    const BoardEvent event = BoardEvent::read(data, length);
+    if (event.kind == BoardEvent::Change)
     {
         changePlayer();
     }
-    else if (kind >= 1 && kind <= 5)
+    else if (event.kind == BoardEvent::Dart && !mIsErrorState)
     {
-        if (!mIsErrorState && MyUtility::isBoardDart(kind, number))
-            filterScore(kind, number);
+        filterScore(event.area, event.number);
     }
-    else if (kind == -999)
+    else if (event.kind == BoardEvent::Error && mDartCount <= 3 && !mGameOver)
     {
-        if (mDartCount <= 3 && !mGameOver)
-        {
-            mIsErrorState = true;
-            if (mSceneDelegate != nullptr)
-                mSceneDelegate->showErrorMsg(MyUtility::getErrorMsg(number));
-        }
+        mIsErrorState = true;
+        sceneDelegate->showErrorMsg(MyUtility::getErrorMsg(event.errorCode));
     }
 }
 
 void BoxingGameLogic::onConnectionStateResult(bool connected)
 {
-    if (mCtrlDelegate != nullptr)
-        mCtrlDelegate->onConnectionState(connected);
+    ctrlDelegate->onConnectionState(connected);
     if (!connected)
         return;
     LEDDelegate* led = LEDDelegate::getInstance();
     led->setAllLEDColor(1, 1, 1);
     led->setPairSweepScript(kConnectFrameTime);
     sendScript();
-    if (mCtrlDelegate != nullptr)
-        mCtrlDelegate->runLedScript(kConnectScriptSeconds);
+    ctrlDelegate->runLedScript(kConnectScriptSeconds);
 }
 
 // --- lights ---------------------------------------------------------------------------------------
@@ -606,6 +552,5 @@ void BoxingGameLogic::sendOneDartLedScript(int number)
         return;
     }
     sendScript();
-    if (mCtrlDelegate != nullptr)
-        mCtrlDelegate->runLedScript(kDartScriptSeconds);
+    ctrlDelegate->runLedScript(kDartScriptSeconds);
 }

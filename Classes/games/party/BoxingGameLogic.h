@@ -4,8 +4,8 @@
 #pragma once
 
 #include "board/CCBluetooth.h"
-#include "board/CCBluetoothDelegate.h"
 #include "core/Score.h"
+#include "games/GameRulesBase.h"
 #include "games/party/BoxingGameCtrlDelegate.h"
 #include "games/party/BoxingGameSceneDelegate.h"
 #include "games/party/BoxingRole.h"
@@ -14,26 +14,11 @@
 #include <string>
 #include <vector>
 
-template <class Rules>
-class RulesInstance;
-
 // Exists once, from the first getInstance to removeAllData; while its screen is shown it is the board
 // receiver. The role choice fills its role list; the list's order is the throwing order.
-class BoxingGameLogic : public bluetooth_plugin::CCBluetoothDelegate
+class BoxingGameLogic : public GameRulesBase<BoxingGameLogic, BoxingGameSceneDelegate, BoxingGameCtrlDelegate>
 {
 public:
-    static BoxingGameLogic* getInstance();
-    // Discards the rules object; it stops being the board receiver first. The next getInstance makes a
-    // fresh one.
-    static void removeAllData();
-    // The screen and the bar call these when they go, so that the rules object never calls into one that
-    // has gone. Only the delegate that is set is cleared; no rules object is made.
-    static void detachSceneDelegate(BoxingGameSceneDelegate* delegate);
-    static void detachCtrlDelegate(BoxingGameCtrlDelegate* delegate);
-
-    BoxingGameLogic(const BoxingGameLogic&) = delete;
-    BoxingGameLogic& operator=(const BoxingGameLogic&) = delete;
-
     // --- the role list ---
     void addRule(BoxingRoleType type, int userId, std::string name);
     // Removes the first boxer of that type; nothing when there is none.
@@ -49,31 +34,29 @@ public:
     void init();
     // Makes this object the board receiver and asks the host to scan for the board.
     void bingCCBluetooth();
-    bool getConnectState();
-    void setSceneDelegate(BoxingGameSceneDelegate* delegate);
-    void setCtrlDelegate(BoxingGameCtrlDelegate* delegate);
+    bool getConnectState() override;
     // Ends the turn; ignored once the game is over.
-    void changePlayer();
+    void changePlayer() override;
     // Takes back the current turn; ignored once the game is over.
-    void reThrowDart();
+    void reThrowDart() override;
     // The same boxers start again (no screen call).
     void reStartInGame();
     // reStartInGame, then the screen is rebuilt.
-    void reStartInGaming();
+    void reStartInGaming() override;
     // The screen's word that a dart's animations are over: the end after a knock-out (once), else the
     // change button after the third dart.
     void roleAttackEnd();
     // The steady lights of the turn.
-    void sendLEDCommand();
+    void sendLEDCommand() override;
     void clearErrorState();
-    int getNowRound();
-    int getTotalRound();
+    int getNowRound() override;
+    int getTotalRound() override;
     int getPlayerIndex();
     Score getNowScore();
     // The text of the dart at the current dart number ("T-20", "S-B", "---").
     std::string getNowDartInfotoString();
     // True from the dart that leaves one boxer standing, or from the end of round 8, until a restart.
-    bool IsGameOver();
+    bool IsGameOver() override;
     int getDartCount();
     bool isErrorState();
 
@@ -110,8 +93,6 @@ private:
     int mTotalBlood = 12;
     std::vector<BoxingRole> mRulelist;
     std::vector<BoxingRole> mRulelistBackup;
-    BoxingGameSceneDelegate* mSceneDelegate = nullptr;
-    BoxingGameCtrlDelegate* mCtrlDelegate = nullptr;
     std::unique_ptr<bluetooth_plugin::CCBluetooth> mBluetooth;
     const char* const mClassTag = "BoxingGameLogic";
     // Set by the dart that leaves one boxer alive and by the end of the last round: from then on nothing

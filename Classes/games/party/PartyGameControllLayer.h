@@ -1,6 +1,6 @@
 // The control bar of a party game: the shared bar wired to the game's rules object. The party games never
 // offer the round limit, and their award video starts on the next frame. `Rules` is the game's rules
-// object (reached through getInstance), `Delegate` its control interface.
+// class, `Delegate` its control interface.
 #pragma once
 
 #include "engine/Log.h"
@@ -46,23 +46,12 @@ public:
 
 protected:
     PartyGameControllLayer(const char* tag, const char* helpKey, float effectInterval, BarLogLines logLines)
-        : GameControllLayerBase(tag, effectInterval, logLines), mHelpKey(helpKey)
+        : GameControllLayerBase(tag, RulesHandle::of<Rules>(), effectInterval, logLines), mHelpKey(helpKey)
     {
     }
 
-    void rulesChangePlayer() override { Rules::getInstance()->changePlayer(); }
-    void rulesReThrowDart() override { Rules::getInstance()->reThrowDart(); }
-    void rulesReStartInGaming() override { Rules::getInstance()->reStartInGaming(); }
-    void rulesRemoveAllData() override { Rules::removeAllData(); }
-    int rulesNowRound() override { return Rules::getInstance()->getNowRound(); }
-    int rulesTotalRound() override { return Rules::getInstance()->getTotalRound(); }
     // The party games keep their round limits.
-    void rulesSetTotalRound(int) override {}
     bool roundSettingOffered() override { return false; }
-    void rulesSendLEDCommand() override { Rules::getInstance()->sendLEDCommand(); }
-    bool rulesConnectState() override { return Rules::getInstance()->getConnectState(); }
-    void rulesOnTest(const char* text) override { Rules::getInstance()->onTest(text); }
-    bool rulesGameOver() override { return Rules::getInstance()->IsGameOver(); }
     const char* helpKey() override { return mHelpKey; }
 
 private:

@@ -2,8 +2,8 @@
 #include "games/party/PartyResultsLayer.h"
 
 #include "audio/SoundEngine.h"
+#include "core/BoardEvent.h"
 #include "core/MainScene.h"
-#include "core/MyUtility.h"
 #include "core/ScreenShare.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -84,8 +84,7 @@ void PartyResultsLayer::onConnectionStateResult(bool) {}
 
 void PartyResultsLayer::onDataResult(unsigned char* data, int length)
 {
-    const std::vector<int> message = MyUtility::decodeScore(data, length);
-    if (message.size() >= 2 && message[0] == 99)
+    if (BoardEvent::read(data, length).kind == BoardEvent::Change)
         restartGameBtnCallback(nullptr, ui::Widget::TouchEventType::ENDED);
 }
 

@@ -2,10 +2,10 @@
 // three ends, awards, dart sounds and board lights.
 #include "games/party/RPGGameLogic.h"
 #include "games/Award.h"
-#include "games/RulesInstance.h"
 
 #include "audio/SoundEngine.h"
 #include "board/LEDDelegate.h"
+#include "core/BoardEvent.h"
 #include "core/MyUtility.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -93,26 +93,6 @@ void playEffect(const char* path)
 } // namespace
 
 // --- the one object -------------------------------------------------------------------------------
-
-RPGGameLogic* RPGGameLogic::getInstance()
-{
-    return RulesInstance<RPGGameLogic>::get();
-}
-
-void RPGGameLogic::removeAllData()
-{
-    RulesInstance<RPGGameLogic>::discard();
-}
-
-void RPGGameLogic::detachSceneDelegate(RPGGameSceneDelegate* delegate)
-{
-    RulesInstance<RPGGameLogic>::detach(&RPGGameLogic::mSceneDelegate, delegate);
-}
-
-void RPGGameLogic::detachCtrlDelegate(RPGGameCtrlDelegate* delegate)
-{
-    RulesInstance<RPGGameLogic>::detach(&RPGGameLogic::mCtrlDelegate, delegate);
-}
 
 RPGGameLogic::RPGGameLogic()
 {
@@ -233,24 +213,13 @@ void RPGGameLogic::reStartInGaming()
 {
     engine::log("<%s> --reStartInGaming--", mTag);
     init();
-    if (mSceneDelegate != nullptr)
-        mSceneDelegate->resetScreen();
+    sceneDelegate->resetScreen();
 }
 
 void RPGGameLogic::reStartInGame()
 {
     engine::log("<%s> --reStartInGame--", mTag);
     init();
-}
-
-void RPGGameLogic::setSceneDelegate(RPGGameSceneDelegate* delegate)
-{
-    mSceneDelegate = delegate;
-}
-
-void RPGGameLogic::setCtrlDelegate(RPGGameCtrlDelegate* delegate)
-{
-    mCtrlDelegate = delegate;
 }
 
 void RPGGameLogic::bingCCBluetooth()
@@ -358,13 +327,11 @@ void RPGGameLogic::roleAttack(int value)
     if (mDartCount == 3)
         showScoreAnimation();
     sendOneDartLedScript(number);
-    if (mSceneDelegate != nullptr)
-        mSceneDelegate->updateResultScreen();
+    sceneDelegate->updateResultScreen();
     if (value < 0)
     {
         calculateBossSurplusBloodValue();
-        if (mSceneDelegate != nullptr)
-            mSceneDelegate->callRoleAttack(mNowPlayer);
+        sceneDelegate->callRoleAttack(mNowPlayer);
     }
     else
     {
@@ -372,8 +339,7 @@ void RPGGameLogic::roleAttack(int value)
         for (Role& hero : mRulelist)
             if (!hero.getRoleDeath())
                 hero.setRoleBlood(hero.getRoleBlood() + value);
-        if (mSceneDelegate != nullptr)
-            mSceneDelegate->callRoleAddBlood();
+        sceneDelegate->callRoleAddBlood();
         playEffect("audio/healthing.mp3");
     }
     ++mDartCount;
@@ -404,8 +370,8 @@ void RPGGameLogic::roleAttackEnd()
         endGame(1);
         return;
     }
-    if (mDartCount == 4 && mCtrlDelegate != nullptr)
-        mCtrlDelegate->showChangePlayerBtn();
+    if (mDartCount == 4)
+        ctrlDelegate->showChangePlayerBtn();
 }
 
 void RPGGameLogic::endGame(int result)
@@ -414,8 +380,7 @@ void RPGGameLogic::endGame(int result)
         return;
     mGameOver = true;
     mGameResult = result;
-    if (mSceneDelegate != nullptr)
-        mSceneDelegate->endGame();
+    sceneDelegate->endGame();
 }
 
 // --- turns, the boss's strike and rounds ------------------------------------------------------------
@@ -441,12 +406,9 @@ void RPGGameLogic::changePlayer()
     engine::log("<%s> ===========>Change %d", mTag, mNowPlayer);
     if (mNowPlayer >= 0)
     {
-        if (mSceneDelegate != nullptr)
-        {
-            mSceneDelegate->changePlayer(mNowPlayer);
-            mSceneDelegate->runChangePlayerAnimation(mNowPlayer);
-            mSceneDelegate->updateResultScreen();
-        }
+        sceneDelegate->changePlayer(mNowPlayer);
+        sceneDelegate->runChangePlayerAnimation(mNowPlayer);
+        sceneDelegate->updateResultScreen();
     }
     else
     {
@@ -455,8 +417,7 @@ void RPGGameLogic::changePlayer()
         bossAttack();
     }
     playEffect("audio/changeplayer.mp3");
-    if (mCtrlDelegate != nullptr)
-        mCtrlDelegate->resetChangePlayerBtn();
+    ctrlDelegate->resetChangePlayerBtn();
 }
 
 void RPGGameLogic::resetDartCount()
@@ -493,16 +454,14 @@ void RPGGameLogic::bossAttack()
             engine::log("<%s> Boss Hurt role%d", mTag, target);
             Role& hero = mRulelist[static_cast<size_t>(target)];
             hero.setRoleBlood(hero.getRoleBlood() - damage);
-            if (mSceneDelegate != nullptr)
-                mSceneDelegate->callBossAttack(target);
+            sceneDelegate->callBossAttack(target);
         }
     }
     else
     {
         for (Role& hero : mRulelist)
             hero.setRoleBlood(hero.getRoleBlood() - damage);
-        if (mSceneDelegate != nullptr)
-            mSceneDelegate->callBossAllAttack();
+        sceneDelegate->callBossAllAttack();
     }
     engine::log("<%s> Boss Hurt = %d", mTag, damage);
 }
@@ -526,12 +485,9 @@ void RPGGameLogic::bossAttackEnd()
     changeRound();
     if (mGameOver)
         return;
-    if (mSceneDelegate != nullptr)
-    {
-        mSceneDelegate->changePlayer(mNowPlayer);
-        mSceneDelegate->updateResultScreen();
-        mSceneDelegate->updateRoundScreen();
-    }
+    sceneDelegate->changePlayer(mNowPlayer);
+    sceneDelegate->updateResultScreen();
+    sceneDelegate->updateRoundScreen();
 }
 
 void RPGGameLogic::changeRound()
@@ -544,12 +500,9 @@ void RPGGameLogic::changeRound()
         endGame(0);
         return;
     }
-    if (mSceneDelegate != nullptr)
-    {
-        char title[32];
-        std::snprintf(title, sizeof title, "Round %d", mNowRound);
-        mSceneDelegate->runChangeRoundAnimation(title);
-    }
+    char title[32];
+    std::snprintf(title, sizeof title, "Round %d", mNowRound);
+    sceneDelegate->runChangeRoundAnimation(title);
     if (mNowRound == mTotalRound)
         playEffect("audio/finalround.mp3");
 }
@@ -567,12 +520,9 @@ void RPGGameLogic::reThrowDart()
     mNowScore = Score();
     mRulelist = mRulelistBackup;
     calculateBossSurplusBloodValue();
-    if (mSceneDelegate != nullptr)
-        mSceneDelegate->updateResultScreen();
-    if (mCtrlDelegate != nullptr)
-        mCtrlDelegate->resetChangePlayerBtn();
-    if (mSceneDelegate != nullptr)
-        mSceneDelegate->reInitRoleAndBoss();
+    sceneDelegate->updateResultScreen();
+    ctrlDelegate->resetChangePlayerBtn();
+    sceneDelegate->reInitRoleAndBoss();
 }
 
 void RPGGameLogic::clearErrorState()
@@ -585,8 +535,8 @@ void RPGGameLogic::clearErrorState()
 void RPGGameLogic::showScoreAnimation()
 {
     const char* video = awardVideo(faceValueAward(mNowScore));
-    if (video != nullptr && mCtrlDelegate != nullptr)
-        mCtrlDelegate->runScoreAnimation(video);
+    if (video != nullptr)
+        ctrlDelegate->runScoreAnimation(video);
 }
 
 void RPGGameLogic::savePlayerGloryNowRound()
@@ -661,35 +611,25 @@ void RPGGameLogic::onDataResult(unsigned char* data, int length)
     if (mIsBossAttacking)
         return;
     engine::log("<%s> onDataResult", mTag);
-    const std::vector<int> result = MyUtility::decodeScore(data, length);
-    if (result.size() < 2)
-        return;
-    const int kind = result[0];
-    const int number = result[1];
-    if (kind == 99)
+    const BoardEvent event = BoardEvent::read(data, length);
+    if (event.kind == BoardEvent::Change)
     {
         changePlayer();
     }
-    else if (kind > 0)
+    else if (event.kind == BoardEvent::Dart && !mIsErrorState)
     {
-        if (!mIsErrorState && MyUtility::isBoardDart(kind, number))
-            filterScore(kind, number);
+        filterScore(event.area, event.number);
     }
-    else if (kind == -999)
+    else if (event.kind == BoardEvent::Error && playing() && mDartCount <= 3)
     {
-        if (playing() && mDartCount <= 3)
-        {
-            mIsErrorState = true;
-            if (mSceneDelegate != nullptr)
-                mSceneDelegate->showErrorMsg(MyUtility::getErrorMsg(number));
-        }
+        mIsErrorState = true;
+        sceneDelegate->showErrorMsg(MyUtility::getErrorMsg(event.errorCode));
     }
 }
 
 void RPGGameLogic::onConnectionStateResult(bool connected)
 {
-    if (mCtrlDelegate != nullptr)
-        mCtrlDelegate->onConnectionState(connected);
+    ctrlDelegate->onConnectionState(connected);
     if (connected)
         sendConnectScript();
 }
@@ -731,8 +671,7 @@ void RPGGameLogic::sendOneDartLedScript(int number)
         return;
     }
     sendScript();
-    if (mCtrlDelegate != nullptr)
-        mCtrlDelegate->runLedScript(kDartScriptSeconds);
+    ctrlDelegate->runLedScript(kDartScriptSeconds);
 }
 
 void RPGGameLogic::sendConnectScript()
@@ -742,8 +681,7 @@ void RPGGameLogic::sendConnectScript()
     led->setAllLEDColor(1, 1, 1);
     led->setPairSweepScript(kConnectFrameTime);
     sendScript();
-    if (mCtrlDelegate != nullptr)
-        mCtrlDelegate->runLedScript(kConnectScriptSeconds);
+    ctrlDelegate->runLedScript(kConnectScriptSeconds);
 }
 
 void RPGGameLogic::sendScript()

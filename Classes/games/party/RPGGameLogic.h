@@ -5,9 +5,9 @@
 #pragma once
 
 #include "board/CCBluetooth.h"
-#include "board/CCBluetoothDelegate.h"
 #include "core/Glory.h"
 #include "core/Score.h"
+#include "games/GameRulesBase.h"
 #include "games/party/GameLevel.h"
 #include "games/party/RPGGameCtrlDelegate.h"
 #include "games/party/RPGGameSceneDelegate.h"
@@ -17,26 +17,11 @@
 #include <string>
 #include <vector>
 
-template <class Rules>
-class RulesInstance;
-
 // Exists once, from the first getInstance to removeAllData; while its game runs it is the board receiver.
 // The hero list, filled by the hero choice, is the throwing order.
-class RPGGameLogic : public bluetooth_plugin::CCBluetoothDelegate
+class RPGGameLogic : public GameRulesBase<RPGGameLogic, RPGGameSceneDelegate, RPGGameCtrlDelegate>
 {
 public:
-    static RPGGameLogic* getInstance();
-    // Discards the rules object; it stops being the board receiver first. The next getInstance makes a
-    // fresh one.
-    static void removeAllData();
-    // The screen and the bar call these when they leave, so that the rules object never calls into one
-    // that has gone. Only the delegate that is set is cleared; no rules object is made.
-    static void detachSceneDelegate(RPGGameSceneDelegate* delegate);
-    static void detachCtrlDelegate(RPGGameCtrlDelegate* delegate);
-
-    RPGGameLogic(const RPGGameLogic&) = delete;
-    RPGGameLogic& operator=(const RPGGameLogic&) = delete;
-
     // --- setting up ---
     void setGameLevel(GameLevel level);
     GameLevel getGameLevel();
@@ -54,18 +39,16 @@ public:
     // A new game for the heroes of the list (nothing starts without a hero).
     void init();
     // The same game again, then the screen is reset.
-    void reStartInGaming();
+    void reStartInGaming() override;
     // The same game again, without a screen call (the results screen builds a new screen).
     void reStartInGame();
-    void setSceneDelegate(RPGGameSceneDelegate* delegate);
-    void setCtrlDelegate(RPGGameCtrlDelegate* delegate);
     // Makes this object the board receiver and asks the host to scan for the board.
     void bingCCBluetooth();
-    bool getConnectState();
+    bool getConnectState() override;
 
     // --- queries ---
-    int getTotalRound();
-    int getNowRound();
+    int getTotalRound() override;
+    int getNowRound() override;
     int getNowPlayer();
     // The heal number of the turn.
     int getEnrichValue();
@@ -75,15 +58,15 @@ public:
     // sides alive).
     int getGameResult();
     // True from the end of the game (either side's win or the end of round 10) until a restart.
-    bool IsGameOver();
+    bool IsGameOver() override;
     bool IsBossAttacking();
     std::string SocreChangeText(int kind, int number);
 
     // --- playing ---
     // Ends the current hero's turn; ignored once the game is over or while the boss strikes.
-    void changePlayer();
+    void changePlayer() override;
     // Takes back the current turn; ignored once the game is over or while the boss strikes.
-    void reThrowDart();
+    void reThrowDart() override;
     // The screen has shown a hero's attack or heal.
     void roleAttackEnd();
     // The screen has shown the boss's strike.
@@ -96,7 +79,7 @@ public:
     void onConnectionStateResult(bool connected) override;
 
     // --- lights ---
-    void sendLEDCommand();
+    void sendLEDCommand() override;
 
 private:
     friend class RulesInstance<RPGGameLogic>;
@@ -141,8 +124,6 @@ private:
     std::vector<Role> mRulelistBackup;
     int mEnrichValue = 2;
     std::vector<int> mEnrichValueList;
-    RPGGameSceneDelegate* mSceneDelegate = nullptr;
-    RPGGameCtrlDelegate* mCtrlDelegate = nullptr;
     std::unique_ptr<bluetooth_plugin::CCBluetooth> mBluetooth;
     const char* mTag = "RPGGameLogic";
 };

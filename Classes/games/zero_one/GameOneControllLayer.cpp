@@ -11,7 +11,10 @@ GameOneControllLayer* GameOneControllLayer::create()
     return createRef<GameOneControllLayer>();
 }
 
-GameOneControllLayer::GameOneControllLayer() : GameControllLayerBase("GameOneControllLayer") {}
+GameOneControllLayer::GameOneControllLayer()
+    : GameControllLayerBase("GameOneControllLayer", RulesHandle::of<GameOneLogic>())
+{
+}
 
 GameOneControllLayer::~GameOneControllLayer()
 {
@@ -66,61 +69,6 @@ void GameOneControllLayer::runLedScript(float seconds)
 {
     log("<%s> Click: runLedScript", mTag);
     restoreLightsAfter(seconds);
-}
-
-void GameOneControllLayer::rulesChangePlayer()
-{
-    GameOneLogic::getInstance()->changePlayer();
-}
-
-void GameOneControllLayer::rulesReThrowDart()
-{
-    GameOneLogic::getInstance()->reThrowDart();
-}
-
-void GameOneControllLayer::rulesReStartInGaming()
-{
-    GameOneLogic::getInstance()->reStartInGaming();
-}
-
-void GameOneControllLayer::rulesRemoveAllData()
-{
-    GameOneLogic::removeAllData();
-}
-
-int GameOneControllLayer::rulesNowRound()
-{
-    return GameOneLogic::getInstance()->getNowRound();
-}
-
-int GameOneControllLayer::rulesTotalRound()
-{
-    return GameOneLogic::getInstance()->getTotalRound();
-}
-
-void GameOneControllLayer::rulesSetTotalRound(int rounds)
-{
-    GameOneLogic::getInstance()->setTotalRound(rounds);
-}
-
-void GameOneControllLayer::rulesSendLEDCommand()
-{
-    GameOneLogic::getInstance()->sendLEDCommand();
-}
-
-bool GameOneControllLayer::rulesConnectState()
-{
-    return GameOneLogic::getInstance()->getConnectState();
-}
-
-void GameOneControllLayer::rulesOnTest(const char* text)
-{
-    GameOneLogic::getInstance()->onTest(text);
-}
-
-bool GameOneControllLayer::rulesGameOver()
-{
-    return GameOneLogic::getInstance()->IsGameOver();
 }
 
 const char* GameOneControllLayer::helpKey()

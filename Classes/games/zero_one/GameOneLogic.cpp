@@ -2,11 +2,11 @@
 // awards, dart sounds, guiding lights and checkout hints.
 #include "games/zero_one/GameOneLogic.h"
 #include "games/Award.h"
-#include "games/RulesInstance.h"
 
 #include "audio/SoundEngine.h"
 #include "board/BluetoothJni.h"
 #include "board/LEDDelegate.h"
+#include "core/BoardEvent.h"
 #include "core/Context.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -156,26 +156,6 @@ void playEffect(const char* path)
 
 // --- the one object -------------------------------------------------------------------------------
 
-GameOneLogic* GameOneLogic::getInstance()
-{
-    return RulesInstance<GameOneLogic>::get();
-}
-
-void GameOneLogic::removeAllData()
-{
-    RulesInstance<GameOneLogic>::discard();
-}
-
-void GameOneLogic::detachSceneDelegate(GameOneSceneDelegate* delegate)
-{
-    RulesInstance<GameOneLogic>::detach(&GameOneLogic::sceneDelegate, delegate);
-}
-
-void GameOneLogic::detachCtrlDelegate(GameOneCtrlDelegate* delegate)
-{
-    RulesInstance<GameOneLogic>::detach(&GameOneLogic::ctrlDelegate, delegate);
-}
-
 GameOneLogic::GameOneLogic() = default;
 
 GameOneLogic::~GameOneLogic() = default;
@@ -233,8 +213,7 @@ void GameOneLogic::setDefRound(int s)
 void GameOneLogic::setTotalRound(int n)
 {
     totalRound = n;
-    if (sceneDelegate != nullptr)
-        sceneDelegate->updateRoundScreen();
+    sceneDelegate->updateRoundScreen();
 }
 
 int GameOneLogic::getTotalRound()
@@ -260,16 +239,6 @@ int GameOneLogic::getStandarScore()
 int GameOneLogic::getDartCount()
 {
     return dart_count;
-}
-
-void GameOneLogic::setSceneDelegate(GameOneSceneDelegate* delegate)
-{
-    sceneDelegate = delegate;
-}
-
-void GameOneLogic::setCtrlDelegate(GameOneCtrlDelegate* delegate)
-{
-    ctrlDelegate = delegate;
 }
 
 void GameOneLogic::bingCCBluetooth()
@@ -361,100 +330,70 @@ void GameOneLogic::calculateScore(int area, int number)
     engine::log("<%s> Player Score: %d", tag, remaining);
     engine::log("<%s> dart_count:%d", tag, dart_count);
 
-    if (remaining < 0)
+    const bool needsDouble = player->outOption == MyUtility::DOUBLE_OUT || player->outOption == MyUtility::MASTER_OUT;
+    if (remaining == 0 && finishesGame(player->outOption, player->bullEye, area))
     {
-        engine::log("<%s> player.total_Score < 0", tag);
-        engine::log("<%s> Player%d bon~~~", tag, p);
-        if (sceneDelegate != nullptr)
-            sceneDelegate->updateResultScreen(p);
-        player->overScore();
-        dart_count = 4;
-        if (ctrlDelegate != nullptr)
-            ctrlDelegate->showChangePlayerBtn();
-        if (sceneDelegate != nullptr)
-            sceneDelegate->showBustAnimation(true);
-        player->calculateScore();
-        if (sceneDelegate != nullptr)
-            sceneDelegate->updateScreen(p);
-        filterLedUseScore(player->total_Score);
-        sendOneDartLedScript(number);
+        engine::log("<%s> Player%d Win Game", tag, p);
+        sendDartendScript();
+        // The finishing dart is shown like every other dart until the results open; it is shown before
+        // the end stores the turn and clears the darts of the round.
+        sceneDelegate->updateResultScreen(p);
+        endGameDelay(kEndDelaySeconds);
+        sceneDelegate->updateScreen(p);
     }
-    else if (remaining == 0)
+    else if (remaining <= 0 || (remaining == 1 && needsDouble))
     {
-        if (finishesGame(player->outOption, player->bullEye, area))
-        {
-            engine::log("<%s> Player%d Win Game", tag, p);
-            sendDartendScript();
-            // The finishing dart is shown like every other dart until the results open; it is shown before
-            // the end stores the turn and clears the darts of the round.
-            if (sceneDelegate != nullptr)
-                sceneDelegate->updateResultScreen(p);
-            endGameDelay(kEndDelaySeconds);
-            if (sceneDelegate != nullptr)
-                sceneDelegate->updateScreen(p);
-        }
-        else
-        {
-            engine::log("<%s> Player%d bon~~~", tag, p);
-            if (sceneDelegate != nullptr)
-            {
-                sceneDelegate->showBustAnimation(true);
-                sceneDelegate->updateResultScreen(p);
-            }
-            player->overScore();
-            dart_count = 4;
-            player->calculateScore();
-            if (ctrlDelegate != nullptr)
-                ctrlDelegate->showChangePlayerBtn();
-            filterLedUseScore(player->total_Score);
-            sendOneDartLedScript(number);
-            if (sceneDelegate != nullptr)
-                sceneDelegate->updateScreen(p);
-        }
+        // Below zero, zero without the finishing dart the out rule asks for, or 1 where nothing can finish.
+        bust(*player, number, remaining < 0 ? Bust::Below : remaining == 0 ? Bust::NoFinish : Bust::OnOne);
     }
     else
     {
-        const bool needsDouble =
-            player->outOption == MyUtility::DOUBLE_OUT || player->outOption == MyUtility::MASTER_OUT;
-        if (remaining == 1 && needsDouble)
+        if (dart_count == 3)
         {
-            // Nothing can finish on 1 under these rules.
-            engine::log("<%s> Player%d bon~~~", tag, p);
-            if (sceneDelegate != nullptr)
-            {
-                sceneDelegate->showBustAnimation(true);
-                sceneDelegate->updateResultScreen(p);
-            }
-            player->overScore();
-            dart_count = 4;
-            if (ctrlDelegate != nullptr)
-                ctrlDelegate->showChangePlayerBtn();
-            player->calculateScore();
-            if (sceneDelegate != nullptr)
-                sceneDelegate->updateScreen(p);
+            showScoreAnimation(*player);
+            ctrlDelegate->showChangePlayerBtn();
         }
-        else
-        {
-            if (dart_count == 3)
-            {
-                showScoreAnimation(*player);
-                if (ctrlDelegate != nullptr)
-                    ctrlDelegate->showChangePlayerBtn();
-            }
-            playAudio();
-            if (sceneDelegate != nullptr)
-            {
-                sceneDelegate->updateScreen(p);
-                sceneDelegate->updateResultScreen(p);
-            }
-            filterLedUseScore(remaining);
-            sendOneDartLedScript(number);
-        }
+        playAudio();
+        sceneDelegate->updateScreen(p);
+        sceneDelegate->updateResultScreen(p);
+        filterLedUseScore(remaining);
+        sendOneDartLedScript(number);
     }
 
     ++dart_count;
     if (player->total_Score <= kHintLimit)
         showHintFor(p, dart_count);
+}
+
+void GameOneLogic::bust(Player& player, int number, Bust cause)
+{
+    // The three ways to bust have always shown their steps in orders of their own; each keeps its order.
+    const int p = nowPlayer;
+    if (cause == Bust::Below)
+        engine::log("<%s> player.total_Score < 0", tag);
+    engine::log("<%s> Player%d bon~~~", tag, p);
+    if (cause != Bust::Below)
+        sceneDelegate->showBustAnimation(true);
+    sceneDelegate->updateResultScreen(p);
+    player.overScore();
+    dart_count = 4;
+    if (cause != Bust::NoFinish)
+        ctrlDelegate->showChangePlayerBtn();
+    if (cause == Bust::Below)
+        sceneDelegate->showBustAnimation(true);
+    player.calculateScore();
+    if (cause == Bust::NoFinish)
+    {
+        ctrlDelegate->showChangePlayerBtn();
+        filterLedUseScore(player.total_Score);
+        sendOneDartLedScript(number);
+    }
+    sceneDelegate->updateScreen(p);
+    if (cause == Bust::Below)
+    {
+        filterLedUseScore(player.total_Score);
+        sendOneDartLedScript(number);
+    }
 }
 
 void GameOneLogic::changePlayer()
@@ -473,8 +412,7 @@ void GameOneLogic::changePlayer()
     turnEnded();
     if (nowPlayer < playerCount)
     {
-        if (sceneDelegate != nullptr)
-            sceneDelegate->runChangePlayerAnimation(nowPlayer);
+        sceneDelegate->runChangePlayerAnimation(nowPlayer);
     }
     else
     {
@@ -482,29 +420,21 @@ void GameOneLogic::changePlayer()
         changeRound();
         if (nowRound > totalRound)
             return;
-        if (sceneDelegate != nullptr)
-        {
-            sceneDelegate->updateRoundScreen();
-            char title[32];
-            std::snprintf(title, sizeof title, "Round %d", nowRound);
-            sceneDelegate->runChangeRoundAnimation(title);
-        }
+        sceneDelegate->updateRoundScreen();
+        char title[32];
+        std::snprintf(title, sizeof title, "Round %d", nowRound);
+        sceneDelegate->runChangeRoundAnimation(title);
     }
     playEffect("audio/changeplayer.mp3");
 
     if (Player* next = currentPlayer())
         doubleInAtTurnStart = next->doubleInDone;
-    if (sceneDelegate != nullptr)
-        sceneDelegate->changePlayer(nowPlayer);
-    if (ctrlDelegate != nullptr)
-        ctrlDelegate->resetChangePlayerBtn();
-    if (sceneDelegate != nullptr)
-    {
-        sceneDelegate->updateScreen(nowPlayer);
-        sceneDelegate->updateResultScreen(nowPlayer);
-        sceneDelegate->updatePlayerRule(nowPlayer);
-        sceneDelegate->showBustAnimation(false);
-    }
+    sceneDelegate->changePlayer(nowPlayer);
+    ctrlDelegate->resetChangePlayerBtn();
+    sceneDelegate->updateScreen(nowPlayer);
+    sceneDelegate->updateResultScreen(nowPlayer);
+    sceneDelegate->updatePlayerRule(nowPlayer);
+    sceneDelegate->showBustAnimation(false);
     sendLEDCommand();
     showHintFor(nowPlayer, 1);
 }
@@ -538,22 +468,17 @@ void GameOneLogic::reThrowDart()
     // An opening made in the turn that is taken back is taken back with it.
     player->doubleInDone = doubleInAtTurnStart;
     showHintFor(nowPlayer, 1);
-    if (sceneDelegate != nullptr)
-    {
-        sceneDelegate->updateScreen(nowPlayer);
-        sceneDelegate->updateResultScreen(nowPlayer);
-        sceneDelegate->showBustAnimation(false);
-    }
-    if (ctrlDelegate != nullptr)
-        ctrlDelegate->resetChangePlayerBtn();
+    sceneDelegate->updateScreen(nowPlayer);
+    sceneDelegate->updateResultScreen(nowPlayer);
+    sceneDelegate->showBustAnimation(false);
+    ctrlDelegate->resetChangePlayerBtn();
     sendLEDCommand();
 }
 
 void GameOneLogic::reStartInGaming()
 {
     resetGameState();
-    if (sceneDelegate != nullptr)
-        sceneDelegate->resetScreen();
+    sceneDelegate->resetScreen();
 }
 
 void GameOneLogic::reStartGame()
@@ -591,8 +516,7 @@ void GameOneLogic::endGameDelay(float seconds)
     gameOver = true;
     savePlayerGloryNowRound();
     turnEnded();
-    if (sceneDelegate != nullptr)
-        sceneDelegate->endGameDelay(seconds);
+    sceneDelegate->endGameDelay(seconds);
 }
 
 void GameOneLogic::endGame()
@@ -601,8 +525,7 @@ void GameOneLogic::endGame()
         return;
     gameOver = true;
     savePlayerGloryNowRound();
-    if (sceneDelegate != nullptr)
-        sceneDelegate->endGame();
+    sceneDelegate->endGame();
 }
 
 void GameOneLogic::savePlayerRoundScore()
@@ -642,36 +565,25 @@ void GameOneLogic::onTest(const char* text)
 
 void GameOneLogic::onDataResult(unsigned char* data, int length)
 {
-    const std::vector<int> result = MyUtility::decodeScore(data, length);
-    if (result.size() < 2)
-        return;
-    const int kind = result[0];
-    const int number = result[1];
-    if (kind == 99)
+    const BoardEvent event = BoardEvent::read(data, length);
+    if (event.kind == BoardEvent::Change && !errorState && !gameOver)
     {
-        if (!errorState && !gameOver)
-            changePlayer();
+        changePlayer();
     }
-    else if (kind > 0)
+    else if (event.kind == BoardEvent::Dart && !errorState && !gameOver)
     {
-        if (!errorState && !gameOver)
-            calculateScore(kind, number);
+        calculateScore(event.area, event.number);
     }
-    else if (kind == -999)
+    else if (event.kind == BoardEvent::Error && dart_count <= 3 && !gameOver)
     {
-        if (dart_count <= 3 && !gameOver)
-        {
-            errorState = true;
-            if (sceneDelegate != nullptr)
-                sceneDelegate->showErrorMsg(MyUtility::getErrorMsg(number));
-        }
+        errorState = true;
+        sceneDelegate->showErrorMsg(MyUtility::getErrorMsg(event.errorCode));
     }
 }
 
 void GameOneLogic::onConnectionStateResult(bool connected)
 {
-    if (ctrlDelegate != nullptr)
-        ctrlDelegate->onConnectionState(connected);
+    ctrlDelegate->onConnectionState(connected);
     if (connected)
         sendConnectScript();
 }
@@ -681,7 +593,7 @@ void GameOneLogic::onConnectionStateResult(bool connected)
 void GameOneLogic::showScoreAnimation(Player& player)
 {
     const char* video = awardVideo(turnAward(player.nowScore, static_cast<MyUtility::Bull_Eye>(player.bullEye)));
-    if (video != nullptr && ctrlDelegate != nullptr)
+    if (video != nullptr)
         ctrlDelegate->runScoreAnimation(video);
 }
 
@@ -873,8 +785,7 @@ void GameOneLogic::sendOneDartLedScript(int number)
         return;
     }
     sendScript();
-    if (ctrlDelegate != nullptr)
-        ctrlDelegate->runLedScript(kDartScriptSeconds);
+    ctrlDelegate->runLedScript(kDartScriptSeconds);
 }
 
 void GameOneLogic::sendDartendScript()
@@ -892,8 +803,7 @@ void GameOneLogic::sendConnectScript()
     led->setAllLEDColor(1, 1, 1);
     led->setPairSweepScript(kSweepFrameTime);
     sendScript();
-    if (ctrlDelegate != nullptr)
-        ctrlDelegate->runLedScript(kConnectScriptSeconds);
+    ctrlDelegate->runLedScript(kConnectScriptSeconds);
 }
 
 // --- checkout hints -------------------------------------------------------------------------------
@@ -906,8 +816,7 @@ void GameOneLogic::showHintFor(int playerIndex, int dart)
     const auto bull = static_cast<MyUtility::Bull_Eye>(player->bullEye);
     std::unique_ptr<GameOneHint> hint =
         getGameHint(static_cast<MyUtility::Out_Option>(player->outOption), bull, player->total_Score, dart);
-    if (sceneDelegate != nullptr)
-        sceneDelegate->showHint(bull, hint.get());
+    sceneDelegate->showHint(bull, hint.get());
 }
 
 std::unique_ptr<GameOneHint> GameOneLogic::getGameHint(MyUtility::Out_Option out, MyUtility::Bull_Eye bull,

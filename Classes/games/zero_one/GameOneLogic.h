@@ -4,9 +4,9 @@
 #pragma once
 
 #include "board/CCBluetooth.h"
-#include "board/CCBluetoothDelegate.h"
 #include "core/MyUtility.h"
 #include "core/Player.h"
+#include "games/GameRulesBase.h"
 #include "games/zero_one/GameOneCtrlDelegate.h"
 #include "games/zero_one/GameOneHint.h"
 #include "games/zero_one/GameOneSceneDelegate.h"
@@ -16,26 +16,12 @@
 #include <string>
 #include <vector>
 
-// Exists once, from the first getInstance to removeAllData; while its game runs it is the board receiver.
-// The players are the first playerCount entries of Context::mPlayerList.
-template <class Rules>
-class RulesInstance;
-
-class GameOneLogic : public bluetooth_plugin::CCBluetoothDelegate
+// Exists once, from the first getInstance to removeAllData (GameRulesBase, with the delegates' setting and
+// detaching); while its game runs it is the board receiver. The players are the first playerCount entries
+// of Context::mPlayerList.
+class GameOneLogic : public GameRulesBase<GameOneLogic, GameOneSceneDelegate, GameOneCtrlDelegate>
 {
 public:
-    static GameOneLogic* getInstance();
-    // Discards the rules object; it stops being the board receiver first. The next getInstance makes a
-    // fresh one.
-    static void removeAllData();
-    // The screen and the control bar call these when they leave, so that the rules object never calls
-    // into a screen that has gone. Only the delegate that is set is cleared; no rules object is made.
-    static void detachSceneDelegate(GameOneSceneDelegate* delegate);
-    static void detachCtrlDelegate(GameOneCtrlDelegate* delegate);
-
-    GameOneLogic(const GameOneLogic&) = delete;
-    GameOneLogic& operator=(const GameOneLogic&) = delete;
-
     // --- setting up ---
     void init(int playerCount, int standardScore);
     void setPlayerCount(int n);
@@ -43,33 +29,31 @@ public:
     // The round limit by start score: 301 -> 10, 501 -> 15, 901/1101/1501 -> 20; any other keeps it.
     virtual void setDefRound(int s);
     // The largest int stands for no limit.
-    void setTotalRound(int n);
-    int getTotalRound();
-    int getNowRound();
+    void setTotalRound(int n) override;
+    int getTotalRound() override;
+    int getNowRound() override;
     int getPlayerCount();
     int getStandarScore();
     int getDartCount();
-    void setSceneDelegate(GameOneSceneDelegate* delegate);
-    void setCtrlDelegate(GameOneCtrlDelegate* delegate);
     // Makes this object the board receiver and asks the host to scan for the board.
     void bingCCBluetooth();
-    bool getConnectState();
+    bool getConnectState() override;
     void setIsMatch(bool match);
     bool IsMatch();
     // True from the end of the game until a restart; a control bar asks before it changes the player
     // by itself.
-    bool IsGameOver();
+    bool IsGameOver() override;
     void clearErrorState();
 
     // --- playing ---
     // One dart: area 1 to 5, number 1 to 20 or 50, as the board decoding gives them.
     void calculateScore(int area, int number);
     // Ends the turn; ignored once the game is over.
-    void changePlayer();
+    void changePlayer() override;
     // Takes back the current turn; ignored once the game is over.
-    void reThrowDart();
+    void reThrowDart() override;
     // The option menu's restart: the same players from the start, round limit kept.
-    void reStartInGaming();
+    void reStartInGaming() override;
     // The results screen's restart: as reStartInGaming with the start score's round limit, no screen call.
     void reStartGame();
     // Ends the game (once): the round is saved with its awards, then the screen is told.
@@ -94,7 +78,7 @@ public:
     // Sets (does not send) the lights that show which numbers finish the remaining score.
     void filterLedUseScore(int remaining);
     // The steady lights of the current situation.
-    void sendLEDCommand();
+    void sendLEDCommand() override;
     void sendLedUseScoreCommand();
     // The hit number blinks, or the bull sweep runs; the steady lights follow 0.9 s later.
     void sendOneDartLedScript(int number);
@@ -127,6 +111,16 @@ protected:
     // Counts the awards and bulls of the player's current turn, which stays where it is.
     void countTurn(Player& player);
 
+    // How a dart busts: below zero, on zero without the finishing dart the out rule asks for, or on 1
+    // where the out rule lets nothing finish.
+    enum class Bust
+    {
+        Below,
+        NoFinish,
+        OnOne,
+    };
+    // The current player's turn is void: the darts stop counting and the turn is over.
+    void bust(Player& player, int number, Bust cause);
     void changeRound();
     // Counters and every player back to the start of the same game.
     void resetGameState();
@@ -149,8 +143,6 @@ protected:
     int dart_count = 1;
     bool errorState = false;
     bool gameOver = false;
-    GameOneSceneDelegate* sceneDelegate = nullptr;
-    GameOneCtrlDelegate* ctrlDelegate = nullptr;
     std::unique_ptr<bluetooth_plugin::CCBluetooth> bluetooth;
     const char* tag = "GameOneLogic";
     // Whether the current player had opened (double in) when the turn began, so that taking the turn

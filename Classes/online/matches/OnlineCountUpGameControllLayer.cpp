@@ -11,7 +11,7 @@ OnlineCountUpGameControllLayer* OnlineCountUpGameControllLayer::create()
 }
 
 OnlineCountUpGameControllLayer::OnlineCountUpGameControllLayer()
-    : OnlineGameControllLayerBase("OnlineCountUpGameControllLayer")
+    : OnlineGameControllLayerBase("OnlineCountUpGameControllLayer", RulesHandle::of<OnlineCountUpGameLogic>())
 {
 }
 
@@ -57,56 +57,6 @@ void OnlineCountUpGameControllLayer::runLedScript(float seconds)
 void OnlineCountUpGameControllLayer::rulesChangePlayer()
 {
     OnlineCountUpGameLogic::getInstance()->sendChangePlayer();
-}
-
-void OnlineCountUpGameControllLayer::rulesReThrowDart()
-{
-    OnlineCountUpGameLogic::getInstance()->reThrowDart();
-}
-
-void OnlineCountUpGameControllLayer::rulesReStartInGaming()
-{
-    OnlineCountUpGameLogic::getInstance()->reStartInGaming();
-}
-
-void OnlineCountUpGameControllLayer::rulesRemoveAllData()
-{
-    OnlineCountUpGameLogic::removeAllData();
-}
-
-int OnlineCountUpGameControllLayer::rulesNowRound()
-{
-    return OnlineCountUpGameLogic::getInstance()->getNowRound();
-}
-
-int OnlineCountUpGameControllLayer::rulesTotalRound()
-{
-    return OnlineCountUpGameLogic::getInstance()->getTotalRound();
-}
-
-void OnlineCountUpGameControllLayer::rulesSetTotalRound(int rounds)
-{
-    OnlineCountUpGameLogic::getInstance()->setTotalRound(rounds);
-}
-
-void OnlineCountUpGameControllLayer::rulesSendLEDCommand()
-{
-    OnlineCountUpGameLogic::getInstance()->sendLEDCommand();
-}
-
-bool OnlineCountUpGameControllLayer::rulesConnectState()
-{
-    return OnlineCountUpGameLogic::getInstance()->getConnectState();
-}
-
-void OnlineCountUpGameControllLayer::rulesOnTest(const char* text)
-{
-    OnlineCountUpGameLogic::getInstance()->onTest(text);
-}
-
-bool OnlineCountUpGameControllLayer::rulesGameOver()
-{
-    return OnlineCountUpGameLogic::getInstance()->IsGameOver();
 }
 
 bool OnlineCountUpGameControllLayer::rulesOwnTurn()

@@ -3,6 +3,7 @@
 #include "online/matches/OnlineCountUpGameLogic.h"
 
 #include "board/LEDDelegate.h"
+#include "core/BoardEvent.h"
 #include "core/Context.h"
 #include "core/MyUtility.h"
 #include "engine/Log.h"
@@ -31,14 +32,13 @@ void OnlineCountUpGameLogic::removeAllData()
 
 void OnlineCountUpGameLogic::detachSceneDelegate(CountUpSceneDelegate* delegate)
 {
-    RulesInstance<OnlineCountUpGameLogic>::detach<CountUpSceneDelegate>(&OnlineCountUpGameLogic::mSceneDelegate,
+    RulesInstance<OnlineCountUpGameLogic>::detach<CountUpSceneDelegate>(&OnlineCountUpGameLogic::sceneDelegate,
                                                                         delegate);
 }
 
 void OnlineCountUpGameLogic::detachCtrlDelegate(CountUpCtrlDelegate* delegate)
 {
-    RulesInstance<OnlineCountUpGameLogic>::detach<CountUpCtrlDelegate>(&OnlineCountUpGameLogic::mCtrlDelegate,
-                                                                       delegate);
+    RulesInstance<OnlineCountUpGameLogic>::detach<CountUpCtrlDelegate>(&OnlineCountUpGameLogic::ctrlDelegate, delegate);
 }
 
 void OnlineCountUpGameLogic::detachOnlineDelegate(OnlineCountUpSceneDelegate* delegate)
@@ -141,22 +141,18 @@ void OnlineCountUpGameLogic::onDataResult(unsigned char* data, int length)
     // During the opponent's turn the local board is not part of the match at all.
     if (!isOwnTurn())
         return;
-    const std::vector<int> result = MyUtility::decodeScore(data, length);
-    if (result.size() < 2)
-        return;
-    const int kind = result[0];
-    const int number = result[1];
-    if (kind == 99)
+    const BoardEvent event = BoardEvent::read(data, length);
+    if (event.kind == BoardEvent::Change)
     {
         if (!mErrorState)
             sendChangePlayer();
         return;
     }
-    if (kind > 0)
+    if (event.kind == BoardEvent::Dart)
     {
-        if (mErrorState || mGameOver || !matchStarted || !MyUtility::isBoardDart(kind, number))
+        if (mErrorState || mGameOver || !matchStarted)
             return;
-        sendAndScore(kind, number);
+        sendAndScore(event.area, event.number);
         return;
     }
     CountUpGameLogic::onDataResult(data, length);

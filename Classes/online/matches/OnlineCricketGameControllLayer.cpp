@@ -22,7 +22,7 @@ OnlineCricketGameControllLayer* OnlineCricketGameControllLayer::create()
 }
 
 OnlineCricketGameControllLayer::OnlineCricketGameControllLayer()
-    : OnlineGameControllLayerBase("OnlineCricketGameControllLayer")
+    : OnlineGameControllLayerBase("OnlineCricketGameControllLayer", RulesHandle::of<OnlineCricketGameLogic>())
 {
 }
 
@@ -73,56 +73,6 @@ void OnlineCricketGameControllLayer::runLedScript(float seconds)
 void OnlineCricketGameControllLayer::rulesChangePlayer()
 {
     rules()->sendChangePlayer();
-}
-
-void OnlineCricketGameControllLayer::rulesReThrowDart()
-{
-    rules()->reThrowDart();
-}
-
-void OnlineCricketGameControllLayer::rulesReStartInGaming()
-{
-    rules()->reStartInGaming();
-}
-
-void OnlineCricketGameControllLayer::rulesRemoveAllData()
-{
-    OnlineCricketGameLogic::removeAllData();
-}
-
-int OnlineCricketGameControllLayer::rulesNowRound()
-{
-    return rules()->getNowRound();
-}
-
-int OnlineCricketGameControllLayer::rulesTotalRound()
-{
-    return rules()->getTotalRound();
-}
-
-void OnlineCricketGameControllLayer::rulesSetTotalRound(int rounds)
-{
-    rules()->setTotalRound(rounds);
-}
-
-void OnlineCricketGameControllLayer::rulesSendLEDCommand()
-{
-    rules()->sendLEDCommand();
-}
-
-bool OnlineCricketGameControllLayer::rulesConnectState()
-{
-    return rules()->getConnectState();
-}
-
-void OnlineCricketGameControllLayer::rulesOnTest(const char* text)
-{
-    rules()->onTest(text);
-}
-
-bool OnlineCricketGameControllLayer::rulesGameOver()
-{
-    return rules()->IsGameOver();
 }
 
 bool OnlineCricketGameControllLayer::rulesOwnTurn()

@@ -1,6 +1,7 @@
 // The online Cricket rules: what a match over the network adds to the Cricket rules and where it differs.
 #include "online/matches/OnlineCricketGameLogic.h"
 
+#include "core/BoardEvent.h"
 #include "core/Context.h"
 #include "core/MyUtility.h"
 #include "engine/Log.h"
@@ -154,19 +155,16 @@ void OnlineCricketGameLogic::onDataResult(unsigned char* data, int length)
     if (!isOwnTurn())
         return;
     engine::log("<%s> onDataResult", tag);
-    const std::vector<int> result = MyUtility::decodeScore(data, length);
-    if (result.size() < 2)
-        return;
-    const int kind = result[0];
-    if (kind == 99)
+    const BoardEvent event = BoardEvent::read(data, length);
+    if (event.kind == BoardEvent::Change)
     {
         if (!errorState)
             sendChangePlayer();
         return;
     }
-    if (kind > 0)
+    if (event.kind == BoardEvent::Dart)
     {
-        throwOwnDart(kind, result[1], "onDataResult");
+        throwOwnDart(event.area, event.number, "onDataResult");
         return;
     }
     CricketGameLogic::onDataResult(data, length);

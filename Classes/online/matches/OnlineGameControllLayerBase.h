@@ -14,7 +14,7 @@ public:
     void optionCallback(OptionLayerCallback::Type type) override;
 
 protected:
-    explicit OnlineGameControllLayerBase(const char* tag) : GameControllLayerBase(tag) {}
+    OnlineGameControllLayerBase(const char* tag, RulesHandle rules) : GameControllLayerBase(tag, rules) {}
 
     // Brings in the change button when this device's user throws; on the opponent's device nothing shows.
     void showOwnChangeButton();

@@ -10,7 +10,10 @@ OnlineGameOneControllLayer* OnlineGameOneControllLayer::create()
     return createRef<OnlineGameOneControllLayer>();
 }
 
-OnlineGameOneControllLayer::OnlineGameOneControllLayer() : OnlineGameControllLayerBase("OnlineGameOneControllLayer") {}
+OnlineGameOneControllLayer::OnlineGameOneControllLayer()
+    : OnlineGameControllLayerBase("OnlineGameOneControllLayer", RulesHandle::of<OnlineGameOneLogic>())
+{
+}
 
 OnlineGameOneControllLayer::~OnlineGameOneControllLayer()
 {
@@ -54,56 +57,6 @@ void OnlineGameOneControllLayer::runLedScript(float seconds)
 void OnlineGameOneControllLayer::rulesChangePlayer()
 {
     OnlineGameOneLogic::getInstance()->sendChangePlayer();
-}
-
-void OnlineGameOneControllLayer::rulesReThrowDart()
-{
-    OnlineGameOneLogic::getInstance()->reThrowDart();
-}
-
-void OnlineGameOneControllLayer::rulesReStartInGaming()
-{
-    OnlineGameOneLogic::getInstance()->reStartInGaming();
-}
-
-void OnlineGameOneControllLayer::rulesRemoveAllData()
-{
-    OnlineGameOneLogic::removeAllData();
-}
-
-int OnlineGameOneControllLayer::rulesNowRound()
-{
-    return OnlineGameOneLogic::getInstance()->getNowRound();
-}
-
-int OnlineGameOneControllLayer::rulesTotalRound()
-{
-    return OnlineGameOneLogic::getInstance()->getTotalRound();
-}
-
-void OnlineGameOneControllLayer::rulesSetTotalRound(int rounds)
-{
-    OnlineGameOneLogic::getInstance()->setTotalRound(rounds);
-}
-
-void OnlineGameOneControllLayer::rulesSendLEDCommand()
-{
-    OnlineGameOneLogic::getInstance()->sendLEDCommand();
-}
-
-bool OnlineGameOneControllLayer::rulesConnectState()
-{
-    return OnlineGameOneLogic::getInstance()->getConnectState();
-}
-
-void OnlineGameOneControllLayer::rulesOnTest(const char* text)
-{
-    OnlineGameOneLogic::getInstance()->onTest(text);
-}
-
-bool OnlineGameOneControllLayer::rulesGameOver()
-{
-    return OnlineGameOneLogic::getInstance()->IsGameOver();
 }
 
 bool OnlineGameOneControllLayer::rulesOwnTurn()

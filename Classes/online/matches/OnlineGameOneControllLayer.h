@@ -29,16 +29,6 @@ public:
 protected:
     // The change button and the test change: sent, then made (only in the own turn of a running match).
     void rulesChangePlayer() override;
-    void rulesReThrowDart() override;
-    void rulesReStartInGaming() override;
-    void rulesRemoveAllData() override;
-    int rulesNowRound() override;
-    int rulesTotalRound() override;
-    void rulesSetTotalRound(int rounds) override;
-    void rulesSendLEDCommand() override;
-    bool rulesConnectState() override;
-    void rulesOnTest(const char* text) override;
-    bool rulesGameOver() override;
     bool rulesOwnTurn() override;
     const char* helpKey() override;
 };

@@ -1,6 +1,7 @@
 // The online 01 rules: what a match over the network adds to the 01 rules and where it differs.
 #include "online/matches/OnlineGameOneLogic.h"
 
+#include "core/BoardEvent.h"
 #include "core/Context.h"
 #include "core/MyUtility.h"
 #include "engine/Log.h"
@@ -161,23 +162,19 @@ void OnlineGameOneLogic::onDataResult(unsigned char* data, int length)
     // During the opponent's turn the local board is not part of the match at all.
     if (!isOwnTurn())
         return;
-    const std::vector<int> result = MyUtility::decodeScore(data, length);
-    if (result.size() < 2)
-        return;
-    const int kind = result[0];
-    const int number = result[1];
-    if (kind == 99)
+    const BoardEvent event = BoardEvent::read(data, length);
+    if (event.kind == BoardEvent::Change)
     {
         if (!errorState)
             sendChangePlayer();
         return;
     }
-    if (kind > 0)
+    if (event.kind == BoardEvent::Dart)
     {
-        if (errorState || gameOver || !matchStarted || !MyUtility::isBoardDart(kind, number))
+        if (errorState || gameOver || !matchStarted)
             return;
-        OnlineMatchRelay::sendGameAction(OnlineMatchRelay::kActionDart, kind, number);
-        calculateScore(kind, number);
+        OnlineMatchRelay::sendGameAction(OnlineMatchRelay::kActionDart, event.area, event.number);
+        calculateScore(event.area, event.number);
         return;
     }
     GameOneLogic::onDataResult(data, length);

@@ -36,10 +36,12 @@ bool isSecretName(const rapidjson::Value& name)
     return std::find(std::begin(kSecretMembers), std::end(kSecretMembers), lower) != std::end(kSecretMembers);
 }
 
-// Whether the text is meant as a JSON object or array: its first character after blanks opens one.
+// Whether text that cannot be read was meant as a JSON object or array: its first character after a
+// byte order mark and blanks opens one.
 bool meantAsJson(const std::string& text)
 {
-    size_t first = text.find_first_not_of(" \t\r\n");
+    const size_t start = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
+    size_t first = text.find_first_not_of(" \t\r\n", start);
     return first != std::string::npos && (text[first] == '{' || text[first] == '[');
 }
 
@@ -100,13 +102,13 @@ bool redactValue(rapidjson::Value& value, rapidjson::Document::AllocatorType& al
     return changed;
 }
 
+// Whatever the reader can read is redacted by its names; what it cannot is shown only when it was not
+// meant as JSON, and then nothing after a secret's name.
 std::string redactText(const std::string& text, int level)
 {
-    if (!meantAsJson(text))
-        return cutAtSecretWord(text);
     rapidjson::Document doc;
     if (level > kMaxLevels || !net::parseJson(doc, text))
-        return unreadable(text.size());
+        return meantAsJson(text) ? unreadable(text.size()) : cutAtSecretWord(text);
     if (!redactValue(doc, doc.GetAllocator(), level))
         return text;
     rapidjson::StringBuffer out;

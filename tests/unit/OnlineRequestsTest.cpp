@@ -374,7 +374,9 @@ TEST(OnlineRequests, TheLogBlanksPasswordsAndSessionIds)
          R"({"ActionId":1008,"result":"{\"SessionID\":\"\"}"})"},
         {R"({"list":[{"a":[{"p\u0077d":"S3cr","Pass\u0077ord":"S3cr"}]}]})",
          R"({"list":[{"a":[{"pwd":"","Password":""}]}]})"},
-        {"\xEF\xBB\xBF" R"({"Session\u0049D":"S3cr"})", R"({"SessionID":""})"},
+        {"\xEF\xBB\xBF"
+         R"({"Session\u0049D":"S3cr"})",
+         R"({"SessionID":""})"},
         // Text meant as JSON that cannot be read is shown without its content.
         {R"({"Session\u0049D":"S3cr")", "(24 bytes, not readable as JSON)"},
         {R"({"ActionId":2007,"battleUser":"{\"Session\\u0049D\":\"S3cr\""})",

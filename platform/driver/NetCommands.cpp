@@ -4,6 +4,7 @@
 #include "driver/Driver.h"
 #include "net/EventQueue.h"
 #include "net/HttpClient.h"
+#include "net/JsonText.h"
 #include "net/WebSocket.h"
 
 #include <rapidjson/document.h>
@@ -21,8 +22,7 @@ namespace
 bool actionOf(const std::string& text, int& action)
 {
     rapidjson::Document doc;
-    doc.Parse(text.data(), text.size());
-    if (doc.HasParseError() || !doc.IsObject())
+    if (!net::parseJson(doc, text) || !doc.IsObject())
         return false;
     const rapidjson::Value& root = doc;
     auto it = root.FindMember("ActionId");

@@ -1,8 +1,10 @@
 // Fuzzes the readers of the game server's messages and the client's routing: any text gives records with
-// their defaults or the values read, and any run of messages leaves the client consistent.
+// their defaults or the values read, and any run of messages leaves the client consistent. Seeds and a
+// dictionary that reach deep nesting, long arrays and escaped names: seeds/online/ and online.dict.
 #include "FuzzSupport.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "net/JsonText.h"
 #include "online/client/BaseResult.h"
 #include "online/client/BattleRoomInfo.h"
 #include "online/client/BattleUserAction.h"
@@ -54,9 +56,17 @@ void readAll(const std::string& text)
     fuzz::require(rank >= 1 && rank <= 30);
     for (const auto& p : OnlineUserFriendsProfile(text).getFriendList())
         fuzz::require(p && p->getHeadIcon().empty());
-    std::string shown = LogRedaction::received(text);
-    if (text.find("SessionID") == std::string::npos)
-        fuzz::require(shown == text);
+    // The log's copy: nothing is left for a second redaction to blank, and a session id the client takes
+    // (however its name is spelled) is blank in it.
+    const std::string shown = LogRedaction::received(text);
+    fuzz::require(LogRedaction::received(shown) == shown);
+    if (!profile.getSessionID().empty())
+    {
+        rapidjson::Document doc;
+        fuzz::require(net::parseJson(doc, shown) && doc.IsObject());
+        auto session = doc.FindMember("SessionID");
+        fuzz::require(session != doc.MemberEnd() && session->value.IsString() && session->value.GetStringLength() == 0);
+    }
 }
 } // namespace
 

@@ -562,6 +562,85 @@ TEST_F(OnlineCenterTest, MalformedMessagesChangeNothing)
     EXPECT_TRUE(client()->IsLogin());
 }
 
+// Guards the stack overflow of the recursive parse (JsonReader <- BaseResult <- handleMessage) and of the
+// log's redaction: text nested 200,000 deep (200 KB, under the frame limit), as the answer to a waiting
+// request or as a push, is malformed. It reaches no receiver and no listener, the log shows it without its
+// content, and the session goes on; such text carried inside a readable answer leaves the answer readable.
+TEST_F(OnlineCenterTest, DeeplyNestedAnswersAndPushesAreMalformedAndHarmless)
+{
+    std::vector<std::string> lines;
+    int sink = engine::logging::addSink([&](const std::string& l) { lines.push_back(l); });
+    loginAs(4, "s");
+    Receiver r(calls, "r");
+    Invites invites(calls);
+    Match match(calls);
+    client()->setInviteListener(&invites);
+    client()->setBattleListener(&match);
+    const std::string deep(200000, '[');
+    const std::string balanced = deep + std::string(200000, ']');
+    const std::string header = R"({"MsgId":{msgid},"ActionId":1007,"ErrorCode":0,"result":)";
+    for (const std::string& answer : {deep, header + balanced + "}", deep + R"("SessionID":"s")"})
+    {
+        reply(1007, answer);
+        request(&r);
+        ASSERT_TRUE(await(Event::Kind::Message, 0));
+    }
+    for (const std::string& push :
+         {deep, R"({"ActionId":2004,"x":)" + balanced + "}", R"({"ActionId":3004,"MsgId":)" + deep})
+    {
+        server.push(push);
+        ASSERT_TRUE(await(Event::Kind::Message, 0));
+    }
+    EXPECT_TRUE(calls.empty());
+    // Carried as text, the deep part is only a text: the member read from it keeps its defaults.
+    server.push(R"({"ActionId":2007,"action":0,"battleUser":")" + deep + R"("})");
+    ASSERT_TRUE(await(Event::Kind::Message, 2007));
+    reply(1007, R"({"MsgId":{msgid},"ActionId":1007,"ErrorCode":0,"result":")" + balanced + R"("})");
+    request(&r);
+    ASSERT_TRUE(await(Event::Kind::Message, 1007));
+    engine::logging::removeSink(sink);
+    EXPECT_EQ(calls, (Calls{"invite:change:0:0:0", "r:1007 login=1 room=0 members=0"}));
+    EXPECT_TRUE(client()->IsLogin());
+    int unreadable = 0;
+    for (const std::string& l : lines)
+    {
+        EXPECT_EQ(l.find(std::string(64, '[')), std::string::npos) << l.substr(0, 200);
+        unreadable += l.find("not readable as JSON") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_GE(unreadable, 8);
+}
+
+// Guards a session id in the log: a login answer whose key is written "Session\u0049D" is read as the
+// session id (the heartbeat sends it), so the log blanks secrets by their parsed names, not by the raw
+// text; the same for escaped names inside JSON carried as text.
+TEST_F(OnlineCenterTest, AnEscapedSessionIdKeyIsReadAndNeverLogged)
+{
+    std::vector<std::string> lines;
+    int sink = engine::logging::addSink([&](const std::string& l) { lines.push_back(l); });
+    reply(1004, R"({"MsgId":{msgid},"ActionId":1004,"ErrorCode":0,"UserID":7,"Session\u0049D":"S3ss10n"})");
+    auto* login = new LoginProtocol();
+    login->setAccount("a@b.jp");
+    login->setPwd("Secret&1");
+    client()->login(login, nullptr);
+    ASSERT_TRUE(await(Event::Kind::Message, 1004));
+    server.push(
+        R"({"ActionId":2007,"battleUser":"{\"UserID\":2,\"isBattle\":false,\"\\u0053essionID\":\"S3ss10n\"}"})");
+    server.push(R"({"ActionId":2004,"inviteId":2,"sessionid":"S3ss10n","pass\u0077ord":"Secret&1"})");
+    ASSERT_TRUE(await(Event::Kind::Message, 2004));
+    step(30.1); // one heartbeat
+    ASSERT_TRUE(server.waitForFrames(2));
+    engine::logging::removeSink(sink);
+    EXPECT_EQ(server.frames()[1], "?d=MsgId=1&sign=&uid=7&st=st&sid=S3ss10n&ActionId=1");
+    bool heartbeat = false;
+    for (const std::string& l : lines)
+    {
+        EXPECT_EQ(l.find("S3ss10n"), std::string::npos) << l;
+        EXPECT_EQ(l.find("Secret"), std::string::npos) << l;
+        heartbeat = heartbeat || l == "Send Command to netWork:?d=MsgId=1&sign=&uid=7&st=st&sid=&ActionId=1";
+    }
+    EXPECT_TRUE(heartbeat);
+}
+
 TEST_F(OnlineCenterTest, ReceiversThatGoAwayAreWithdrawn)
 {
     loginAs(4, "s");

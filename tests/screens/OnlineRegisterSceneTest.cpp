@@ -413,17 +413,21 @@ TEST_F(RegisterScreen, FinishWithAPictureUploadsItOnceThenSendsTheServersName)
     EXPECT_TRUE(sent().empty());
 }
 
-// An upload that fails (by status or by an answer without a name) registers without a picture.
+// An upload that fails (by status or by an answer without a name) registers without a picture. The
+// answer nested 200,000 deep guards the stack overflow of the upload answer's recursive parse
+// (ImageUploader::imageCallback): it is malformed, so the upload has failed.
 TEST_F(RegisterScreen, AFailedUploadRegistersWithTheDefaultName)
 {
-    const char* failures[] = {
+    const std::string deep = "{\"code\":0,\"result\":" + std::string(200000, '[');
+    const std::string failures[] = {
         "next upload status 500",
         "next upload raw HTTP/1.1 200 OK\\r\\nContent-Length: 10\\r\\n\\r\\n{\"code\":1}",
+        "next upload raw HTTP/1.1 200 OK\\r\\nContent-Length: " + std::to_string(deep.size()) + "\\r\\n\\r\\n" + deep,
     };
     int account = 0;
-    for (const char* failure : failures)
+    for (const std::string& failure : failures)
     {
-        SCOPED_TRACE(failure);
+        SCOPED_TRACE(failure.substr(0, 80));
         ASSERT_EQ(pictures.control(failure), "ok");
         ASSERT_NE(open(), nullptr);
         toPageTwo("u" + std::to_string(++account) + "@x");
@@ -476,6 +480,31 @@ TEST_F(RegisterScreen, TheRegistrationAnswers)
         EXPECT_EQ(box(OnlineRegisterScene::kVexleId)->getText(), c.id);
         EXPECT_EQ(sent().size(), 1u);
     }
+}
+
+// Guards the stack overflow of the answer's recursive parses (the header's and registrationResult's): an
+// answer nested 200,000 deep is malformed and never reaches the screen, which waits on and gives up; an
+// answer that carries such text as a text is read as the answer it is.
+TEST_F(RegisterScreen, ADeeplyNestedAnswerIsMalformed)
+{
+    const std::string deep(200000, '[');
+    const std::string header = "next 1003 raw {\"MsgId\":{msgid},\"ActionId\":1003,\"ErrorCode\":0,";
+    ASSERT_EQ(server.control(header + "\"RegErrorCode\":" + deep), "ok");
+    ASSERT_NE(open(), nullptr);
+    toPageTwo();
+    finish();
+    ASSERT_TRUE(awaitSocket(NetEvent::Kind::Message, 0));
+    EXPECT_EQ(boxText(), key("regi_account"));
+    step(20.1);
+    EXPECT_EQ(boxText(), key("Connect_fail"));
+    ASSERT_TRUE(closeBox());
+    EXPECT_EQ(sent().size(), 1u);
+
+    ASSERT_EQ(server.control(header + "\"RegErrorCode\":1,\"x\":\"" + deep + "\"}"), "ok");
+    ASSERT_TRUE(tap(part(L::kButtonFinish)));
+    ASSERT_TRUE(awaitAnswer());
+    EXPECT_EQ(boxText(), key("account_repeat"));
+    EXPECT_EQ(sent().size(), 1u);
 }
 
 // After a refusal the form keeps its texts and picture; a second finish uploads again and sends a new

@@ -389,6 +389,9 @@ TEST_F(SocialDialogs, TheAnswersDialogsLogHideSessionsAndPasswords)
         {R"({"result":"{\"Password\":\"hunter4\"}"})", "hunter4"},
         {R"({"pwd":"a\"hunter5"})", "hunter5"},
         {R"({"password":"hunter6" not json)", "hunter6"},
+        // Escaped names are the names the reader sees.
+        {R"({"p\u0077d":"hunter7","result":"{\"Pass\\u0077ord\":\"hunter8\"}"})", "hunter"},
+        {R"({"Session\u0049D":"sess-44"})", "sess-44"},
     };
     for (const Case& c : cases)
     {
@@ -396,6 +399,44 @@ TEST_F(SocialDialogs, TheAnswersDialogsLogHideSessionsAndPasswords)
         EXPECT_EQ(shown.find(c.secret), std::string::npos) << shown;
     }
     EXPECT_NE(OnlineDailogFrame::masked(cases[0].json).find("Gus"), std::string::npos);
+}
+
+// Guards the stack overflow of the dialogs' answer logging, which re-read JSON carried as text
+// recursively: such text nested 200,000 deep inside an answer is logged without its content, and an
+// answer nested that deep itself is malformed and never reaches the dialog; the dialog goes on working.
+TEST_F(SocialDialogs, ADeeplyNestedAnswerIsLoggedWithoutItsContent)
+{
+    account("ann@x pw Ann A1");
+    account("guest@x s3cr3t-pw Gus G1");
+    login("ann@x");
+    auto* dialog = kept(DailogAddGuestLayer::creatDailog());
+    std::vector<bool> reports;
+    dialog->callback = [&](bool ok, const std::string&) { reports.push_back(ok); };
+    show(dialog);
+    box(dialog, "Text_Mail")->setText("guest@x");
+    box(dialog, "Text_PassWord")->setText("s3cr3t-pw");
+    const std::string deep(200000, '[');
+    const std::string header = R"({"MsgId":{msgid},"ActionId":1012,"ErrorCode":0,)";
+    control("next 1012 raw " + header + R"("success":)" + deep);
+    ASSERT_TRUE(tap(button(dialog, "Button_add")));
+    ASSERT_TRUE(awaitAnswer());
+    EXPECT_TRUE(reports.empty());
+    control("next 1012 raw " + header + R"("result":")" + deep + R"("})");
+    ASSERT_TRUE(tap(button(dialog, "Button_add")));
+    ASSERT_TRUE(await(1012));
+    EXPECT_EQ(reports, std::vector<bool>{false});
+    ASSERT_TRUE(tap(button(dialog, "Button_add")));
+    ASSERT_TRUE(await(1012));
+    EXPECT_EQ(reports, (std::vector<bool>{false, true}));
+    EXPECT_FALSE(shown(dialog));
+    int logged = 0;
+    for (const std::string& line : logLines)
+    {
+        EXPECT_EQ(line.find(std::string(64, '[')), std::string::npos) << line.substr(0, 200);
+        if (line.find("scutCallback:") != std::string::npos && line.find("not readable as JSON") != std::string::npos)
+            ++logged;
+    }
+    EXPECT_EQ(logged, 1);
 }
 
 TEST_F(SocialDialogs, TheFilterDialogReportsTheKeyOfEachTagAndAlwaysCloses)

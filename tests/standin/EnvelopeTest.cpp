@@ -82,9 +82,22 @@ TEST(EnvelopeTest, TheLogCopyBlanksPasswordsAndTheSession)
         {"?d=MsgId=0&ActionId=1005&nickName=pwd%3Dx&signature=sid",
          "?d=MsgId=0&ActionId=1005&nickName=pwd%3Dx&signature=sid"},
         {"hello", "hello"},
+        // Guards a password in the log: the reader decodes names, so "p%77d" is the login's "pwd", and
+        // the envelope's "?d=" is no part of the first name.
+        {"?d=MsgId=0&%73id=abc&ActionId=1004&account=a&p%77d=secret&lang=JP",
+         "?d=MsgId=0&%73id=&ActionId=1004&account=a&p%77d=&lang=JP"},
+        {"?d=sid=abc&MsgId=0&ActionId=1012&pass%77ord=secret", "?d=sid=&MsgId=0&ActionId=1012&pass%77ord="},
+        {"?d=MsgId=0&ActionId=1004&p%7=secret", "?d=MsgId=0&ActionId=1004&p%7=secret"},
     };
     for (const auto& k : cases)
+    {
         EXPECT_EQ(redactFrame(k.frame), k.logged);
+        // Whatever the reader takes as a secret is blanked in the log copy.
+        Request r = parseRequest(k.frame);
+        for (const char* secret : {"pwd", "password", "sid"})
+            if (const std::string* value = r.find(secret); value && !value->empty())
+                EXPECT_EQ(redactFrame(k.frame).find(*value), std::string::npos) << k.frame;
+    }
 }
 
 } // namespace

@@ -393,10 +393,58 @@ TEST(OnlineRequests, TheLogBlanksPasswordsAndSessionIds)
          R"({"ActionId":1008,"result":"{\"NickName\":\"A\",\"SessionID\":\"\"}"})"},
         {R"({"ActionId":3004, "value" : 3})", R"({"ActionId":3004, "value" : 3})"},
         {R"(not json "SessionID":"S3cr")", R"(not json "SessionID...)"},
+        // Guards a session id in the log: the reader decodes escaped names, so the redaction goes by the
+        // parsed name, whatever its spelling or case, and blanks the value whatever its type.
+        {R"({"ActionId":1004,"Session\u0049D":"S3cr","UserID":7})", R"({"ActionId":1004,"SessionID":"","UserID":7})"},
+        {R"({"\u0053ession\u0049\u0044":"S3cr"})", R"({"SessionID":""})"},
+        {R"({"sessionid":"S3cr","sid":["S3cr"]})", R"({"sessionid":"","sid":""})"},
+        {R"({"ActionId":1008,"result":"{\"Session\\u0049D\":\"S3cr\"}"})",
+         R"({"ActionId":1008,"result":"{\"SessionID\":\"\"}"})"},
+        {R"({"list":[{"a":[{"p\u0077d":"S3cr","Pass\u0077ord":"S3cr"}]}]})",
+         R"({"list":[{"a":[{"pwd":"","Password":""}]}]})"},
+        {"\xEF\xBB\xBF"
+         R"({"Session\u0049D":"S3cr"})",
+         R"({"SessionID":""})"},
+        // Text meant as JSON that cannot be read is shown without its content.
+        {R"({"Session\u0049D":"S3cr")", "(24 bytes, not readable as JSON)"},
+        {R"({"ActionId":2007,"battleUser":"{\"Session\\u0049D\":\"S3cr\""})",
+         R"j({"ActionId":2007,"battleUser":"(24 bytes, not readable as JSON)"})j"},
     };
     for (const Case& c : received)
     {
         EXPECT_EQ(LogRedaction::received(c.text), c.shown);
         EXPECT_EQ(LogRedaction::received(c.text).find("S3cr"), std::string::npos);
     }
+}
+
+// Guards the stack overflow of the redaction's recursive parse and walk: text nested 200,000 deep, whole or
+// carried as text inside an answer, is shown without its content; JSON carried as text nine levels down
+// is no longer read and not shown either.
+TEST(OnlineRequests, TheLogShowsDeeplyNestedTextWithoutItsContent)
+{
+    const std::string deep(200000, '[');
+    EXPECT_EQ(LogRedaction::received(deep + R"("SessionID":"S3cr")"), "(200018 bytes, not readable as JSON)");
+    std::string balanced = deep + std::string(200000, ']');
+    EXPECT_EQ(LogRedaction::received(balanced), "(400000 bytes, not readable as JSON)");
+    EXPECT_EQ(LogRedaction::received(R"({"MsgId":1,"result":")" + deep + R"("})"),
+              R"j({"MsgId":1,"result":"(200000 bytes, not readable as JSON)"})j");
+
+    // Each level carries the next as a JSON text.
+    auto quoted = [](const std::string& text)
+    {
+        std::string out = "\"";
+        for (char c : text)
+        {
+            if (c == '"' || c == '\\')
+                out += '\\';
+            out += c;
+        }
+        return out + "\"";
+    };
+    std::string levels = R"({"SessionID":"S3cr"})";
+    for (int i = 0; i < 12; ++i)
+        levels = "{\"r\":" + quoted(levels) + "}";
+    const std::string shown = LogRedaction::received(levels);
+    EXPECT_EQ(shown.find("S3cr"), std::string::npos);
+    EXPECT_NE(shown.find("not readable as JSON"), std::string::npos);
 }

@@ -118,7 +118,14 @@ Request parseRequest(std::string_view frame)
 
 std::string redactFrame(std::string_view frame)
 {
-    return net::blankValues(frame, {"pwd", "password", "sid"});
+    // By the pairs and names as parseRequest reads them: the envelope's "?d=" is no part of the first
+    // name, and "p%77d" is the password too.
+    constexpr std::string_view kPrefix = "?d=";
+    const bool envelope = frame.substr(0, kPrefix.size()) == kPrefix;
+    std::string_view pairs = envelope ? frame.substr(kPrefix.size()) : frame;
+    return (envelope ? std::string(kPrefix) : std::string()) +
+           net::blankValues(pairs, {"pwd", "password", "sid"},
+                            [](std::string_view raw, std::string& name) { return percentDecode(raw, name); });
 }
 
 } // namespace standin

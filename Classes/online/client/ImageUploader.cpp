@@ -4,6 +4,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "net/HttpClient.h"
+#include "net/JsonText.h"
 
 #include <rapidjson/document.h>
 
@@ -131,8 +132,7 @@ void ImageUploader::imageCallback(const net::HttpResponse& response)
     {
         engine::log("Response: %s", response.body.c_str());
         rapidjson::Document doc;
-        doc.Parse(response.body.data(), response.body.size());
-        if (!doc.HasParseError() && doc.IsObject())
+        if (net::parseJson(doc, response.body) && doc.IsObject())
         {
             const rapidjson::Value& root = doc;
             auto code = root.FindMember("code");

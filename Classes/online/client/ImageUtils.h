@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Ref.h"
+#include "online/client/ImageDownloader.h"
 #include "online/client/ImageDownloaderDelegate.h"
 #include "online/client/ImageUtilsDelegate.h"
 

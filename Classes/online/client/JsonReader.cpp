@@ -2,6 +2,7 @@
 #include "online/client/JsonReader.h"
 
 #include "engine/Log.h"
+#include "net/JsonText.h"
 #include "online/client/LogRedaction.h"
 
 #include <cfloat>
@@ -10,8 +11,7 @@
 
 JsonReader::JsonReader(const std::string& text, bool quiet) : quiet_(quiet)
 {
-    document_.Parse(text.data(), text.size());
-    if (!document_.HasParseError() && document_.IsObject())
+    if (net::parseJson(document_, text) && document_.IsObject())
         root_ = &document_;
 }
 

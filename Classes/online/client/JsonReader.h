@@ -12,7 +12,8 @@
 class JsonReader
 {
 public:
-    // Parses the text (default options); `root()` is null unless it is a JSON object.
+    // Parses the text as outside JSON (net::parseJson: no recursion, nesting capped); `root()` is null
+    // unless it is a JSON object.
     explicit JsonReader(const std::string& text, bool quiet = false);
     JsonReader(const JsonReader&) = delete;
     JsonReader& operator=(const JsonReader&) = delete;

@@ -9,6 +9,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "layouts/RegisterSceneLayout.h"
+#include "net/JsonText.h"
 #include "online/client/NetSprite.h"
 #include "online/client/OnlineCenter.h"
 #include "online/client/PictureAddress.h"
@@ -61,8 +62,7 @@ const PagedBox kBoxes[] = {
 int registrationResult(const std::string& text)
 {
     rapidjson::Document doc;
-    doc.Parse(text.data(), text.size());
-    if (doc.HasParseError() || !doc.IsObject())
+    if (!net::parseJson(doc, text) || !doc.IsObject())
         return 0;
     auto member = doc.FindMember("RegErrorCode");
     if (member == doc.MemberEnd())

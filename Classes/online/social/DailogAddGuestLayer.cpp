@@ -26,7 +26,7 @@ ui::EditBox* makeBox(const char* name, float y, const char* placeholder)
     box->setAnchorPoint(Vec2(0, 0));
     box->setPosition(Vec2(484.28f, y));
     box->setFontSize(50);
-    box->setFontColor(Color3B(0, 0, 0));
+    box->setFontColor(Color3B{0, 0, 0});
     box->setPlaceHolder(placeholder);
     box->setReturnType(ui::EditBox::KeyboardReturnType::DONE);
     return box;

@@ -49,7 +49,7 @@ bool DailogSearchVexloIDLayer::init()
     box->setAnchorPoint(Vec2(0, 0.5f));
     box->setPosition(Vec2(63.95f, 266.69f));
     box->setFontSize(50);
-    box->setFontColor(Color3B(0, 0, 0));
+    box->setFontColor(Color3B{0, 0, 0});
     box->setPlaceHolder("input VexloID");
     box->setInputMode(ui::EditBox::InputMode::EMAIL_ADDRESS);
     box->setReturnType(ui::EditBox::KeyboardReturnType::DONE);

@@ -11,78 +11,7 @@
 #include "ui/Button.h"
 #include "ui/FindNode.h"
 
-#include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
-#include <cctype>
-#include <regex>
-
 using namespace engine;
-
-namespace
-{
-constexpr int kMaxDepth = 8;
-
-bool isPasswordName(const rapidjson::Value& name)
-{
-    std::string lower(name.GetString(), name.GetStringLength());
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower == "password" || lower == "pwd" || lower == "passwd";
-}
-
-std::string maskPasswords(const std::string& text, int depth);
-
-void maskValue(rapidjson::Value& value, rapidjson::Document::AllocatorType& allocator, int depth)
-{
-    if (value.IsObject())
-    {
-        for (auto& m : value.GetObject())
-        {
-            if (isPasswordName(m.name))
-                m.value.SetString("", allocator);
-            else
-                maskValue(m.value, allocator, depth);
-        }
-    }
-    else if (value.IsArray())
-    {
-        for (auto& v : value.GetArray())
-            maskValue(v, allocator, depth);
-    }
-    else if (value.IsString())
-    {
-        // JSON carried as text (a search's "result") is masked inside.
-        std::string inner(value.GetString(), value.GetStringLength());
-        std::string cleaned = maskPasswords(inner, depth + 1);
-        if (cleaned != inner)
-            value.SetString(cleaned.data(), static_cast<rapidjson::SizeType>(cleaned.size()), allocator);
-    }
-}
-
-std::string maskPasswords(const std::string& text, int depth)
-{
-    if (text.find_first_of("{[") == std::string::npos)
-        return text;
-    rapidjson::Document doc;
-    doc.Parse(text.data(), text.size());
-    if (doc.HasParseError() || depth > kMaxDepth)
-    {
-        // Not readable: nothing after the first password name is shown.
-        static const std::regex name("(password|pwd|passwd)", std::regex::icase);
-        std::smatch found;
-        if (std::regex_search(text, found, name))
-            return text.substr(0, static_cast<size_t>(found.position(0) + found.length(0))) + "...";
-        return text;
-    }
-    maskValue(doc, doc.GetAllocator(), depth);
-    rapidjson::StringBuffer out;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(out);
-    doc.Accept(writer);
-    return std::string(out.GetString(), out.GetSize());
-}
-} // namespace
 
 bool OnlineDailogFrame::init()
 {
@@ -155,9 +84,9 @@ bool OnlineDailogFrame::answerDone(const std::string& json, int actionId)
 
 std::string OnlineDailogFrame::masked(const std::string& json)
 {
-    // The client's own redaction blanks session ids (also inside JSON carried as text); passwords are
-    // blanked here too, whatever their spelling.
-    return maskPasswords(LogRedaction::received(json), 0);
+    // The client's own redaction: session ids and passwords by their parsed names, also inside JSON
+    // carried as text.
+    return LogRedaction::received(json);
 }
 
 void OnlineDailogFrame::logAnswer(const std::string& json) const

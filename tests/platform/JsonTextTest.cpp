@@ -56,7 +56,9 @@ TEST(JsonText, NestingBeyondTheCapIsMalformedAndNeverOverflowsTheStack)
         doc.SetObject();
         EXPECT_EQ(net::parseJson(doc, c.text), c.read);
         if (!c.read)
+        {
             EXPECT_TRUE(doc.IsNull()) << "a refused text leaves nothing of an earlier value";
+        }
     }
     rapidjson::Document doc;
     ASSERT_TRUE(net::parseJson(doc, longArray));

@@ -95,8 +95,12 @@ TEST(EnvelopeTest, TheLogCopyBlanksPasswordsAndTheSession)
         // Whatever the reader takes as a secret is blanked in the log copy.
         Request r = parseRequest(k.frame);
         for (const char* secret : {"pwd", "password", "sid"})
+        {
             if (const std::string* value = r.find(secret); value && !value->empty())
+            {
                 EXPECT_EQ(redactFrame(k.frame).find(*value), std::string::npos) << k.frame;
+            }
+        }
     }
 }
 

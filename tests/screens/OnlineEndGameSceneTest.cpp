@@ -27,7 +27,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace engine;
@@ -132,14 +134,22 @@ protected:
                 out.push_back(frame);
         return out;
     }
-    // The frames of that action the stand-in server has received since the last call.
-    static size_t serverGot(const std::string& head)
+    // The frames of that action the stand-in server has received since the last call, waiting (in real
+    // time, 5 s at most) until `atLeast` have come: the question goes over a connection of its own, so it
+    // can overtake a frame the client has only just handed to its worker.
+    static size_t serverGot(const std::string& head, size_t atLeast)
     {
-        const std::string all = game_->control("frames");
         size_t count = 0;
-        for (size_t at = all.find(head); at != std::string::npos; at = all.find(head, at + 1))
-            ++count;
-        return count;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        for (;;)
+        {
+            const std::string all = game_->control("frames");
+            for (size_t at = all.find(head); at != std::string::npos; at = all.find(head, at + 1))
+                ++count;
+            if (count >= atLeast || std::chrono::steady_clock::now() > deadline)
+                return count;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
     }
 
     int me = 0;
@@ -157,7 +167,7 @@ TEST_F(OnlineEndGameSceneTest, EntryUploadsTheOwnRowAsksForTheOpponentsIdsAndTak
     EXPECT_EQ(out[0].rfind("ActionId=3006&gameMode=0&gameType=0&ppr=0&ppd=0&mpr=&mpd=&", 0), 0u) << out[0];
     EXPECT_NE(out[0].find("&local=2"), std::string::npos);
     EXPECT_EQ(out[1], "ActionId=1011&userId=" + std::to_string(them));
-    EXPECT_EQ(serverGot("ActionId=3006&"), 1u);
+    EXPECT_EQ(serverGot("ActionId=3006&", 1), 1u);
     const std::vector<std::string> played = sounds();
     ASSERT_FALSE(played.empty());
     EXPECT_EQ(played.front(), "audio/wingamedemo.mp3");

@@ -39,6 +39,11 @@ inline const std::vector<IntendedOverlay> kIntendedOverlays = {
     {"", "/Bull", "the bull effect plays over the game for a moment"},
     {"", "Panel_ready", "the start check's cards lie over the match until it starts"},
     {"Panel_ready", "", "the start check's cards lie over the match until it starts"},
+    {"", "RoundAnimation", "the round banner plays over the game for a moment"},
+    {"RoundAnimation", "", "the round banner plays over the game for a moment"},
+    {"RoleInfoView", "RoleView", "a role's blood and hits are written on its card"},
+    {"", "Button_state/#",
+     "the change button's effect frames play around it; what they draw is checked apart, by its ink"},
 };
 
 class OverlapCheck

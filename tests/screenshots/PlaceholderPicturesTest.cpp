@@ -10,6 +10,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
 #include "engine/TextMetrics.h"
+#include "engine/TextShaper.h"
 #include "games/cricket/CricketGameLogic.h"
 #include "games/cricket/CricketGameScene.h"
 #include "online/social/SocialCard.h"
@@ -281,7 +282,8 @@ bool textBox(Node* node, Rect& box)
             return false;
         const Rect whole = button->getWorldBoundingBox();
         const float scale = whole.size.width / std::max(1.0f, button->getContentSize().width);
-        const Size size = estimateTextSize(button->getTitleText(), button->getTitleFontSize() * scale);
+        const Size size =
+            measureText(button->getTitleText(), button->getTitleFontName(), button->getTitleFontSize() * scale);
         box = Rect(whole.getMidX() - size.width / 2, whole.getMidY() - size.height / 2, size.width, size.height);
         return true;
     }

@@ -32,19 +32,15 @@ TEST(WireVocabulary, ActionIdsAreTheServersNumbers)
 
 TEST(WireVocabulary, CodesAreTheServersNumbers)
 {
-    EXPECT_EQ(ErrorCode::Success, 0);
-    EXPECT_EQ(ErrorCode::Refused, 10000);
-    EXPECT_EQ(ErrorCode::BadRequest, 10001);
-    EXPECT_EQ(ErrorCode::SessionEnded, 10004);
-    EXPECT_EQ(GameAction::Ready, 1);
-    EXPECT_EQ(GameAction::Dart, 2);
-    EXPECT_EQ(GameAction::ChangeTurn, 3);
-    EXPECT_EQ(MemberAction::Entered, 0);
-    EXPECT_EQ(MemberAction::Left, 1);
-    EXPECT_EQ(MemberAction::Changed, 2);
-    EXPECT_EQ(RegErrorCode::Registered, 0);
-    EXPECT_EQ(RegErrorCode::MailTaken, 1);
-    EXPECT_EQ(RegErrorCode::IdTaken, 2);
+    const std::pair<int, int> codes[] = {
+        {ErrorCode::Success, 0},          {ErrorCode::Refused, 10000},   {ErrorCode::BadRequest, 10001},
+        {ErrorCode::SessionEnded, 10004}, {GameAction::Ready, 1},        {GameAction::Dart, 2},
+        {GameAction::ChangeTurn, 3},      {MemberAction::Entered, 0},    {MemberAction::Left, 1},
+        {MemberAction::Changed, 2},       {RegErrorCode::Registered, 0}, {RegErrorCode::MailTaken, 1},
+        {RegErrorCode::IdTaken, 2},
+    };
+    for (const auto& [code, number] : codes)
+        EXPECT_EQ(code, number);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "net/WebSocket.h"
 #include "support/HeldQueueTest.h"
 #include "support/HostileServer.h"
+#include "wire/Vocabulary.h"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/read.hpp>
@@ -23,6 +24,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+using wire::ActionId;
 
 using darts_test::HostileServer;
 using net::EventQueue;
@@ -130,7 +133,8 @@ TEST_F(NetworkFloodTest, WhatWaitsStaysBoundedAndEveryMessageArrivesInOrder)
         ASSERT_TRUE(ws.init(got, server.url()));
         ASSERT_TRUE(deliverUntil([&] { return got.open; }));
         HostileServer::Flood flood;
-        flood.message = [&](size_t n) { return HostileServer::paddedMessage(static_cast<long>(n), 3004, c.bytes); };
+        flood.message = [&](size_t n)
+        { return HostileServer::paddedMessage(static_cast<long>(n), ActionId::OpponentAction, c.bytes); };
         flood.count = c.count;
         flood.last = "end";
         server.flood(flood);
@@ -169,7 +173,8 @@ TEST_F(NetworkFloodTest, TheDirectorsDeliveryLetsTheSocketReadOnAndTheCloseComes
         if (got.open && !flooded)
         {
             HostileServer::Flood flood;
-            flood.message = [](size_t n) { return HostileServer::paddedMessage(static_cast<long>(n), 3004, 100); };
+            flood.message = [](size_t n)
+            { return HostileServer::paddedMessage(static_cast<long>(n), ActionId::OpponentAction, 100); };
             flood.count = count;
             server.flood(flood);
             flooded = true;
@@ -195,7 +200,8 @@ TEST_F(NetworkFloodTest, ASocketDestroyedWhileItsReadingWaitsForRoomEndsCleanly)
     ASSERT_TRUE(ws->init(*got, server.url()));
     ASSERT_TRUE(deliverUntil([&] { return got->open; }));
     HostileServer::Flood flood;
-    flood.message = [](size_t n) { return HostileServer::paddedMessage(static_cast<long>(n), 3004, 64); };
+    flood.message = [](size_t n)
+    { return HostileServer::paddedMessage(static_cast<long>(n), ActionId::OpponentAction, 64); };
     flood.count = 4 * WebSocket::kMaxWaitingMessages;
     server.flood(flood);
     ASSERT_TRUE(waitQueued(WebSocket::kMaxWaitingMessages));

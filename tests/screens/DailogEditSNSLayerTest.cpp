@@ -4,6 +4,7 @@
 
 #include "layouts/DailogEditSNSLayerLayout.h"
 #include "support/OnlineSessionFixture.h"
+#include "support/WireFrames.h"
 #include "ui/EditBox.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,10 @@
 #include <optional>
 #include <string>
 #include <vector>
+using wire::ErrorCode;
+
+using wire::ActionId;
+namespace frames = darts_test::frames;
 
 using namespace engine;
 namespace L = layouts::DailogEditSNSLayer;
@@ -92,7 +97,7 @@ TEST_F(DailogEditSNSLayerTest, EachTypeShowsItsTitleAndSendsItsMember)
         ASSERT_TRUE(tap(part(dialog, L::kButtonOk)));
         EXPECT_EQ(sent(), std::vector<std::string>{c.frame});
         EXPECT_TRUE(isOpen()) << "the dialog waits for the answer";
-        ASSERT_TRUE(awaitAnswer(1010));
+        ASSERT_TRUE(awaitAnswer(ActionId::EditSNS));
         frames(1);
         EXPECT_FALSE(isOpen());
         // The stand-in takes an id only when the request names one.
@@ -121,14 +126,17 @@ TEST_F(DailogEditSNSLayerTest, AnAnswerReportsItsSuccessAndClosesTheDialog)
     struct Case
     {
         const char* name;
-        const char* answer;
+        std::string answer;
         bool success;
     };
     for (const Case& c :
-         {Case{"success true", R"({"MsgId":{msgid},"ActionId":1010,"ErrorCode":0,"success":true})", true},
-          Case{"success false", R"({"MsgId":{msgid},"ActionId":1010,"ErrorCode":0,"success":false})", false},
-          Case{"no success", R"({"MsgId":{msgid},"ActionId":1010,"ErrorCode":0})", false},
-          Case{"success not a bool", R"({"MsgId":{msgid},"ActionId":1010,"ErrorCode":0,"success":1})", false}})
+         {Case{"success true", frames::answerTemplate(ActionId::EditSNS, ErrorCode::Success, R"("success":true)"),
+               true},
+          Case{"success false", frames::answerTemplate(ActionId::EditSNS, ErrorCode::Success, R"("success":false)"),
+               false},
+          Case{"no success", frames::answerTemplate(ActionId::EditSNS), false},
+          Case{"success not a bool", frames::answerTemplate(ActionId::EditSNS, ErrorCode::Success, R"("success":1)"),
+               false}})
     {
         SCOPED_TRACE(c.name);
         reports.clear();
@@ -138,7 +146,7 @@ TEST_F(DailogEditSNSLayerTest, AnAnswerReportsItsSuccessAndClosesTheDialog)
         box(dialog)->setText("");
         ASSERT_TRUE(tap(part(dialog, L::kButtonOk)));
         EXPECT_EQ(sent(), std::vector<std::string>{"ActionId=1010&Ig="});
-        ASSERT_TRUE(awaitAnswer(1010));
+        ASSERT_TRUE(awaitAnswer(ActionId::EditSNS));
         frames(1);
         EXPECT_EQ(reports, (std::vector<Report>{{2, c.success, ""}}));
         EXPECT_FALSE(isOpen());
@@ -147,7 +155,7 @@ TEST_F(DailogEditSNSLayerTest, AnAnswerReportsItsSuccessAndClosesTheDialog)
     // Without a result function the answer only closes the dialog.
     DailogEditSNSLayer* dialog = open(1, "", false);
     ASSERT_TRUE(tap(part(dialog, L::kButtonOk)));
-    ASSERT_TRUE(awaitAnswer(1010));
+    ASSERT_TRUE(awaitAnswer(ActionId::EditSNS));
     frames(1);
     EXPECT_FALSE(isOpen());
 }
@@ -158,7 +166,7 @@ TEST_F(DailogEditSNSLayerTest, ARefusedAnswerLeavesTheDialogOpenAndCancelLeavesW
     ASSERT_EQ(game_->control("next 1010 error 10000"), "ok");
     DailogEditSNSLayer* dialog = open(0, "old");
     ASSERT_TRUE(tap(part(dialog, L::kButtonOk)));
-    ASSERT_TRUE(awaitAnswer(1010));
+    ASSERT_TRUE(awaitAnswer(ActionId::EditSNS));
     frames(1);
     EXPECT_TRUE(isOpen());
     EXPECT_TRUE(reports.empty());
@@ -167,7 +175,7 @@ TEST_F(DailogEditSNSLayerTest, ARefusedAnswerLeavesTheDialogOpenAndCancelLeavesW
     box(dialog)->setText("new");
     ASSERT_TRUE(tap(part(dialog, L::kButtonOk)));
     EXPECT_EQ(sent(), (std::vector<std::string>{"ActionId=1010&Fb=old", "ActionId=1010&Fb=new"}));
-    ASSERT_TRUE(awaitAnswer(1010));
+    ASSERT_TRUE(awaitAnswer(ActionId::EditSNS));
     frames(1);
     EXPECT_EQ(reports, (std::vector<Report>{{0, true, "new"}}));
     EXPECT_FALSE(isOpen());
@@ -179,7 +187,7 @@ TEST_F(DailogEditSNSLayerTest, ARefusedAnswerLeavesTheDialogOpenAndCancelLeavesW
     ASSERT_TRUE(tap(part(dialog, L::kButtonCancel)));
     frames(1);
     EXPECT_FALSE(isOpen());
-    ASSERT_TRUE(awaitAnswer(1010));
+    ASSERT_TRUE(awaitAnswer(ActionId::EditSNS));
     frames(1);
     EXPECT_TRUE(reports.empty());
 }

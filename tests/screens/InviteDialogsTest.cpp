@@ -8,6 +8,7 @@
 #include "online/lobby/InviteUserResultDailog.h"
 #include "support/ScreenFixture.h"
 #include "support/TestEnvironment.h"
+#include "support/WireFrames.h"
 #include "ui/FindNode.h"
 #include "ui/ImageView.h"
 #include "ui/Widget.h"
@@ -16,6 +17,9 @@
 #include <regex>
 #include <string>
 #include <vector>
+
+using wire::ActionId;
+namespace frames = darts_test::frames;
 
 using namespace engine;
 namespace L = layouts::InviteBattle;
@@ -37,9 +41,11 @@ BattleUser member(int id, const std::string& name, const std::string& lang, int 
 
 std::string invitationJson(int inviter, int mode, int type, bool masterFirst, bool random)
 {
-    return "{\"ActionId\":2004,\"inviteId\":" + std::to_string(inviter) + ",\"gameMode\":" + std::to_string(mode) +
-           ",\"gameType\":" + std::to_string(type) + ",\"masterFirst\":" + (masterFirst ? "true" : "false") +
-           ",\"isRandom\":" + (random ? "true" : "false") + ",\"_isMatch\":false}";
+    return frames::bare(ActionId::Invitation,
+                        "\"inviteId\":" + std::to_string(inviter) + ",\"gameMode\":" + std::to_string(mode) +
+                            ",\"gameType\":" + std::to_string(type) +
+                            ",\"masterFirst\":" + (masterFirst ? "true" : "false") +
+                            ",\"isRandom\":" + (random ? "true" : "false") + ",\"_isMatch\":false");
 }
 
 // A drawn first thrower differs from run to run: it is shown as "masterFirst=?".

@@ -17,12 +17,15 @@
 #include "ui/ImageView.h"
 #include "ui/TableView.h"
 #include "ui/TableViewCell.h"
+#include "wire/Vocabulary.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
+
+using wire::ActionId;
 
 using namespace engine;
 using darts_test::SocialTest;
@@ -84,7 +87,7 @@ TEST_F(GuestList, TheStoredGuestsAreShownAndRefreshedKeepingWhatTheAnswerLeavesO
     std::vector<std::string> frames = sent();
     ASSERT_EQ(countWith(frames, "ActionId=1013"), 1);
     EXPECT_EQ(countWith(frames, "1%2C2%2C77") + countWith(frames, "1,2,77"), 1) << frames[0];
-    ASSERT_TRUE(await(1013));
+    ASSERT_TRUE(await(ActionId::GetUserData));
     EXPECT_EQ(stored(), (std::vector<std::string>{"1|Ann|def.jpg|JP|80.0|30.0|2.0|2.5",
                                                   "2|Bob|def.jpg|US|0.0|10.0|0.0|0.0", "77|Gone||KR|9.0|9.0|9.0|9.0"}));
     EXPECT_EQ(cards()[0], "Ann Res/online/country/jp.png");
@@ -95,7 +98,7 @@ TEST_F(GuestList, TheStoredGuestsAreShownAndRefreshedKeepingWhatTheAnswerLeavesO
             R"({"UserId":1,"NickName":"Ann2","PPD":"x"},{"UserId":2,"HeadIcon":null,"Lang":null,"MPD":1.5},)"
             R"({"NickName":"Nobody","PPD":1},{"UserId":"77","NickName":"Str"},3]})");
     open();
-    ASSERT_TRUE(await(1013));
+    ASSERT_TRUE(await(ActionId::GetUserData));
     EXPECT_EQ(stored(), (std::vector<std::string>{"1|Ann2|def.jpg|JP|80.0|30.0|2.0|2.5", "2|Bob||TW|0.0|10.0|0.0|1.5",
                                                   "77|Gone||KR|9.0|9.0|9.0|9.0"}));
 }
@@ -117,7 +120,7 @@ TEST_F(GuestList, AnAccountIsStoredOnceAndDeletedWithAllItsRows)
     int gus = account("gus@x gpw Gus G1 Lang=DE PPD=22");
     login("me@x");
     open();
-    ASSERT_TRUE(await(1013));
+    ASSERT_TRUE(await(ActionId::GetUserData));
     for (int round = 0; round < 2; ++round)
     {
         SCOPED_TRACE(round);
@@ -128,7 +131,7 @@ TEST_F(GuestList, AnAccountIsStoredOnceAndDeletedWithAllItsRows)
         dynamic_cast<ui::EditBox*>(account->getPanel()->getChildByName("Text_Mail"))->setText("gus@x");
         dynamic_cast<ui::EditBox*>(account->getPanel()->getChildByName("Text_PassWord"))->setText("gpw");
         ASSERT_TRUE(tap(ui::findNode<Node>(account->getPanel(), "Button_add")));
-        ASSERT_TRUE(await(1012));
+        ASSERT_TRUE(await(ActionId::AddGuest));
         EXPECT_EQ(running<DailogAddGuestLayer>(), nullptr);
         auto* store = running<DailogLocalAddGuestLayer>();
         ASSERT_NE(store, nullptr);
@@ -146,7 +149,7 @@ TEST_F(GuestList, AnAccountIsStoredOnceAndDeletedWithAllItsRows)
     dynamic_cast<ui::EditBox*>(account->getPanel()->getChildByName("Text_Mail"))->setText("gus@x");
     dynamic_cast<ui::EditBox*>(account->getPanel()->getChildByName("Text_PassWord"))->setText("nope");
     ASSERT_TRUE(tap(ui::findNode<Node>(account->getPanel(), "Button_add")));
-    ASSERT_TRUE(await(1012));
+    ASSERT_TRUE(await(ActionId::AddGuest));
     EXPECT_NE(running<DailogAddGuestLayer>(), nullptr);
     Node* box = scene()->getChildByName("AlertDailog");
     ASSERT_NE(box, nullptr);

@@ -25,6 +25,7 @@
 #include "support/LoopbackServer.h"
 #include "support/ScreenFixture.h"
 #include "support/TestEnvironment.h"
+#include "support/WireFrames.h"
 
 #include <boost/asio/ip/tcp.hpp>
 
@@ -36,6 +37,10 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+using wire::ActionId;
+using wire::ErrorCode;
+namespace frames = darts_test::frames;
 
 using darts_test::LoopbackServer;
 using net::Event;
@@ -167,13 +172,14 @@ protected:
     }
     void loginAs(int uid, const std::string& sid)
     {
-        reply(1004, R"({"MsgId":{msgid},"ActionId":1004,"ErrorCode":0,"UserID":)" + std::to_string(uid) +
-                        R"(,"SessionID":")" + sid + R"("})");
+        reply(ActionId::Login,
+              frames::answerTemplate(ActionId::Login, ErrorCode::Success,
+                                     R"("UserID":)" + std::to_string(uid) + R"(,"SessionID":")" + sid + "\""));
         auto* login = new LoginProtocol();
         login->setAccount("a@b.jp");
         login->setPwd("Secret%1 #");
         client()->login(login, nullptr);
-        ASSERT_TRUE(await(Event::Kind::Message, 1004));
+        ASSERT_TRUE(await(Event::Kind::Message, ActionId::Login));
         ASSERT_TRUE(client()->IsLogin());
     }
     // Sends a request with the receiver; returns its frame's number.
@@ -228,9 +234,9 @@ TEST_F(OnlineCenterTest, ARequestWithAValueTheFrameCannotCarryIsNotSent)
             "Request 1008 not sent: the value of \"vexloid\" holds \"&\", which a request cannot carry"));
     }
     EXPECT_EQ(client()->getMessageNumber(), 1);
-    reply(1007, R"({"MsgId":{msgid},"ActionId":1007,"ErrorCode":0,"result":[]})");
+    reply(ActionId::GetFriends, frames::answerTemplate(ActionId::GetFriends, ErrorCode::Success, R"("result":[])"));
     client()->send(new GetFriendsProtocol(), nullptr);
-    ASSERT_TRUE(await(Event::Kind::Message, 1007));
+    ASSERT_TRUE(await(Event::Kind::Message, ActionId::GetFriends));
     EXPECT_EQ(server.frames().back(), "?d=MsgId=1&sign=&uid=7&st=st&sid=s1&ActionId=1007");
     EXPECT_TRUE(calls.empty()) << ::testing::PrintToString(calls);
 
@@ -248,15 +254,16 @@ TEST_F(OnlineCenterTest, NeitherPasswordsNorSessionIdsReachTheLog)
     std::vector<std::string> lines;
     int sink = engine::logging::addSink([&](const std::string& l) { lines.push_back(l); });
     loginAs(7, "S3ss10n");
-    reply(1008,
-          R"({"MsgId":{msgid},"ActionId":1008,"ErrorCode":0,"result":"{\"UserID\":2,\"SessionID\":\"S3ss10n\"}"})");
+    reply(ActionId::SearchVexloId, frames::answerTemplate(ActionId::SearchVexloId, ErrorCode::Success,
+                                                          R"("result":"{\"UserID\":2,\"SessionID\":\"S3ss10n\"}")"));
     Receiver r(calls, "r");
     auto* search = new SearchVexloIdProtocol();
     search->setVexloId("x");
     client()->send(search, &r);
-    ASSERT_TRUE(await(Event::Kind::Message, 1008));
-    server.push(R"({"ActionId":2007,"battleUser":"{\"UserID\":2,\"isBattle\":false,\"SessionID\":\"S3ss10n\"}"})");
-    ASSERT_TRUE(await(Event::Kind::Message, 2007));
+    ASSERT_TRUE(await(Event::Kind::Message, ActionId::SearchVexloId));
+    server.push(frames::bare(ActionId::MemberChange,
+                             R"("battleUser":"{\"UserID\":2,\"isBattle\":false,\"SessionID\":\"S3ss10n\"}")"));
+    ASSERT_TRUE(await(Event::Kind::Message, ActionId::MemberChange));
     engine::logging::removeSink(sink);
     bool sent = false;
     for (const std::string& l : lines)
@@ -285,31 +292,43 @@ TEST_F(OnlineCenterTest, TheRoutingMatrix)
         bool closes;
         size_t boxes;
     };
+    using enum wire::ActionId;
+    using enum wire::ErrorCode;
     const std::vector<Row> rows = {
-        {0, 1004, R"("UserID":7,"SessionID":"s")", {"r:1004 login=1 room=0 members=0"}, false, 0},
-        {0, 3001, players, {"invite:ready login=0 room=1 members=0", "r:3001 login=0 room=1 members=0"}, false, 0},
-        {0, 2004, "", {"invite:has", "r:2004 login=0 room=0 members=0"}, false, 0},
-        {0, 2005, "", {"invite:reject", "r:2005 login=0 room=0 members=0"}, false, 0},
-        {0, 2003, "", {"invite:invite", "r:2003 login=0 room=0 members=0"}, false, 0},
-        {0, 3002, "", {"game:addRoom", "r:3002 login=0 room=0 members=0"}, false, 0},
-        {0, 3004, R"("value":20)", {"game:data:20", "r:3004 login=0 room=0 members=0"}, false, 0},
-        {0, 3005, "", {"r:3005 login=0 room=0 members=0"}, false, 0},
-        {0, 3007, "", {"game:exit", "r:3007 login=0 room=0 members=0"}, false, 0},
-        {0, 2002, list, {"invite:roomChange login=0 room=0 members=1", "r:2002 login=0 room=0 members=1"}, false, 0},
-        {0, 2001, list, {"r:2001 login=0 room=0 members=1"}, false, 0},
-        {0, 2007, member, {"invite:change:0:1:5", "r:2007 login=0 room=0 members=0"}, false, 0},
-        {0, 1005, "", {"r:1005 login=0 room=0 members=0"}, false, 0},
-        {10000, 1004, "", {"r:1004 login=0 room=0 members=0"}, false, 0},
-        {10000, 1008, "", {"r:1008 login=0 room=0 members=0"}, false, 0},
-        {10000, 1009, "", {"r:1009 login=0 room=0 members=0"}, false, 0},
-        {10000, 1005, "", {}, false, 0},
-        {10000, 2003, "", {}, false, 0},
-        {10004, 2003, "", {"invite:invite"}, true, 0},
-        {10004, 2001, "", {"r:2001 login=0 room=0 members=0"}, true, 0},
-        {10004, 1005, "", {}, true, 1},
-        {10004, 3004, "", {}, true, 1},
-        {10001, 1004, "", {}, false, 0},
-        {404, 2003, "", {}, false, 0},
+        {Success, Login, R"("UserID":7,"SessionID":"s")", {"r:1004 login=1 room=0 members=0"}, false, 0},
+        {Success,
+         MatchStart,
+         players,
+         {"invite:ready login=0 room=1 members=0", "r:3001 login=0 room=1 members=0"},
+         false,
+         0},
+        {Success, Invitation, "", {"invite:has", "r:2004 login=0 room=0 members=0"}, false, 0},
+        {Success, InviteBattleAgree, "", {"invite:reject", "r:2005 login=0 room=0 members=0"}, false, 0},
+        {Success, InviteBattle, "", {"invite:invite", "r:2003 login=0 room=0 members=0"}, false, 0},
+        {Success, AddWebRTC, "", {"game:addRoom", "r:3002 login=0 room=0 members=0"}, false, 0},
+        {Success, OpponentAction, R"("value":20)", {"game:data:20", "r:3004 login=0 room=0 members=0"}, false, 0},
+        {Success, ExitGame, "", {"r:3005 login=0 room=0 members=0"}, false, 0},
+        {Success, RemoteExitGame, "", {"game:exit", "r:3007 login=0 room=0 members=0"}, false, 0},
+        {Success,
+         RoomMemberList,
+         list,
+         {"invite:roomChange login=0 room=0 members=1", "r:2002 login=0 room=0 members=1"},
+         false,
+         0},
+        {Success, EnterRoom, list, {"r:2001 login=0 room=0 members=1"}, false, 0},
+        {Success, MemberChange, member, {"invite:change:0:1:5", "r:2007 login=0 room=0 members=0"}, false, 0},
+        {Success, UserEdit, "", {"r:1005 login=0 room=0 members=0"}, false, 0},
+        {Refused, Login, "", {"r:1004 login=0 room=0 members=0"}, false, 0},
+        {Refused, SearchVexloId, "", {"r:1008 login=0 room=0 members=0"}, false, 0},
+        {Refused, AddFriend, "", {"r:1009 login=0 room=0 members=0"}, false, 0},
+        {Refused, UserEdit, "", {}, false, 0},
+        {Refused, InviteBattle, "", {}, false, 0},
+        {SessionEnded, InviteBattle, "", {"invite:invite"}, true, 0},
+        {SessionEnded, EnterRoom, "", {"r:2001 login=0 room=0 members=0"}, true, 0},
+        {SessionEnded, UserEdit, "", {}, true, 1},
+        {SessionEnded, OpponentAction, "", {}, true, 1},
+        {BadRequest, Login, "", {}, false, 0},
+        {404, InviteBattle, "", {}, false, 0},
     };
     for (const Row& row : rows)
     {
@@ -323,9 +342,7 @@ TEST_F(OnlineCenterTest, TheRoutingMatrix)
         client()->setBattleListener(&match);
         const size_t framesBefore = server.frames().size();
         const int n = request(&r);
-        std::string text = R"({"MsgId":)" + std::to_string(n) + R"(,"ActionId":)" + std::to_string(row.action) +
-                           R"(,"ErrorCode":)" + std::to_string(row.error) + (row.body.empty() ? "" : ",") + row.body +
-                           "}";
+        const std::string text = frames::answer(n, row.action, row.error, row.body);
         // The request has reached the server on this row's connection, so the push goes to that one.
         ASSERT_TRUE(server.waitForFrames(framesBefore + 1));
         server.push(text);
@@ -337,8 +354,8 @@ TEST_F(OnlineCenterTest, TheRoutingMatrix)
         {
             // The entry is gone whether or not the receiver was called.
             calls.clear();
-            server.push(R"({"MsgId":)" + std::to_string(n) + R"(,"ActionId":1005,"ErrorCode":0})");
-            ASSERT_TRUE(await(Event::Kind::Message, 1005));
+            server.push(frames::answer(n, ActionId::UserEdit));
+            ASSERT_TRUE(await(Event::Kind::Message, ActionId::UserEdit));
             EXPECT_TRUE(calls.empty());
         }
         while (engine::Node* box = scene()->getChildByName("AlertDailog"))
@@ -357,8 +374,8 @@ TEST_F(OnlineCenterTest, SessionEndShowsTheBoxClosesAndTheNextClientStartsAtZero
         loginAs(7, "s");
         Receiver r(calls, "r");
         request(&r);
-        server.push(R"({"MsgId":1,"ActionId":1005,"ErrorCode":10004})");
-        ASSERT_TRUE(await(Event::Kind::Message, 1005));
+        server.push(frames::answer(1, ActionId::UserEdit, ErrorCode::SessionEnded));
+        ASSERT_TRUE(await(Event::Kind::Message, ActionId::UserEdit));
         EXPECT_FALSE(OnlineCenter::hasInstance());
         EXPECT_FALSE(GlobalSchedule::isRunning());
         engine::Node* box = scene()->getChildByName("AlertDailog");
@@ -391,13 +408,13 @@ TEST_F(OnlineCenterTest, AnEarlierPendingRequestIsReplacedAndALoginGoesFirst)
     ASSERT_TRUE(server.waitForFrames(2));
     auto frames = server.frames();
     EXPECT_EQ(frames.size(), 2u);
-    EXPECT_EQ(actionOfFrame(frames[0]), 1004);
+    EXPECT_EQ(actionOfFrame(frames[0]), ActionId::Login);
     EXPECT_EQ(LoopbackServer::msgIdOf(frames[0]), 0);
-    EXPECT_EQ(actionOfFrame(frames[1]), 1005);
+    EXPECT_EQ(actionOfFrame(frames[1]), ActionId::UserEdit);
     EXPECT_EQ(LoopbackServer::msgIdOf(frames[1]), 1);
     server.push(R"({"MsgId":1,"ActionId":1005})");
-    server.push(R"({"MsgId":0,"ActionId":1004,"ErrorCode":10000})");
-    ASSERT_TRUE(await(Event::Kind::Message, 1004));
+    server.push(frames::answer(0, ActionId::Login, ErrorCode::Refused));
+    ASSERT_TRUE(await(Event::Kind::Message, ActionId::Login));
     EXPECT_EQ(calls, (Calls{"connect:0", "connect:2", "second:1005 login=0 room=0 members=0",
                             "login:1004 login=0 room=0 members=0"}));
 }
@@ -442,13 +459,13 @@ TEST_F(OnlineCenterTest, TheHeartbeatRunsEvery30SecondsAfterALoginWithOneTimer)
     EXPECT_EQ(server.frames()[1], "?d=MsgId=1&sign=&uid=7&st=st&sid=s&ActionId=1");
     // A second login restarts it: still one timer.
     client()->login(new LoginProtocol(), nullptr);
-    ASSERT_TRUE(await(Event::Kind::Message, 1004));
+    ASSERT_TRUE(await(Event::Kind::Message, ActionId::Login));
     step(60.05);
     ASSERT_TRUE(server.waitForFrames(5));
     EXPECT_FALSE(server.waitForFrames(6, std::chrono::milliseconds(100)));
     auto frames = server.frames();
-    EXPECT_EQ(actionOfFrame(frames[3]), 1);
-    EXPECT_EQ(actionOfFrame(frames[4]), 1);
+    EXPECT_EQ(actionOfFrame(frames[3]), ActionId::Hearbeat);
+    EXPECT_EQ(actionOfFrame(frames[4]), ActionId::Hearbeat);
 }
 
 TEST_F(OnlineCenterTest, TheHeartbeatStopsOnErrorAndOnClose)
@@ -481,13 +498,13 @@ TEST_F(OnlineCenterTest, TheMemberListRules)
     loginAs(7, "s");
     Invites invites(calls);
     client()->setInviteListener(&invites);
-    server.push(R"({"ActionId":2002,"battleList":[
+    server.push(frames::bare(ActionId::RoomMemberList, R"("battleList":[
         {"UserID":7,"isBattle":false},
         {"UserID":5,"isBattle":true,"nickName":"Bo","Lang":null,"HeadIcon":null,"MPR":1.5,"PPD":20,"Total":3},
         {"UserID":6},
         {"UserID":8,"isBattle":false,"Lang":"JP","HeadIcon":"h.jpg","Total":2.5},
-        "x"]})");
-    ASSERT_TRUE(await(Event::Kind::Message, 2002));
+        "x"])"));
+    ASSERT_TRUE(await(Event::Kind::Message, ActionId::RoomMemberList));
     auto members = client()->getBattleUserList();
     ASSERT_EQ(members.size(), 2u) << "not the user, not an entry without isBattle";
     EXPECT_EQ(members[0]->getUserID(), 5);
@@ -502,14 +519,17 @@ TEST_F(OnlineCenterTest, TheMemberListRules)
     EXPECT_EQ(client()->getBattleUserList()[0], members[0]) << "shared records";
 
     // A member change that the listener does not keep is let go; one it keeps replaces its namesake.
-    server.push(R"({"ActionId":2007,"action":2,"gameMode":0,"battleUser":"{\"UserID\":5,\"isBattle\":false}"})");
-    ASSERT_TRUE(await(Event::Kind::Message, 2007));
+    server.push(frames::bare(ActionId::MemberChange,
+                             R"("action":2,"gameMode":0,"battleUser":"{\"UserID\":5,\"isBattle\":false}")"));
+    ASSERT_TRUE(await(Event::Kind::Message, ActionId::MemberChange));
     EXPECT_TRUE(invites.seen.expired());
     invites.keep = true;
-    server.push(R"({"ActionId":2007,"action":2,"gameMode":0,"battleUser":"{\"UserID\":5,\"isBattle\":false}"})");
-    server.push(R"({"ActionId":2007,"action":0,"gameMode":0,"battleUser":"{\"UserID\":9,\"isBattle\":false}"})");
-    ASSERT_TRUE(await(Event::Kind::Message, 2007));
-    ASSERT_TRUE(await(Event::Kind::Message, 2007));
+    server.push(frames::bare(ActionId::MemberChange,
+                             R"("action":2,"gameMode":0,"battleUser":"{\"UserID\":5,\"isBattle\":false}")"));
+    server.push(frames::bare(ActionId::MemberChange,
+                             R"("action":0,"gameMode":0,"battleUser":"{\"UserID\":9,\"isBattle\":false}")"));
+    ASSERT_TRUE(await(Event::Kind::Message, ActionId::MemberChange));
+    ASSERT_TRUE(await(Event::Kind::Message, ActionId::MemberChange));
     members = client()->getBattleUserList();
     ASSERT_EQ(members.size(), 3u);
     EXPECT_FALSE(members[0]->isBattle());
@@ -527,14 +547,15 @@ TEST_F(OnlineCenterTest, LeavingTheMatchSilencesItsPushesAndForgetsTheRoom)
     loginAs(3, "s");
     Match match(calls);
     client()->setBattleListener(&match);
-    server.push(R"({"ActionId":3001,"battleinfo":{"FirstAttackUser":{"UserID":3},"LastAttackUser":{"UserID":4}}})");
-    ASSERT_TRUE(await(Event::Kind::Message, 3001));
+    server.push(frames::bare(ActionId::MatchStart,
+                             R"("battleinfo":{"FirstAttackUser":{"UserID":3},"LastAttackUser":{"UserID":4}})"));
+    ASSERT_TRUE(await(Event::Kind::Message, ActionId::MatchStart));
     EXPECT_EQ(OnlineCenter::getMatchUserId(), 4);
-    server.push(R"({"ActionId":3004,"value":1})");
-    server.push(R"({"ActionId":3005})");
-    server.push(R"({"ActionId":3004,"value":2})");
-    server.push(R"({"ActionId":3007})");
-    ASSERT_TRUE(await(Event::Kind::Message, 3007));
+    server.push(frames::bare(ActionId::OpponentAction, R"("value":1)"));
+    server.push(frames::bare(ActionId::ExitGame));
+    server.push(frames::bare(ActionId::OpponentAction, R"("value":2)"));
+    server.push(frames::bare(ActionId::RemoteExitGame));
+    ASSERT_TRUE(await(Event::Kind::Message, ActionId::RemoteExitGame));
     EXPECT_EQ(calls, Calls{"game:data:1"});
     EXPECT_EQ(client()->getBattleInfo(), nullptr);
     EXPECT_EQ(OnlineCenter::getMatchUserId(), -1);
@@ -550,12 +571,12 @@ TEST_F(OnlineCenterTest, MalformedMessagesChangeNothing)
     ASSERT_TRUE(server.waitForFrames(2));
     server.push("not json");
     server.push("[1,2]");
-    server.push(R"({"ActionId":2004})");                   // no number: the listener, no receiver
+    server.push(frames::bare(ActionId::Invitation));       // no number: the listener, no receiver
     server.push(R"({"MsgId":)" + std::to_string(n) + "}"); // no action: the receiver, no listener
-    server.push(R"({"ActionId":3001,"battleinfo":{"FirstAttackUser":{"UserID":3}}})");
-    server.push(R"({"ActionId":2007,"action":0,"battleUser":{"UserID":5,"isBattle":false}})");
-    server.push(R"({"ActionId":2005})", true); // a binary frame is read as text
-    ASSERT_TRUE(await(Event::Kind::Message, 2005));
+    server.push(frames::bare(ActionId::MatchStart, R"("battleinfo":{"FirstAttackUser":{"UserID":3}})"));
+    server.push(frames::bare(ActionId::MemberChange, R"("action":0,"battleUser":{"UserID":5,"isBattle":false})"));
+    server.push(frames::bare(ActionId::InviteBattleAgree), true); // a binary frame is read as text
+    ASSERT_TRUE(await(Event::Kind::Message, ActionId::InviteBattleAgree));
     EXPECT_EQ(calls, (Calls{"invite:has", "r:0 login=1 room=0 members=0", "invite:change:0:0:none", "invite:reject"}));
     EXPECT_EQ(client()->getBattleInfo(), nullptr) << "a match start without both players is dropped";
     EXPECT_EQ(OnlineCenter::getMatchUserId(), -1);
@@ -657,7 +678,7 @@ TEST_F(OnlineCenterTest, ReceiversThatGoAwayAreWithdrawn)
     match.reset();
     states.reset();
     server.push(R"({"MsgId":)" + std::to_string(n) + R"(,"ActionId":2004})");
-    server.push(R"({"ActionId":3004})");
+    server.push(frames::bare(ActionId::OpponentAction));
     server.closeAll();
     ASSERT_TRUE(await(Event::Kind::Close));
     EXPECT_TRUE(calls.empty());
@@ -666,9 +687,10 @@ TEST_F(OnlineCenterTest, ReceiversThatGoAwayAreWithdrawn)
 TEST_F(OnlineCenterTest, AfterACloseEverythingIsForgotten)
 {
     loginAs(3, "s");
-    server.push(R"({"ActionId":3001,"battleinfo":{"FirstAttackUser":{"UserID":4},"LastAttackUser":{"UserID":3}}})");
-    server.push(R"({"ActionId":2001,"battleList":[{"UserID":5,"isBattle":false}]})");
-    ASSERT_TRUE(await(Event::Kind::Message, 2001));
+    server.push(frames::bare(ActionId::MatchStart,
+                             R"("battleinfo":{"FirstAttackUser":{"UserID":4},"LastAttackUser":{"UserID":3}})"));
+    server.push(frames::bare(ActionId::EnterRoom, R"("battleList":[{"UserID":5,"isBattle":false}])"));
+    ASSERT_TRUE(await(Event::Kind::Message, ActionId::EnterRoom));
     EXPECT_EQ(OnlineCenter::getMatchUserId(), 4);
     auto kept = client()->getBattleUserList();
     server.closeAll();
@@ -690,7 +712,8 @@ TEST_F(OnlineCenterTest, TheDriverAwaitsShowsTheTrafficAndTheClient)
     driver::Driver d;
     driver::registerNetCommands(d);
     registerOnlineDriverCommands(d);
-    reply(1004, R"({"MsgId":{msgid},"ActionId":1004,"ErrorCode":0,"UserID":7,"SessionID":"S"})");
+    reply(ActionId::Login,
+          frames::answerTemplate(ActionId::Login, ErrorCode::Success, R"("UserID":7,"SessionID":"S")"));
     auto* login = new LoginProtocol();
     login->setPwd("pw");
     client()->login(login, nullptr);

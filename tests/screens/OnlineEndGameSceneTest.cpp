@@ -20,6 +20,7 @@
 #include "social/ShareKit.h"
 #include "support/OnlineSessionFixture.h"
 #include "support/TestEnvironment.h"
+#include "support/WireFrames.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"
@@ -31,6 +32,10 @@
 #include <string>
 #include <thread>
 #include <vector>
+using wire::ErrorCode;
+
+using wire::ActionId;
+namespace frames = darts_test::frames;
 
 using namespace engine;
 namespace L = layouts::OnlineEndGameScene;
@@ -58,9 +63,9 @@ protected:
         me = account("me@x pw Me ME1 Lang=JP");
         them = account("them@x pw2 Them TH2 Lang=US HeadIcon=them.jpg " + theirIds);
         login("me@x", "pw");
-        pushToMe(R"({"ActionId":2002,"battleList":[{"UserID":)" + std::to_string(them) +
-                     R"(,"isBattle":true,"nickName":"Them","Lang":"US","MPR":1,"PPD":30,"Total":4}]})",
-                 2002);
+        pushToMe(ActionId::RoomMemberList,
+                 R"("battleList":[{"UserID":)" + std::to_string(them) +
+                     R"(,"isBattle":true,"nickName":"Them","Lang":"US","MPR":1,"PPD":30,"Total":4}])");
         roomRecord(mode, type);
     }
     void roomRecord(int mode, int type)
@@ -70,16 +75,16 @@ protected:
             return R"({"UserID":)" + std::to_string(id) + R"(,"NickName":")" + name + R"(","Lang":")" + lang +
                    R"(","HeadIcon":"p)" + std::to_string(id) + R"(.jpg","PPD":40,"MPR":0,"Total":3})";
         };
-        pushToMe(R"({"ActionId":3001,"battleinfo":{"masterId":)" + std::to_string(me) + R"(,"rtc_roomID":"room-)" +
-                     std::to_string(++rooms) + R"(","gameMode":)" + std::to_string(mode) + R"(,"gameType":)" +
-                     std::to_string(type) + R"(,"FirstAttackUser":)" + user(me, "Me", "JP") + R"(,"LastAttackUser":)" +
-                     user(them, "Them", "US") + "}}",
-                 3001);
+        pushToMe(ActionId::MatchStart, R"("battleinfo":{"masterId":)" + std::to_string(me) + R"(,"rtc_roomID":"room-)" +
+                                           std::to_string(++rooms) + R"(","gameMode":)" + std::to_string(mode) +
+                                           R"(,"gameType":)" + std::to_string(type) + R"(,"FirstAttackUser":)" +
+                                           user(me, "Me", "JP") + R"(,"LastAttackUser":)" + user(them, "Them", "US") +
+                                           "}");
     }
     // What the server pushes to this device, once delivered.
-    void pushToMe(const std::string& json, int action)
+    void pushToMe(int action, const std::string& members)
     {
-        ASSERT_EQ(game_->control("push " + std::to_string(me) + " " + json), "ok");
+        ASSERT_EQ(game_->control("push " + std::to_string(me) + " " + frames::bare(action, members)), "ok");
         ASSERT_TRUE(awaitAnswer(action));
     }
     // The two players of the room record with these totals, on the results screen of (mode, type).
@@ -206,7 +211,7 @@ TEST_F(OnlineEndGameSceneTest, EqualCountUpTotalsFillTheRowsByTagWithNoRate)
     EXPECT_EQ(text(screen, "#1/Text_name"), "Them");
     EXPECT_FALSE(part(screen, "#0/Text_rt")->isVisible());
     EXPECT_FALSE(part(screen, "#1/Text_rt")->isVisible());
-    const std::vector<std::string> uploads = sentOf(3006);
+    const std::vector<std::string> uploads = sentOf(ActionId::SendScore);
     ASSERT_EQ(uploads.size(), 1u);
     EXPECT_NE(uploads[0].find("&CCountUp=412&CountUp=0&local=2"), std::string::npos) << uploads[0];
 }
@@ -217,11 +222,11 @@ TEST_F(OnlineEndGameSceneTest, OneUploadPerMatchAndNoneWithoutASession)
     ASSERT_NE(results(0, 0, 0, 40), nullptr);
     // The same match asking for its results again uploads nothing more.
     ASSERT_NE(results(0, 0, 0, 40), nullptr);
-    EXPECT_EQ(sentOf(3006).size(), 1u);
+    EXPECT_EQ(sentOf(ActionId::SendScore).size(), 1u);
     // The next match uploads its own.
     roomRecord(0, 0);
     ASSERT_NE(results(0, 0, 0, 40), nullptr);
-    EXPECT_EQ(sentOf(3006).size(), 1u);
+    EXPECT_EQ(sentOf(ActionId::SendScore).size(), 1u);
 
     // The connection closes: no profile and no room record to read.
     ASSERT_EQ(game_->control("drop " + std::to_string(me)), "ok");
@@ -233,8 +238,8 @@ TEST_F(OnlineEndGameSceneTest, OneUploadPerMatchAndNoneWithoutASession)
     ASSERT_TRUE(tap(part(screen, L::kButtonRematch)));
     EXPECT_EQ(dialog<InviteUserDailog>(screen), nullptr);
     frames(2);
-    EXPECT_TRUE(sentOf(3006).empty());
-    EXPECT_TRUE(sentOf(1011).empty());
+    EXPECT_TRUE(sentOf(ActionId::SendScore).empty());
+    EXPECT_TRUE(sentOf(ActionId::GetSNS).empty());
 }
 
 TEST_F(OnlineEndGameSceneTest, TheSocialButtonsShowTheIdsThatCame)
@@ -245,7 +250,7 @@ TEST_F(OnlineEndGameSceneTest, TheSocialButtonsShowTheIdsThatCame)
     // Before the answer the buttons have no action.
     ASSERT_TRUE(tap(part(screen, L::kButtonLi)));
     EXPECT_EQ(box(screen), "<no box>");
-    ASSERT_TRUE(awaitAnswer(1011));
+    ASSERT_TRUE(awaitAnswer(ActionId::GetSNS));
     EXPECT_EQ(screen->getLineId(), "line-them");
     const std::pair<const char*, const char*> pictures[] = {{L::kButtonFb, "Res/online/onlineEnd/icon_fb_touch.png"},
                                                             {L::kButtonLi, "Res/online/onlineEnd/icon_li.png"},
@@ -270,15 +275,15 @@ TEST_F(OnlineEndGameSceneTest, SocialIdsThatAreNullMissingOrUnreadable)
 {
     struct Case
     {
-        const char* answer;
+        std::string answer;
         const char* facebook;
         const char* line;
         bool installed;
     };
     const Case cases[] = {
-        {R"({"MsgId":{msgid},"ActionId":1011,"ErrorCode":0,"Fb":null,"Line":"L1"})", "", "L1", true},
-        {R"({"MsgId":{msgid},"ActionId":1011,"ErrorCode":0})", "", "", true},
-        {R"({"MsgId":{msgid},"ActionId":1011,"ErrorCode":0,"Fb":7,"Line":["x"]})", "", "", true},
+        {frames::answerTemplate(ActionId::GetSNS, ErrorCode::Success, R"("Fb":null,"Line":"L1")"), "", "L1", true},
+        {frames::answerTemplate(ActionId::GetSNS), "", "", true},
+        {frames::answerTemplate(ActionId::GetSNS, ErrorCode::Success, R"("Fb":7,"Line":["x"])"), "", "", true},
     };
     session();
     for (const Case& c : cases)
@@ -288,7 +293,7 @@ TEST_F(OnlineEndGameSceneTest, SocialIdsThatAreNullMissingOrUnreadable)
         roomRecord(0, 0);
         OnlineEndGameScene* screen = results(0, 0, 0, 40);
         ASSERT_NE(screen, nullptr);
-        ASSERT_TRUE(awaitAnswer(1011));
+        ASSERT_TRUE(awaitAnswer(ActionId::GetSNS));
         EXPECT_EQ(screen->getFacebookId(), c.facebook);
         EXPECT_EQ(screen->getLineId(), c.line);
         EXPECT_EQ(dynamic_cast<ui::Button*>(part(screen, L::kButtonFb))->getNormalFile(),
@@ -298,8 +303,8 @@ TEST_F(OnlineEndGameSceneTest, SocialIdsThatAreNullMissingOrUnreadable)
     roomRecord(0, 0);
     OnlineEndGameScene* screen = results(0, 0, 0, 40);
     ASSERT_NE(screen, nullptr);
-    screen->scutCallback(1011, "not json");
-    screen->scutCallback(1011, R"(["Fb"])");
+    screen->scutCallback(ActionId::GetSNS, "not json");
+    screen->scutCallback(ActionId::GetSNS, R"(["Fb"])");
     EXPECT_EQ(dynamic_cast<ui::Button*>(part(screen, L::kButtonFb))->getNormalFile(),
               "Res/online/onlineEnd/icon_fb.png");
     ASSERT_TRUE(tap(part(screen, L::kButtonFb)));
@@ -319,9 +324,10 @@ TEST_F(OnlineEndGameSceneTest, ARematchInvitationAndItsAnswers)
         const char* key;
     };
     const Case cases[] = {
-        {"accepted for delivery", R"({"MsgId":{msgid},"ActionId":2003,"ErrorCode":0,"success":true})", "wait_invite"},
+        {"accepted for delivery",
+         frames::answerTemplate(ActionId::InviteBattle, ErrorCode::Success, R"("success":true)"), "wait_invite"},
         {"the server's own answer: the opponent is not connected", "", "invite_fail"},
-        {"no success member", R"({"MsgId":{msgid},"ActionId":2003,"ErrorCode":0})", "invite_fail"},
+        {"no success member", frames::answerTemplate(ActionId::InviteBattle), "invite_fail"},
     };
     for (const Case& c : cases)
     {
@@ -337,28 +343,27 @@ TEST_F(OnlineEndGameSceneTest, ARematchInvitationAndItsAnswers)
         EXPECT_EQ(invite->getGameMode(), 0);
         step(0.3);
         ASSERT_TRUE(tap(layoutPart(invite, Invite::kRoot, Invite::kButtonStart)));
-        const std::vector<std::string> frames = sentOf(2003);
+        const std::vector<std::string> frames = sentOf(ActionId::InviteBattle);
         ASSERT_EQ(frames.size(), 1u);
         EXPECT_NE(frames[0].find("userId=" + std::to_string(them) + "&gameMode=0&"), std::string::npos) << frames[0];
         EXPECT_NE(frames[0].find("&isMatch=true"), std::string::npos) << frames[0];
-        ASSERT_TRUE(awaitAnswer(2003));
+        ASSERT_TRUE(awaitAnswer(ActionId::InviteBattle));
         EXPECT_EQ(box(screen), Language::getStringByKey(c.key));
         step(0.3);
         ASSERT_TRUE(closeBox(screen));
     }
 
     // The opponent refuses.
-    pushToMe(R"({"ActionId":2005,"agree":false})", 2005);
+    pushToMe(ActionId::InviteBattleAgree, R"("agree":false)");
     EXPECT_EQ(box(screen), Language::getStringByKey("invite_reject"));
-    pushToMe(R"({"ActionId":2005,"agree":true})", 2005);
+    pushToMe(ActionId::InviteBattleAgree, R"("agree":true)");
     EXPECT_EQ(box(screen), Language::getStringByKey("invite_reject")) << "an agreement shows nothing";
     step(0.3);
     ASSERT_TRUE(closeBox(screen));
 
     // The opponent leaves the room: the rematch button does nothing.
-    pushToMe(R"({"ActionId":2007,"action":1,"gameMode":0,"battleUser":"{\"UserID\":)" + std::to_string(them) +
-                 R"(,\"isBattle\":false,\"nickName\":\"Them\"}"})",
-             2007);
+    pushToMe(ActionId::MemberChange, R"("action":1,"gameMode":0,"battleUser":"{\"UserID\":)" + std::to_string(them) +
+                                         R"(,\"isBattle\":false,\"nickName\":\"Them\"}")");
     ASSERT_TRUE(tap(part(screen, L::kButtonRematch)));
     EXPECT_EQ(dialog<InviteUserDailog>(screen), nullptr);
     EXPECT_EQ(running<OnlineEndGameScene>(), screen);
@@ -376,7 +381,7 @@ TEST_F(OnlineEndGameSceneTest, ASessionEndedOnTheRematchLeadsToTheMainMenu)
     step(0.3);
     sounds();
     ASSERT_TRUE(tap(layoutPart(invite, Invite::kRoot, Invite::kButtonStart)));
-    ASSERT_TRUE(awaitAnswer(2003));
+    ASSERT_TRUE(awaitAnswer(ActionId::InviteBattle));
     EXPECT_FALSE(OnlineCenter::hasInstance()) << "the client closes the connection";
     EXPECT_EQ(box(screen), Language::getStringByKey("online_logined"));
     const std::vector<std::string> played = sounds();
@@ -398,22 +403,21 @@ TEST_F(OnlineEndGameSceneTest, AnInvitationFromTheOpponentAcceptedStartsAFreshMa
     ended->startMatch();
     sounds();
     // An invitation from someone outside the room only plays its sound.
-    pushToMe(R"({"ActionId":2004,"inviteId":999,"gameMode":0,"gameType":1,"masterFirst":true,"isRandom":false,)"
-             R"("_isMatch":true})",
-             2004);
+    pushToMe(ActionId::Invitation, R"("inviteId":999,"gameMode":0,"gameType":1,"masterFirst":true,"isRandom":false,)"
+                                   R"("_isMatch":true)");
     EXPECT_EQ(sounds(), std::vector<std::string>{"audio/error.mp3"});
     EXPECT_EQ(dialog<InviteUserResultDailog>(screen), nullptr);
 
-    pushToMe(R"({"ActionId":2004,"inviteId":)" + std::to_string(them) +
-                 R"(,"gameMode":0,"gameType":1,"masterFirst":false,"isRandom":false,"_isMatch":true})",
-             2004);
+    pushToMe(ActionId::Invitation,
+             R"("inviteId":)" + std::to_string(them) +
+                 R"(,"gameMode":0,"gameType":1,"masterFirst":false,"isRandom":false,"_isMatch":true)");
     auto* answer = dialog<InviteUserResultDailog>(screen);
     ASSERT_NE(answer, nullptr);
     EXPECT_EQ(answer->getInviter().getUserID(), them);
     step(0.3);
     sent();
     ASSERT_TRUE(tap(layoutPart(answer, Invite::kRoot, Invite::kButtonStart)));
-    const std::vector<std::string> frames = sentOf(2005);
+    const std::vector<std::string> frames = sentOf(ActionId::InviteBattleAgree);
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_NE(frames[0].find("userId=" + std::to_string(them) + "&gameMode=0&agree=true&gameType=1"), std::string::npos)
         << frames[0];
@@ -423,10 +427,9 @@ TEST_F(OnlineEndGameSceneTest, AnInvitationFromTheOpponentAcceptedStartsAFreshMa
     sounds();
     auto user = [](int id, const char* name)
     { return R"({"UserID":)" + std::to_string(id) + R"(,"NickName":")" + name + R"(","Lang":"JP"})"; };
-    pushToMe(R"({"ActionId":3001,"battleinfo":{"masterId":)" + std::to_string(them) +
-                 R"(,"rtc_roomID":"rematch","gameMode":0,"gameType":1,"FirstAttackUser":)" + user(them, "Them") +
-                 R"(,"LastAttackUser":)" + user(me, "Me") + "}}",
-             3001);
+    pushToMe(ActionId::MatchStart, R"("battleinfo":{"masterId":)" + std::to_string(them) +
+                                       R"(,"rtc_roomID":"rematch","gameMode":0,"gameType":1,"FirstAttackUser":)" +
+                                       user(them, "Them") + R"(,"LastAttackUser":)" + user(me, "Me") + "}");
     EXPECT_EQ(sounds(), std::vector<std::string>{"audio/game_start.mp3"});
     step(0.5);
     EXPECT_NE(running<OnlineGameOneScene>(), nullptr);
@@ -445,11 +448,11 @@ TEST_F(OnlineEndGameSceneTest, TheRematchStartsTheMatchOfItsModeOrRefusesAsTheRo
     ASSERT_NE(screen, nullptr);
     auto start = [&](int mode, int type)
     {
-        pushToMe(R"({"ActionId":3001,"battleinfo":{"masterId":)" + std::to_string(me) +
-                     R"(,"rtc_roomID":"r","gameMode":)" + std::to_string(mode) + R"(,"gameType":)" +
-                     std::to_string(type) + R"(,"FirstAttackUser":{"UserID":)" + std::to_string(me) +
-                     R"(},"LastAttackUser":{"UserID":)" + std::to_string(them) + "}}}",
-                 3001);
+        pushToMe(ActionId::MatchStart, R"("battleinfo":{"masterId":)" + std::to_string(me) +
+                                           R"(,"rtc_roomID":"r","gameMode":)" + std::to_string(mode) +
+                                           R"(,"gameType":)" + std::to_string(type) +
+                                           R"(,"FirstAttackUser":{"UserID":)" + std::to_string(me) +
+                                           R"(},"LastAttackUser":{"UserID":)" + std::to_string(them) + "}}");
     };
     // A count-up game the rules do not know starts nothing; the screen stays the listener.
     start(2, 9);
@@ -468,11 +471,11 @@ TEST_F(OnlineEndGameSceneTest, NextLeavesTheMatchForTheRoomAndLetsEverythingGo)
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(text(screen, "Panel_win/Text_name"), "Them");
     EXPECT_EQ(text(screen, "Panel_win/Text_rt"), "MPR 0.00");
-    ASSERT_TRUE(awaitAnswer(1011));
+    ASSERT_TRUE(awaitAnswer(ActionId::GetSNS));
     sent();
     ASSERT_TRUE(tap(part(screen, L::kButtonNext)));
-    EXPECT_EQ(sentOf(3005), std::vector<std::string>{"ActionId=3005"});
-    ASSERT_TRUE(awaitAnswer(3005));
+    EXPECT_EQ(sentOf(ActionId::ExitGame), std::vector<std::string>{"ActionId=3005"});
+    ASSERT_TRUE(awaitAnswer(ActionId::ExitGame));
     EXPECT_EQ(OnlineCenter::getInstance()->getBattleInfo(), nullptr);
     step(0.5);
     auto* room = running<OnlineRoomScene>();
@@ -481,7 +484,7 @@ TEST_F(OnlineEndGameSceneTest, NextLeavesTheMatchForTheRoomAndLetsEverythingGo)
     EXPECT_NE(bluetooth_plugin::currentDelegate(), static_cast<bluetooth_plugin::CCBluetoothDelegate*>(screen));
     // An invitation now reaches the room, not the results.
     sounds();
-    pushToMe(R"({"ActionId":2004,"inviteId":999,"gameMode":1,"gameType":5})", 2004);
+    pushToMe(ActionId::Invitation, R"("inviteId":999,"gameMode":1,"gameType":5)");
     const std::vector<std::string> played = sounds();
     EXPECT_EQ(std::find(played.begin(), played.end(), "audio/error.mp3"), played.end());
 }

@@ -13,6 +13,7 @@
 #include "online/client/OnlineDriverCommands.h"
 #include "support/HostileServer.h"
 #include "support/ScreenFixture.h"
+#include "support/WireFrames.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,9 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+using wire::ActionId;
+namespace frames = darts_test::frames;
 
 using darts_test::HostileServer;
 
@@ -71,7 +75,8 @@ TEST_F(OnlineFloodTest, AnAwaitReachesAMessageBehindTheBoundWithEveryOneBeforeIt
     open();
     const size_t count = 3 * net::WebSocket::kMaxWaitingMessages;
     HostileServer::Flood flood;
-    flood.message = [](size_t n) { return HostileServer::paddedMessage(static_cast<long>(n) + 100, 3004, 2000); };
+    flood.message = [](size_t n)
+    { return HostileServer::paddedMessage(static_cast<long>(n) + 100, ActionId::OpponentAction, 2000); };
     flood.count = count;
     flood.last = R"({"ActionId":9999,"ErrorCode":0})";
     server.flood(flood);
@@ -96,7 +101,7 @@ TEST_F(OnlineFloodTest, TheLogShowsTheBeginningOfALongMessageAndItsLength)
     const std::string pad(net::WebSocket::kMaxMessage - 100, 'x');
     const std::string big = R"({"SessionID":"S3cr3t","ActionId":3004,"ErrorCode":0,"pad":")" + pad + "\"}";
     server.push(big);
-    server.push(R"({"ActionId":3007,"ErrorCode":0})");
+    server.push(frames::push(ActionId::RemoteExitGame));
     ASSERT_EQ(run("await in 3007 5").status, driver::Result::Status::Ok);
     auto* login = new LoginProtocol();
     login->setAccount(std::string(6000, 'a') + "@x");
@@ -121,7 +126,7 @@ TEST_F(OnlineFloodTest, TheLogShowsTheBeginningOfALongMessageAndItsLength)
     ASSERT_NE(said, std::string::npos);
     EXPECT_GT(std::strtoul(received[0].c_str() + said + 5, nullptr, 10), big.size() - 100); // the redacted length
     EXPECT_EQ(received[0].substr(received[0].size() - 7), " bytes)");
-    EXPECT_EQ(received[1], R"({"ActionId":3007,"ErrorCode":0})");
+    EXPECT_EQ(received[1], frames::push(ActionId::RemoteExitGame));
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_LE(sent[0].size(), kLoggedBytes + 40);
     EXPECT_NE(sent[0].find(" bytes)"), std::string::npos);

@@ -17,6 +17,7 @@
 #include "online/matches/OnlineGameOneScene.h"
 #include "online/results/OnlineEndGameScene.h"
 #include "support/OnlineMatchFixture.h"
+#include "support/WireFrames.h"
 #include "ui/FindNode.h"
 #include "ui/ImageView.h"
 
@@ -27,6 +28,9 @@
 #include <sstream>
 #include <string>
 #include <vector>
+using wire::ActionId;
+using wire::ErrorCode;
+namespace frames = darts_test::frames;
 
 using namespace engine;
 namespace L = layouts::Online01GameScene;
@@ -160,7 +164,7 @@ TEST_F(OnlineGameOneMatch, TheGuestJoinsOnTheRoomNoticeAndReadiesTheMasterAndIts
     enterMatch(kThem, kMe, kThem, kMe);
     host::Host& h = host::Host::instance();
     EXPECT_FALSE(h.isInCall()) << "the guest waits for the room notice";
-    push(R"({"ActionId":3002,"ErrorCode":0,"fromUserId":7})");
+    push(frames::push(ActionId::AddWebRTC, R"("fromUserId":7)"));
     EXPECT_TRUE(h.isInCall());
     frames(2);
     EXPECT_EQ(sentAfter(2), (Frames{ready(kMe), ready(kThem)}));
@@ -421,7 +425,7 @@ TEST_F(OnlineGameOneMatch, TheChangeButtonShowsOnTheThrowersDeviceOnlyAndSendsFi
 TEST_F(OnlineGameOneMatch, TheOpponentLeavingTakesThisDeviceBackToTheRoom)
 {
     startedMatch();
-    push(R"({"ActionId":3007,"ErrorCode":0})");
+    push(frames::push(ActionId::RemoteExitGame));
     expectLeftForTheRoom();
 }
 
@@ -443,7 +447,7 @@ TEST_F(OnlineGameOneMatch, ALostConnectionStopsTheMatchAndItsBoxLeadsHome)
 TEST_F(OnlineGameOneMatch, ASessionTheServerEndsShowsOnlyTheClientsBox)
 {
     startedMatch();
-    push(R"({"ActionId":3004,"ErrorCode":10004})");
+    push(frames::push(ActionId::OpponentAction, {}, ErrorCode::SessionEnded));
     EXPECT_FALSE(OnlineCenter::hasInstance());
     step(1.1);
     EXPECT_TRUE(screen->relay().isConnectionLost());

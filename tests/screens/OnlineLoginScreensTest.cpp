@@ -25,6 +25,7 @@
 #include "support/OnlineScreenTest.h"
 #include "support/StandinServer.h"
 #include "support/TestEnvironment.h"
+#include "support/WireFrames.h"
 #include "ui/Button.h"
 #include "ui/EditBox.h"
 #include "ui/FindNode.h"
@@ -36,6 +37,10 @@
 #include <string>
 #include <tuple>
 #include <vector>
+using wire::ErrorCode;
+
+using wire::ActionId;
+namespace frames = darts_test::frames;
 
 using namespace engine;
 
@@ -284,7 +289,7 @@ TEST_F(OnlineLoginTest, ASuccessfulLoginOpensTheScreenOfItsModeWithTheDecisionSo
         ASSERT_TRUE(await(net::Event::Kind::Open));
         EXPECT_EQ(shownBox(), waiting("Logining"));
         EXPECT_TRUE(effects().empty());
-        ASSERT_TRUE(await(net::Event::Kind::Message, 1004));
+        ASSERT_TRUE(await(net::Event::Kind::Message, ActionId::Login));
         EXPECT_EQ(effects(), std::vector<std::string>{"audio/decision4demo.mp3"});
         EXPECT_TRUE(OnlineCenter::getInstance()->IsLogin());
         step(0.5);
@@ -306,7 +311,7 @@ TEST_F(OnlineLoginTest, ARefusalShowsErrorLoginAndRemembersWhatWasSentThePasswor
     // Typing on while the answer is on its way must not change what is remembered.
     box("Account")->insertText("zzz");
     box("Password")->insertText("zzz");
-    ASSERT_TRUE(await(net::Event::Kind::Message, 1004));
+    ASSERT_TRUE(await(net::Event::Kind::Message, ActionId::Login));
     EXPECT_EQ(shownBox(), key("Error_login"));
     EXPECT_FALSE(OnlineCenter::getInstance()->IsLogin());
     EXPECT_NE(running<OnlineLoginScene>(), nullptr);
@@ -325,7 +330,7 @@ TEST_F(OnlineLoginTest, ARefusalShowsErrorLoginAndRemembersWhatWasSentThePasswor
     typeLogin("ann@x", "pw");
     ASSERT_TRUE(tapLogin());
     EXPECT_EQ(shownBox(), "");
-    ASSERT_TRUE(await(net::Event::Kind::Message, 1004));
+    ASSERT_TRUE(await(net::Event::Kind::Message, ActionId::Login));
     step(0.5);
     EXPECT_NE(running<OnlineMenuScene>(), nullptr);
     EXPECT_NE(fileText(SecureStore::getInstance()->filePath()).find("\"pw\""), std::string::npos);
@@ -364,7 +369,7 @@ TEST_F(OnlineLoginTest, EmptyBoxesAreCheckedInOrderAndBlanksAreSentAsTyped)
 
     typeLogin("  ", " ");
     ASSERT_TRUE(tapLogin());
-    ASSERT_TRUE(await(net::Event::Kind::Message, 1004));
+    ASSERT_TRUE(await(net::Event::Kind::Message, ActionId::Login));
     EXPECT_EQ(shownBox(), key("Error_login"));
     std::vector<std::string> logins = loginFrames();
     ASSERT_EQ(logins.size(), 1u);
@@ -377,7 +382,7 @@ TEST_F(OnlineLoginTest, AnEndedSessionShowsTheClientsBoxWhoseOkLeadsHomeLoggedOu
     openLogin(1);
     typeLogin("ann@x", "pw");
     ASSERT_TRUE(tapLogin());
-    ASSERT_TRUE(await(net::Event::Kind::Message, 1004));
+    ASSERT_TRUE(await(net::Event::Kind::Message, ActionId::Login));
     EXPECT_FALSE(OnlineCenter::hasInstance());
     Node* alert = scene()->getChildByName(AlertDailogLayer::kName);
     ASSERT_NE(alert, nullptr);
@@ -419,7 +424,7 @@ TEST_F(OnlineLoginTest, AStateAndAnAnswerAfterTheScreenHasGoneReachNothing)
     ASSERT_NE(running<MainScene>(), nullptr);
     sounds();
     ASSERT_TRUE(await(net::Event::Kind::Open));
-    ASSERT_TRUE(await(net::Event::Kind::Message, 1004));
+    ASSERT_TRUE(await(net::Event::Kind::Message, ActionId::Login));
     step(0.5);
     EXPECT_NE(running<MainScene>(), nullptr);
     EXPECT_TRUE(effects().empty());
@@ -438,7 +443,7 @@ TEST_F(OnlineLoginTest, AWaitThatLastsGivesUpToConnectFailAndALateAnswerStillLog
     EXPECT_EQ(shownBox(), waiting("Logining"));
     step(1.0);
     EXPECT_EQ(shownBox(), key("Connect_fail"));
-    ASSERT_TRUE(await(net::Event::Kind::Message, 1004));
+    ASSERT_TRUE(await(net::Event::Kind::Message, ActionId::Login));
     step(0.5);
     EXPECT_NE(running<OnlineMenuScene>(), nullptr);
 }
@@ -493,7 +498,7 @@ TEST_F(OnlineWayInTest, OnlineRunsTheMainMenusCaseByTheLoginAndOnlyFromTheMainMe
         OnlineCenter::purge();
         if (c.loggedIn)
             OnlineCenter::getInstance()->receive(
-                R"({"MsgId":0,"ActionId":1004,"ErrorCode":0,"UserID":7,"SessionID":"s"})", false);
+                frames::answer(0, ActionId::Login, ErrorCode::Success, R"("UserID":7,"SessionID":"s")"), false);
         director()->replaceScene(MainScene::createScene());
         frames(2);
         sounds();

@@ -17,6 +17,7 @@
 #include "online/matches/OnlineMatchPlayers.h"
 #include "support/LoopbackServer.h"
 #include "support/ScreenFixture.h"
+#include "support/WireFrames.h"
 #include "ui/FindNode.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,9 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+using wire::ActionId;
+namespace frames = darts_test::frames;
 
 using namespace engine;
 
@@ -38,7 +42,7 @@ std::string roomPush(int mode, int type, const std::string& first, const std::st
                        std::to_string(type) + R"(,"FirstAttackUser":)" + first;
     if (!last.empty())
         info += R"(,"LastAttackUser":)" + last;
-    return R"({"ActionId":3001,"ErrorCode":0,"battleinfo":{)" + info + "}}";
+    return frames::push(ActionId::MatchStart, R"("battleinfo":{)" + info + "}");
 }
 
 const std::string kAnn =

@@ -14,11 +14,14 @@
 #include "support/TestEnvironment.h"
 #include "ui/Button.h"
 #include "ui/FindNode.h"
+#include "wire/Vocabulary.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+using wire::ActionId;
 
 using namespace engine;
 using Keys = std::vector<std::string>;
@@ -364,9 +367,9 @@ TEST_F(OnlineMenu, TheButtonsLeadHomeAndToTheProfileEditor)
 TEST_F(OnlineMenu, ARoomEntryAnswerOpensTheRoomOfTheChosenMode)
 {
     open();
-    menu->scutCallback(1004, "{}");
+    menu->scutCallback(ActionId::Login, "{}");
     EXPECT_FALSE(director()->isSceneChangePending());
-    menu->scutCallback(2001, "{}");
+    menu->scutCallback(ActionId::EnterRoom, "{}");
     EXPECT_TRUE(isRoom(afterTheFade(), 0));
 }
 

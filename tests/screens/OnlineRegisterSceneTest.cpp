@@ -24,11 +24,14 @@
 #include "support/TestEnvironment.h"
 #include "ui/EditBox.h"
 #include "ui/FindNode.h"
+#include "wire/Vocabulary.h"
 
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
+
+using wire::ActionId;
 
 using namespace engine;
 using NetEvent = net::Event;
@@ -122,7 +125,7 @@ protected:
             },
             std::chrono::seconds(5));
     }
-    static bool awaitAnswer() { return awaitSocket(NetEvent::Kind::Message, 1003); }
+    static bool awaitAnswer() { return awaitSocket(NetEvent::Kind::Message, ActionId::Register); }
     // Delivers the upload's held answer.
     static bool awaitUpload()
     {

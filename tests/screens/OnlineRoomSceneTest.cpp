@@ -31,6 +31,7 @@
 #include "support/ScreenFixture.h"
 #include "support/StandinServer.h"
 #include "support/TestEnvironment.h"
+#include "support/WireFrames.h"
 #include "ui/FindNode.h"
 #include "ui/TableView.h"
 
@@ -42,6 +43,9 @@
 #include <string>
 #include <typeinfo>
 #include <vector>
+
+using wire::ActionId;
+namespace frames = darts_test::frames;
 
 using namespace engine;
 
@@ -61,10 +65,10 @@ std::string member(int id, const std::string& nick, const std::string& lang, boo
 
 std::string memberList(const std::vector<std::string>& members)
 {
-    std::string text = "{\"ActionId\":2002,\"battleList\":[";
+    std::string list = "\"battleList\":[";
     for (size_t i = 0; i < members.size(); ++i)
-        text += (i ? "," : "") + members[i];
-    return text + "]}";
+        list += (i ? "," : "") + members[i];
+    return frames::bare(ActionId::RoomMemberList, list + "]");
 }
 
 // A member change: the member travels as JSON text inside a string.
@@ -73,8 +77,8 @@ std::string memberChange(int action, int mode, const std::string& who)
     std::string quoted;
     for (char c : who)
         quoted += c == '"' ? std::string("\\\"") : std::string(1, c);
-    return "{\"ActionId\":2007,\"action\":" + std::to_string(action) + ",\"gameMode\":" + std::to_string(mode) +
-           ",\"battleUser\":\"" + quoted + "\"}";
+    return frames::bare(ActionId::MemberChange, "\"action\":" + std::to_string(action) + ",\"gameMode\":" +
+                                                    std::to_string(mode) + ",\"battleUser\":\"" + quoted + "\"");
 }
 
 std::string player(int id, const std::string& nick)
@@ -85,9 +89,10 @@ std::string player(int id, const std::string& nick)
 
 std::string matchStart(int mode, int type, bool bothPlayers = true)
 {
-    return "{\"ActionId\":3001,\"battleinfo\":{\"masterId\":1,\"rtc_roomID\":\"r1\",\"FirstAttackUser\":" +
-           player(1, "Ann") + (bothPlayers ? ",\"LastAttackUser\":" + player(2, "Bob") : std::string()) +
-           ",\"gameMode\":" + std::to_string(mode) + ",\"gameType\":" + std::to_string(type) + "}}";
+    return frames::bare(ActionId::MatchStart,
+                        "\"battleinfo\":{\"masterId\":1,\"rtc_roomID\":\"r1\",\"FirstAttackUser\":" + player(1, "Ann") +
+                            (bothPlayers ? ",\"LastAttackUser\":" + player(2, "Bob") : std::string()) +
+                            ",\"gameMode\":" + std::to_string(mode) + ",\"gameType\":" + std::to_string(type) + "}");
 }
 
 // The room's members in every test: the user (1, Ann) is from JP; 4 and 5 are friends, 5 listed twice.
@@ -126,7 +131,7 @@ protected:
         request->setAccount("ann@x");
         request->setPwd("pw");
         OnlineCenter::getInstance()->login(request, nullptr);
-        ASSERT_TRUE(await(1004));
+        ASSERT_TRUE(await(ActionId::Login));
         ASSERT_TRUE(OnlineCenter::getInstance()->IsLogin());
     }
     void TearDown() override
@@ -171,7 +176,7 @@ protected:
         OnlineRoomScene* room = running<OnlineRoomScene>();
         if (room && answered)
         {
-            EXPECT_TRUE(await(2001));
+            EXPECT_TRUE(await(ActionId::EnterRoom));
             push(memberList(kMembers));
         }
         return room;
@@ -191,7 +196,7 @@ protected:
             EXPECT_TRUE(tapIn(room, filterButton));
             if (friends)
             {
-                EXPECT_TRUE(await(1007));
+                EXPECT_TRUE(await(ActionId::GetFriends));
             }
         }
         step(2.1);
@@ -256,9 +261,9 @@ TEST_F(OnlineRoomSceneTest, TheStripComesAtTheFirstTickAfterTheListAndNeverBefor
 {
     OnlineRoomScene* room = enter(0, false);
     ASSERT_NE(room, nullptr);
-    EXPECT_EQ(sent(2001).size(), 1u);
+    EXPECT_EQ(sent(ActionId::EnterRoom).size(), 1u);
     EXPECT_EQ(box(room), text("loading"));
-    ASSERT_TRUE(await(2001));
+    ASSERT_TRUE(await(ActionId::EnterRoom));
     EXPECT_TRUE(room->isListReady());
     ASSERT_NE(room->getTableView(), nullptr);
     EXPECT_FALSE(room->getTableView()->isVisible()) << "a strip made while loading waits for the loading's end";
@@ -284,10 +289,10 @@ TEST_F(OnlineRoomSceneTest, TheStripComesAtTheFirstTickAfterTheListAndNeverBefor
     // The friends filter waits for its answer, however long that takes.
     ASSERT_EQ(server.control(kFriends), "ok");
     ASSERT_TRUE(tapIn(room, L::kButtonFriend));
-    EXPECT_EQ(sent(1007).size(), 1u);
+    EXPECT_EQ(sent(ActionId::GetFriends).size(), 1u);
     step(3);
     EXPECT_EQ(box(room), text("loading"));
-    ASSERT_TRUE(await(1007));
+    ASSERT_TRUE(await(ActionId::GetFriends));
     step(0.4);
     EXPECT_EQ(box(room), text("loading"));
     step(0.7);
@@ -339,7 +344,7 @@ TEST_F(OnlineRoomSceneTest, EachFilterListsItsMembers)
         ASSERT_TRUE(tapIn(room, c.button));
         if (friends)
         {
-            ASSERT_TRUE(await(1007));
+            ASSERT_TRUE(await(ActionId::GetFriends));
         }
         step(2.1);
         EXPECT_EQ(idsOf(room->getShowList()), c.shown);
@@ -483,19 +488,19 @@ TEST_F(OnlineRoomSceneTest, TouchedFreeCardsOpenInvitationsWhoseAnswersShowTheir
             ASSERT_TRUE(tap(card(room, 1)));
             step(0.3);
         }
-        sent(2003);
+        sent(ActionId::InviteBattle);
         const size_t before = dialogs<InviteUserDailog>(room).size();
         InviteUserDailog* top = dialogs<InviteUserDailog>(room).back();
         const std::string invited = std::to_string(top->getMember().getUserID());
         ASSERT_TRUE(tap(layoutPart(top, Invite::kRoot, Invite::kButtonStart)));
         EXPECT_EQ(dialogs<InviteUserDailog>(room).size(), before - 1) << "only the dialog started closes";
-        std::vector<std::string> frames = sent(2003);
+        std::vector<std::string> frames = sent(ActionId::InviteBattle);
         ASSERT_EQ(frames.size(), 1u);
         EXPECT_NE(frames[0].find("&userId=" + invited +
                                  "&gameMode=0&gameType=0&masterFirst=true&isRandom=false&isMatch=false"),
                   std::string::npos)
             << frames[0];
-        ASSERT_TRUE(await(2003));
+        ASSERT_TRUE(await(ActionId::InviteBattle));
         EXPECT_EQ(box(room), text(c.key));
         step(0.3);
     }
@@ -525,9 +530,9 @@ TEST_F(OnlineRoomSceneTest, InvitationsFromMembersOpenTheAnswerDialogAndRefusals
     EXPECT_EQ(dialogs<InviteUserResultDailog>(room).size(), 1u) << "an invitation from outside the room is dropped";
     EXPECT_TRUE(sounds().empty());
     step(0.3);
-    sent(2005);
+    sent(ActionId::InviteBattleAgree);
     ASSERT_TRUE(tap(layoutPart(open[0], Invite::kRoot, Invite::kButtonStart)));
-    std::vector<std::string> frames = sent(2005);
+    std::vector<std::string> frames = sent(ActionId::InviteBattleAgree);
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_NE(frames[0].find("&userId=3&gameMode=0&agree=true&gameType=1&masterFirst=true&isRandom=false"),
               std::string::npos)
@@ -568,7 +573,7 @@ TEST_F(OnlineRoomSceneTest, ASessionEndedOnAnInvitationLeavesTheBoxWhoseOkLeadsH
     ASSERT_TRUE(tapIn(room, L::kButtonLocal));
     ASSERT_TRUE(room->isListReady());
     sounds();
-    ASSERT_TRUE(await(2003));
+    ASSERT_TRUE(await(ActionId::InviteBattle));
     EXPECT_FALSE(OnlineCenter::hasInstance()) << "the server ended the session";
     EXPECT_EQ(box(room), text("online_logined"));
     EXPECT_EQ(effects(), std::vector<std::string>{"audio/error.mp3"});
@@ -585,7 +590,7 @@ TEST_F(OnlineRoomSceneTest, ASessionEndedOnTheEntryLeavesTheBoxWhoseOkLeadsHome)
     OnlineRoomScene* room = enter(0, false);
     ASSERT_NE(room, nullptr);
     sounds();
-    ASSERT_TRUE(await(2001));
+    ASSERT_TRUE(await(ActionId::EnterRoom));
     EXPECT_EQ(box(room), text("online_start_error"));
     EXPECT_EQ(effects(), std::vector<std::string>{"audio/error.mp3"});
     step(25);
@@ -711,10 +716,10 @@ TEST_F(OnlineRoomSceneTest, BackLeavesTheRoomAtOnceAndTheLedButtonDoesNothing)
     ASSERT_TRUE(tapIn(room, L::kButtonLed));
     EXPECT_TRUE(sounds().empty());
     EXPECT_EQ(running<OnlineRoomScene>(), room);
-    sent(2006);
+    sent(ActionId::ExitRoom);
     ASSERT_TRUE(tapIn(room, L::kButtonBack));
     EXPECT_EQ(clientIds(), Ids{}) << "the member list empties without waiting for the server";
-    EXPECT_EQ(sent(2006).size(), 1u);
+    EXPECT_EQ(sent(ActionId::ExitRoom).size(), 1u);
     EXPECT_EQ(sounds(), std::vector<std::string>{"audio/back_listdemo.mp3"});
     step(0.5);
     EXPECT_NE(running<OnlineMenuScene>(), nullptr);
@@ -729,7 +734,7 @@ TEST_F(OnlineRoomSceneTest, ARoomThatGoesByAnotherRoadHearsNoMore)
     darts_test::LogCapture log;
     director()->replaceScene(MainScene::createScene());
     step(0.5);
-    ASSERT_TRUE(await(1007));
+    ASSERT_TRUE(await(ActionId::GetFriends));
     push(memberList(kMembers));
     push("{\"ActionId\":2004,\"inviteId\":3,\"gameMode\":0,\"gameType\":1}");
     EXPECT_FALSE(log.contains("hasRoomUserChangeListener"));

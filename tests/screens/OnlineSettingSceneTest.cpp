@@ -12,6 +12,7 @@
 #include "online/lobby/OnlineMessageBox.h"
 #include "online/social/DailogEditSNSLayer.h"
 #include "support/OnlineSessionFixture.h"
+#include "support/WireFrames.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/EditBox.h"
@@ -21,6 +22,10 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+using wire::ErrorCode;
+
+using wire::ActionId;
+namespace frames = darts_test::frames;
 
 using namespace engine;
 namespace L = layouts::OnlineSettingScene;
@@ -45,7 +50,7 @@ protected:
         frames(2);
         if (answerIds)
         {
-            EXPECT_TRUE(awaitAnswer(1011));
+            EXPECT_TRUE(awaitAnswer(ActionId::GetSNS));
             sent();
         }
         return running<OnlineSettingScene>();
@@ -122,7 +127,7 @@ TEST_F(OnlineSettingSceneTest, AFreshEntryShowsTheProfileTheCameraDefaultsAndAsk
     // Until the ids have arrived the social-id buttons do nothing.
     ASSERT_TRUE(tap(part(L::kButtonFb)));
     EXPECT_EQ(scene()->getChildByName("DailogEditSNSLayer"), nullptr);
-    ASSERT_TRUE(awaitAnswer(1011));
+    ASSERT_TRUE(awaitAnswer(ActionId::GetSNS));
     ASSERT_TRUE(tap(part(L::kButtonFb)));
     EXPECT_NE(scene()->getChildByName("DailogEditSNSLayer"), nullptr);
 }
@@ -234,7 +239,7 @@ TEST_F(OnlineSettingSceneTest, APictureIsUploadedFirstAndTheEditCarriesTheNameTy
     EXPECT_EQ(given.rfind("upload_", 0), 0u) << given;
     EXPECT_EQ(sent(), std::vector<std::string>{"ActionId=1005&nickName=Annie&signature=&HeadIcon=" + given});
 
-    ASSERT_TRUE(awaitAnswer(1005));
+    ASSERT_TRUE(awaitAnswer(ActionId::UserEdit));
     frames(1);
     OnlineUserProfile* profile = OnlineCenter::getInstance()->getUserProfile();
     EXPECT_EQ(profile->getHeadIcon(), given);
@@ -363,7 +368,7 @@ TEST_F(OnlineSettingSceneTest, TheSignatureGoesWithTheProfilesNicknameAndNoBox)
     EXPECT_EQ(sent(), std::vector<std::string>{"ActionId=1005&nickName=Ann&signature=new + improved 100%"});
     frames(1);
     EXPECT_TRUE(boxes().empty());
-    ASSERT_TRUE(awaitAnswer(1005));
+    ASSERT_TRUE(awaitAnswer(ActionId::UserEdit));
     frames(1);
     EXPECT_EQ(OnlineCenter::getInstance()->getUserProfile()->getSignature(), "new + improved 100%");
     EXPECT_FALSE(part(L::kPanelEditSign)->isVisible());
@@ -377,14 +382,14 @@ TEST_F(OnlineSettingSceneTest, AnEditAnswerThatIsNoObjectStillClosesThePanels)
     OnlineSettingScene* screen = enter("Signature=s");
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(tap(part(L::kButtonEditName)));
-    screen->scutCallback(1005, "not json");
+    screen->scutCallback(ActionId::UserEdit, "not json");
     frames(1);
     EXPECT_FALSE(part(L::kPanelEditName)->isVisible());
     EXPECT_EQ(boxes(), std::vector<std::string>{OnlineSettingScene::kUpdated});
     EXPECT_EQ(OnlineCenter::getInstance()->getUserProfile()->getNickName(), "Ann");
     EXPECT_EQ(OnlineCenter::getInstance()->getUserProfile()->getSignature(), "s");
     // Other answers change nothing.
-    screen->scutCallback(1010, R"({"NickName":"x"})");
+    screen->scutCallback(ActionId::EditSNS, R"({"NickName":"x"})");
     EXPECT_EQ(OnlineCenter::getInstance()->getUserProfile()->getNickName(), "Ann");
 }
 
@@ -393,17 +398,17 @@ TEST_F(OnlineSettingSceneTest, TheSocialIdsAnswerSetsIdsAndPicturesAndANullKeeps
     struct Case
     {
         const char* name;
-        const char* answer;
+        std::string answer;
         std::vector<std::string> ids;
         bool wired;
     };
     const std::vector<Case> cases{
         {"all given",
-         R"({"MsgId":{msgid},"ActionId":1011,"ErrorCode":0,"Fb":"f","Line":"l","Ig":"","Whats":"w"})",
+         frames::answerTemplate(ActionId::GetSNS, ErrorCode::Success, R"("Fb":"f","Line":"l","Ig":"","Whats":"w")"),
          {"f", "l", "", "w"},
          true},
         {"a null Fb",
-         R"({"MsgId":{msgid},"ActionId":1011,"ErrorCode":0,"Fb":null,"Line":"l2","Ig":"i2","Whats":3})",
+         frames::answerTemplate(ActionId::GetSNS, ErrorCode::Success, R"("Fb":null,"Line":"l2","Ig":"i2","Whats":3)"),
          {"", "l2", "i2", ""},
          true},
         {"not an object", R"([{"MsgId":{msgid},"ActionId":1011,"ErrorCode":0}])", {"", "", "", ""}, false},
@@ -417,7 +422,7 @@ TEST_F(OnlineSettingSceneTest, TheSocialIdsAnswerSetsIdsAndPicturesAndANullKeeps
         OnlineSettingScene* screen = open(false);
         ASSERT_NE(screen, nullptr);
         // A text that is no object does not reach the screen as 1011; let it through all the same.
-        awaitAnswer(1011, c.wired ? 5000 : 300);
+        awaitAnswer(ActionId::GetSNS, c.wired ? 5000 : 300);
         frames(1);
         const char* paths[] = {L::kButtonFb, L::kButtonLi, L::kButtonIg, L::kButtonWs};
         const char* empty[] = {"Res/online/icon_fb1_touch.png", "Res/online/icon_li1_touch.png",
@@ -441,8 +446,8 @@ TEST_F(OnlineSettingSceneTest, TheSocialIdsAnswerSetsIdsAndPicturesAndANullKeeps
 
     // A null keeps the id the screen holds, whatever it was.
     OnlineSettingScene* screen = running<OnlineSettingScene>();
-    screen->scutCallback(1011, R"({"ActionId":1011,"Fb":"kept","Line":"a"})");
-    screen->scutCallback(1011, R"({"ActionId":1011,"Fb":null,"Line":"b"})");
+    screen->scutCallback(ActionId::GetSNS, frames::bare(ActionId::GetSNS, R"("Fb":"kept","Line":"a")"));
+    screen->scutCallback(ActionId::GetSNS, frames::bare(ActionId::GetSNS, R"("Fb":null,"Line":"b")"));
     EXPECT_EQ(screen->getSNSId(DailogEditSNSLayer::kFacebook), "kept");
     EXPECT_EQ(screen->getSNSId(DailogEditSNSLayer::kLine), "b");
     EXPECT_EQ(button(L::kButtonFb)->getNormalFile(), "Res/online/icon_fb1.png");
@@ -466,7 +471,7 @@ TEST_F(OnlineSettingSceneTest, TheSocialIdDialogReportsToTheEditor)
     box->setText("ann.fb");
     ASSERT_TRUE(tap("//DailogEditSNSLayer/Layer/dailog/Button_ok"));
     EXPECT_EQ(sent(), std::vector<std::string>{"ActionId=1010&Fb=ann.fb"});
-    ASSERT_TRUE(awaitAnswer(1010));
+    ASSERT_TRUE(awaitAnswer(ActionId::EditSNS));
     frames(1);
     EXPECT_EQ(screen->getSNSId(DailogEditSNSLayer::kFacebook), "ann.fb");
     EXPECT_EQ(button(L::kButtonFb)->getNormalFile(), "Res/online/icon_fb1.png");
@@ -489,7 +494,7 @@ TEST_F(OnlineSettingSceneTest, TheSocialIdDialogReportsToTheEditor)
         screen->BtnCallBack(button(L::kButtonIg), ui::Widget::TouchEventType::ENDED);
         step(0.3);
         ASSERT_TRUE(tap("//DailogEditSNSLayer/Layer/dailog/Button_ok"));
-        ASSERT_TRUE(awaitAnswer(1010));
+        ASSERT_TRUE(awaitAnswer(ActionId::EditSNS));
         frames(1);
     }
     EXPECT_EQ(boxesOf(scene()), (std::vector<std::string>{"edit Instagram fail", "edit Instagram fail"}));

@@ -13,11 +13,14 @@
 #include "online/client/UserEditProtocol.h"
 #include "support/OnlineScreenTest.h"
 #include "support/StandinServer.h"
+#include "wire/Vocabulary.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+using wire::ActionId;
 
 using net::Event;
 using net::EventQueue;
@@ -46,7 +49,7 @@ protected:
         request->setAccount("ann@x");
         request->setPwd("pw");
         OnlineCenter::getInstance()->login(request, receiver);
-        ASSERT_TRUE(await(Event::Kind::Message, 1004));
+        ASSERT_TRUE(await(Event::Kind::Message, ActionId::Login));
     }
 
     Answers answers;
@@ -69,7 +72,7 @@ TEST_F(OnlineStandinTest, ALoginAndAProfileEditWithHostileTextsArriveIntact)
     edit->setNickName(nick);
     edit->setSign(sign);
     client->send(edit, &answers);
-    ASSERT_TRUE(await(Event::Kind::Message, 1005));
+    ASSERT_TRUE(await(Event::Kind::Message, ActionId::UserEdit));
     ASSERT_EQ(answers.texts.size(), 2u);
     JsonReader reader(answers.texts[1], true);
     ASSERT_NE(reader.root(), nullptr);
@@ -87,7 +90,7 @@ TEST_F(OnlineStandinTest, ASessionTheServerEndsShowsTheBoxAndEndsTheClient)
     auto* ask = new GetSNSProtocol();
     ask->setUserId(1);
     OnlineCenter::getInstance()->send(ask, &answers);
-    ASSERT_TRUE(await(Event::Kind::Message, 1011));
+    ASSERT_TRUE(await(Event::Kind::Message, ActionId::GetSNS));
     EXPECT_FALSE(OnlineCenter::hasInstance());
     EXPECT_NE(scene()->getChildByName("AlertDailog"), nullptr);
     EXPECT_TRUE(answers.texts.empty());

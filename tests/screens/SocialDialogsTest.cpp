@@ -20,6 +20,7 @@
 #include "ui/Button.h"
 #include "ui/EditBox.h"
 #include "ui/ImageView.h"
+#include "wire/Vocabulary.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,8 @@
 #include <string>
 #include <tuple>
 #include <vector>
+
+using wire::ActionId;
 
 using namespace engine;
 using darts_test::SocialTest;
@@ -144,7 +147,7 @@ TEST_F(SocialDialogs, TheDeleteDialogSendsActionOneAndAnAnswerAfterCancelReports
     EXPECT_NE(frames[0].find("action=1"), std::string::npos) << frames[0];
     ASSERT_TRUE(tap(button(dialog, "Button_cancel")));
     EXPECT_FALSE(shown(dialog));
-    EXPECT_TRUE(await(1009));
+    EXPECT_TRUE(await(ActionId::AddFriend));
     EXPECT_EQ(reports, 0);
 }
 
@@ -220,7 +223,7 @@ TEST_F(SocialDialogs, TheSearchRefusesEmptyAndOwnIdsAndReportsTheStringResult)
     input->setText("a1");
     ASSERT_TRUE(tap(button(dialog, "Button_serach")));
     EXPECT_EQ(countWith(sent(), "ActionId=1008"), 1);
-    ASSERT_TRUE(await(1008));
+    ASSERT_TRUE(await(ActionId::SearchVexloId));
     EXPECT_EQ(found, std::vector<std::string>{"none"});
     EXPECT_FALSE(shown(dialog));
 
@@ -317,19 +320,19 @@ TEST_F(SocialDialogs, TheGuestAccountIsCheckedBeforeThePasswordAndOnlyJsonTrueSu
 
     box(dialog, "Text_PassWord")->setText("wrong");
     ASSERT_TRUE(tap(button(dialog, "Button_add")));
-    ASSERT_TRUE(await(1012));
+    ASSERT_TRUE(await(ActionId::AddGuest));
     EXPECT_TRUE(shown(dialog));
     for (const char* fake : {"\"true\"", "1"})
     {
         control(std::string("next 1012 raw {\"MsgId\":{msgid},\"ActionId\":1012,\"ErrorCode\":0,\"success\":") + fake +
                 ",\"NickName\":\"Gus\"}");
         ASSERT_TRUE(tap(button(dialog, "Button_add")));
-        ASSERT_TRUE(await(1012));
+        ASSERT_TRUE(await(ActionId::AddGuest));
         EXPECT_TRUE(shown(dialog));
     }
     box(dialog, "Text_PassWord")->setText("s3cr3t-pw");
     ASSERT_TRUE(tap(button(dialog, "Button_add")));
-    ASSERT_TRUE(await(1012));
+    ASSERT_TRUE(await(ActionId::AddGuest));
     EXPECT_EQ(reports, (std::vector<std::string>{"fail -", "fail Gus", "fail Gus", "ok Gus"}));
     EXPECT_FALSE(shown(dialog));
 

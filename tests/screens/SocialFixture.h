@@ -15,6 +15,7 @@
 #include "support/StandinServer.h"
 #include "ui/FindNode.h"
 #include "ui/Text.h"
+#include "wire/Vocabulary.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +98,7 @@ protected:
         request->setAccount(mail);
         request->setPwd(password);
         OnlineCenter::getInstance()->login(request, &nobody);
-        ASSERT_TRUE(await(1004));
+        ASSERT_TRUE(await(wire::ActionId::Login));
         ASSERT_NE(OnlineCenter::getInstance()->getUserProfile(), nullptr);
         OnlineCenter::takeTraffic();
     }

@@ -25,11 +25,14 @@
 #include "ui/ListView.h"
 #include "ui/TableView.h"
 #include "ui/TableViewCell.h"
+#include "wire/Vocabulary.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+using wire::ActionId;
 
 using namespace engine;
 using darts_test::SocialTest;
@@ -164,7 +167,7 @@ TEST_F(SocialTabs, BackAndAButtonOfTagTwoGoHomeWithTheirSounds)
 TEST_F(SocialTabs, TheStatisticsComeFromTheOwnEntriesOnlyAndMissingMembersKeepTheirValues)
 {
     openPage();
-    ASSERT_TRUE(await(1013));
+    ASSERT_TRUE(await(ActionId::GetUserData));
     auto* stats = view<OnlineMasterInfoLayer>();
     Node* root = stats->getLayoutRoot();
     EXPECT_EQ(textAt(root, Stats::kPlayerName), "Ann");
@@ -183,7 +186,7 @@ TEST_F(SocialTabs, TheStatisticsComeFromTheOwnEntriesOnlyAndMissingMembersKeepTh
             R"({"UserId":1,"NickName":"Ann2","HeadIcon":null,"PPD":100,"PPR":"x","MPD":0,"MPR":3}]})");
     tapTab(Page::kButtonGroup);
     tapTab(Page::kButtonStats);
-    ASSERT_TRUE(await(1013));
+    ASSERT_TRUE(await(ActionId::GetUserData));
     root = view<OnlineMasterInfoLayer>()->getLayoutRoot();
     EXPECT_EQ(textAt(root, Stats::kPlayerName), "Ann2");
     EXPECT_EQ(textAt(root, Stats::kTextPpd), "100.00");
@@ -204,7 +207,7 @@ TEST_F(SocialTabs, TheStatisticsComeFromTheOwnEntriesOnlyAndMissingMembersKeepTh
 TEST_F(SocialTabs, AUserWithoutStatisticsShowsZerosAndTheFirstClass)
 {
     openPage("ann@x pw Ann A1");
-    ASSERT_TRUE(await(1013));
+    ASSERT_TRUE(await(ActionId::GetUserData));
     Node* root = view<OnlineMasterInfoLayer>()->getLayoutRoot();
     for (const char* path : {Stats::kTextPpd, Stats::kText100mpr, Stats::kTextPpr, Stats::kText80mpr})
         EXPECT_EQ(textAt(root, path), "0.00") << path;
@@ -223,7 +226,7 @@ TEST_F(SocialTabs, FriendPlacesCountTheOwnRowAndBothSortsAreStableAndDescending)
     for (int id : {bob, al, bea, zh})
         control("friend 1 " + std::to_string(id));
     tapTab(Page::kButtonGroup);
-    ASSERT_TRUE(await(1007));
+    ASSERT_TRUE(await(ActionId::GetFriends));
     auto* tab = view<OnlineFriendInfoLayer>();
     Node* root = tab->getLayoutRoot();
     EXPECT_EQ(rows(tab), (std::vector<std::string>{"01 Bob", "02 Al", "03 Bea", "04 \xE5\xB0\x8F\xE6\x98\x8E", "own"}));
@@ -250,7 +253,7 @@ TEST_F(SocialTabs, TheOwnUserListedAsAFriendIsCollapsedTwiceAndShowsTheLaterPlac
     control(R"(next 1007 raw {"MsgId":{msgid},"ActionId":1007,"ErrorCode":0,"result":[)"
             R"({"UserID":1,"NickName":"Ann"},{"UserID":5,"NickName":"Eve","Lang":null}]})");
     tapTab(Page::kButtonGroup);
-    ASSERT_TRUE(await(1007));
+    ASSERT_TRUE(await(ActionId::GetFriends));
     auto* tab = view<OnlineFriendInfoLayer>();
     EXPECT_EQ(rows(tab), (std::vector<std::string>{"own", "02 Eve", "own"}));
     EXPECT_EQ(textAt(tab->getLayoutRoot(), Friends::kPlayerTop), "03");
@@ -269,7 +272,7 @@ TEST_F(SocialTabs, TheOwnFriendRowDrawsNothingOverTheLastFriend)
     for (int id : {bob, cy})
         control("friend 1 " + std::to_string(id));
     tapTab(Page::kButtonGroup);
-    ASSERT_TRUE(await(1007));
+    ASSERT_TRUE(await(ActionId::GetFriends));
     auto* tab = view<OnlineFriendInfoLayer>();
     ASSERT_EQ(rows(tab), (std::vector<std::string>{"01 Bob", "02 Cy", "own"}));
     auto* list = ui::findNode<ui::ListView>(tab->getLayoutRoot(), Friends::kListView);
@@ -290,7 +293,7 @@ TEST_F(SocialTabs, AUserFoundByPublicIdIsAddedAndTheListFetchedAgain)
     openPage();
     account("bob@x pw Bob B2 PPD=20");
     tapTab(Page::kButtonGroup);
-    ASSERT_TRUE(await(1007));
+    ASSERT_TRUE(await(ActionId::GetFriends));
     auto* tab = view<OnlineFriendInfoLayer>();
     ASSERT_TRUE(tap(ui::findNode<Node>(tab->getLayoutRoot(), Friends::kButtonSerach)));
     auto* search = running<DailogSearchVexloIDLayer>();
@@ -298,17 +301,17 @@ TEST_F(SocialTabs, AUserFoundByPublicIdIsAddedAndTheListFetchedAgain)
     step(0.3);
     dynamic_cast<ui::EditBox*>(search->getPanel()->getChildByName("TextField_input"))->setText("B2");
     ASSERT_TRUE(tap(ui::findNode<Node>(search->getPanel(), "Button_serach")));
-    ASSERT_TRUE(await(1008));
+    ASSERT_TRUE(await(ActionId::SearchVexloId));
     auto* add = running<DailogAddFriendLayer>();
     ASSERT_NE(add, nullptr);
     step(0.3);
     EXPECT_EQ(textAt(add->getPanel(), "Text_name"), "Bob");
     OnlineCenter::takeTraffic();
     ASSERT_TRUE(tap(ui::findNode<Node>(add->getPanel(), "Button_add")));
-    ASSERT_TRUE(await(1009));
+    ASSERT_TRUE(await(ActionId::AddFriend));
     EXPECT_EQ(running<DailogAddFriendLayer>(), nullptr);
     EXPECT_EQ(countWith(sent(), "ActionId=1007"), 1);
-    ASSERT_TRUE(await(1007));
+    ASSERT_TRUE(await(ActionId::GetFriends));
     EXPECT_EQ(rows(tab), (std::vector<std::string>{"01 Bob", "own"}));
 
     // Nobody by that id: the online-look message.
@@ -329,7 +332,7 @@ TEST_F(SocialTabs, ADialogResultAfterItsTabHasGoneDoesNothing)
     int bob = account("bob@x pw Bob B2");
     control("friend 1 " + std::to_string(bob));
     tapTab(Page::kButtonGroup);
-    ASSERT_TRUE(await(1007));
+    ASSERT_TRUE(await(ActionId::GetFriends));
     auto* tab = view<OnlineFriendInfoLayer>();
     auto* list = ui::findNode<ui::ListView>(tab->getLayoutRoot(), Friends::kListView);
     ASSERT_TRUE(tap(list->getItems()[0]));
@@ -344,7 +347,7 @@ TEST_F(SocialTabs, ADialogResultAfterItsTabHasGoneDoesNothing)
         step(0.6);
     };
     switchTo(Page::kButtonRanking);
-    ASSERT_TRUE(await(1006));
+    ASSERT_TRUE(await(ActionId::SearchFilter));
     view<OnlineRankingInfoLayer>()->BtnCallBack(
         ui::findNode<Node>(view<OnlineRankingInfoLayer>()->getLayoutRoot(), Ranking::kButtonSelectType),
         ui::Widget::TouchEventType::ENDED);
@@ -352,12 +355,12 @@ TEST_F(SocialTabs, ADialogResultAfterItsTabHasGoneDoesNothing)
     ASSERT_NE(filter, nullptr);
     step(0.3);
     switchTo(Page::kButtonStats);
-    ASSERT_TRUE(await(1013));
+    ASSERT_TRUE(await(ActionId::GetUserData));
     OnlineCenter::takeTraffic();
 
     // The filter dialog lies over the detail dialog.
     detail->BtnCallback(ui::findNode<Node>(detail->getPanel(), "Button_delete"), ui::Widget::TouchEventType::ENDED);
-    ASSERT_TRUE(await(1009));
+    ASSERT_TRUE(await(ActionId::AddFriend));
     EXPECT_EQ(running<DailogFriendInfoLayer>(), nullptr);
     ASSERT_TRUE(tap(ui::findNode<Node>(filter->getPanel(), "Button_t80")));
     EXPECT_EQ(running<DailogSelectfilterLayer>(), nullptr);
@@ -377,7 +380,7 @@ TEST_F(SocialTabs, TheRankingSortIsStableAndTheOwnEntryShowsOnlyInItsPanel)
             R"({"UserID":13,"nickName":"C","value":5,"lang":"JP","HeadIcon":"c.jpg"},)"
             R"(7,{"UserID":14,"nickName":"D","value":12,"lang":"US"}]})");
     tapTab(Page::kButtonRanking);
-    ASSERT_TRUE(await(1006));
+    ASSERT_TRUE(await(ActionId::SearchFilter));
     auto* tab = view<OnlineRankingInfoLayer>();
     Node* root = tab->getLayoutRoot();
     EXPECT_EQ(textAt(root, Ranking::kTextSelectType), "Ton 80");
@@ -415,7 +418,7 @@ TEST_F(SocialTabs, TheOwnRankingCardDrawsNothingWhereverItRanks)
             R"({"UserID":1,"nickName":"Ann","value":4,"lang":"TW"},)"
             R"({"UserID":13,"nickName":"C","value":2,"lang":"JP"}]})");
     tapTab(Page::kButtonRanking);
-    ASSERT_TRUE(await(1006));
+    ASSERT_TRUE(await(ActionId::SearchFilter));
     auto* tab = view<OnlineRankingInfoLayer>();
     Node* root = tab->getLayoutRoot();
     auto* table =
@@ -446,14 +449,14 @@ TEST_F(SocialTabs, TheFriendsFilterAndTheFilterDialogAskTheServerAgain)
     account("cy@x pw Cy C3 Lang=TW PPD=10");
     control("friend 1 " + std::to_string(bob));
     tapTab(Page::kButtonRanking);
-    ASSERT_TRUE(await(1006));
+    ASSERT_TRUE(await(ActionId::SearchFilter));
     auto* tab = view<OnlineRankingInfoLayer>();
     Node* root = tab->getLayoutRoot();
     EXPECT_EQ(cards(tab), (std::vector<std::string>{"01 Ann 25.50", "02 Cy 10.00"}));
 
     ASSERT_TRUE(tap(ui::findNode<Node>(root, Ranking::kButtonFriend)));
     EXPECT_EQ(countWith(sent(), "ActionId=1007"), 1);
-    ASSERT_TRUE(await(1007));
+    ASSERT_TRUE(await(ActionId::GetFriends));
     EXPECT_EQ(cards(tab), (std::vector<std::string>{"01 Bob 40.00", "02 Ann 25.50"}));
 
     ASSERT_TRUE(tap(ui::findNode<Node>(root, Ranking::kButtonSelectType)));
@@ -466,7 +469,7 @@ TEST_F(SocialTabs, TheFriendsFilterAndTheFilterDialogAskTheServerAgain)
     std::vector<std::string> frames = sent();
     ASSERT_EQ(countWith(frames, "ActionId=1006"), 1);
     EXPECT_EQ(countWith(frames, "s=MPD"), 1);
-    ASSERT_TRUE(await(1006));
+    ASSERT_TRUE(await(ActionId::SearchFilter));
     EXPECT_EQ(textAt(root, Ranking::kTextSelectType), "Cricket Game");
     EXPECT_EQ(tab->getFilterMode(), OnlineRankingInfoLayer::kFriends);
     EXPECT_TRUE(ui::findNode<Node>(root, Ranking::kPanelView)->getChildByName("TableView")->isVisible());
@@ -475,13 +478,13 @@ TEST_F(SocialTabs, TheFriendsFilterAndTheFilterDialogAskTheServerAgain)
     control(
         R"(next 1006 raw {"MsgId":{msgid},"ActionId":1006,"ErrorCode":0,"result":[{"UserID":2,"nickName":"Bob","value":1}]})");
     tab->onFilterChosen("PPD");
-    ASSERT_TRUE(await(1006));
+    ASSERT_TRUE(await(ActionId::SearchFilter));
     EXPECT_EQ(cards(tab), std::vector<std::string>{"01 Bob 1.00"});
     EXPECT_FALSE(ui::findNode<Node>(root, Ranking::kPanelPlayer)->isVisible());
     control(R"(next 1006 raw {"MsgId":{msgid},"ActionId":1006,"ErrorCode":0,"result":5})");
     tab->onFilterChosen("");
     EXPECT_EQ(countWith(sent(), "s=&"), 0);
-    ASSERT_TRUE(await(1006));
+    ASSERT_TRUE(await(ActionId::SearchFilter));
     EXPECT_TRUE(cards(tab).empty());
     EXPECT_EQ(textAt(root, Ranking::kTextSelectType), "Cricket Game");
 }

@@ -1,10 +1,14 @@
 // The stand-in game server's control lines: their answers, and what each does to the game connections.
 #include "StandinClient.h"
+#include "wire/Vocabulary.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <memory>
+
+using wire::ActionId;
+using wire::ErrorCode;
 
 namespace darts_test
 {
@@ -101,8 +105,8 @@ TEST_F(ControlTest, NextForcesTheHandlingOfTheNextRequestWithThatAction)
     int n = ann->send(social);
     Message m = ann->next();
     EXPECT_EQ(m.integer("MsgId"), n);
-    EXPECT_EQ(m.integer("ActionId"), 1011);
-    EXPECT_EQ(m.integer("ErrorCode"), 10004);
+    EXPECT_EQ(m.integer("ActionId"), ActionId::GetSNS);
+    EXPECT_EQ(m.integer("ErrorCode"), ErrorCode::SessionEnded);
     EXPECT_FALSE(m.has("Fb"));
     // Only the next one: the one after is answered as usual.
     ann->send(social);
@@ -135,7 +139,7 @@ TEST_F(ControlTest, NextForcesTheHandlingOfTheNextRequestWithThatAction)
     EXPECT_EQ(m.integer("MsgId"), n);
     EXPECT_EQ(m.str("Fb"), "annfb");
     ann->send(social);
-    EXPECT_EQ(ann->next().integer("ErrorCode"), 10000);
+    EXPECT_EQ(ann->next().integer("ErrorCode"), ErrorCode::Refused);
 
     ASSERT_EQ(server.control("next 1011 drop"), "ok");
     ann->send(social);
@@ -147,7 +151,7 @@ TEST_F(ControlTest, AForcedErrorLeavesTheRequestUndone)
     auto ann = user("ann@x");
     ASSERT_EQ(server.control("next 1005 error 10000"), "ok");
     ann->send("ActionId=1005&nickName=Changed&signature=s");
-    EXPECT_EQ(ann->next().integer("ErrorCode"), 10000);
+    EXPECT_EQ(ann->next().integer("ErrorCode"), ErrorCode::Refused);
     EXPECT_EQ(ann->login("ann@x", "pw").str("NickName"), "Ann");
 }
 
@@ -166,8 +170,8 @@ TEST_F(ControlTest, PushSendsTheTextAsWrittenAndDropPushLosesOnePush)
     ASSERT_EQ(server.control("account cat@x pw Cat C1"), "ok 3");
     auto cat = user("cat@x");
     cat->enter(0);
-    EXPECT_EQ(ann->next().integer("ActionId"), 2007);
-    EXPECT_EQ(bob->next().integer("ActionId"), 2007);
+    EXPECT_EQ(ann->next().integer("ActionId"), ActionId::MemberChange);
+    EXPECT_EQ(bob->next().integer("ActionId"), ActionId::MemberChange);
     // Without a user, the next push of that action to anyone.
     ASSERT_EQ(server.control("drop-push 2007"), "ok");
     cat->send("ActionId=2006&gameMode=0");
@@ -201,7 +205,7 @@ TEST_F(ControlTest, DropCutsTheUsersConnectionAndEndsItsSession)
     ASSERT_EQ(server.control("drop 2"), "ok");
     EXPECT_TRUE(bob->socket().waitClosed(5));
     Message left = ann->next();
-    EXPECT_EQ(left.integer("ActionId"), 2007);
+    EXPECT_EQ(left.integer("ActionId"), ActionId::MemberChange);
     EXPECT_EQ(left.integer("action"), 1);
     EXPECT_TRUE(startsWith(server.control("drop 2"), "error user 2 is not connected"));
 }
@@ -218,7 +222,7 @@ TEST_F(ControlTest, RefuseTurnsNewGameConnectionsAwayButNotControlLines)
     }
     // A connection made before goes on.
     ann->send("ActionId=1007");
-    EXPECT_EQ(ann->next().integer("ErrorCode"), 0);
+    EXPECT_EQ(ann->next().integer("ErrorCode"), ErrorCode::Success);
     ASSERT_EQ(server.control("refuse off"), "ok");
     net::BlockingSocket s;
     std::string error;

@@ -1,8 +1,11 @@
 // The stand-in server's request reader: the control lines' percent-decoding, the envelope's pairs as sent,
 // and the log's redaction.
 #include "Envelope.h"
+#include "wire/Vocabulary.h"
 
 #include <gtest/gtest.h>
+
+using wire::ActionId;
 
 namespace standin
 {
@@ -38,7 +41,7 @@ TEST(EnvelopeTest, TheEnvelopeIsSplitIntoPairsTakenAsSent)
     Request r = parseRequest("?d=MsgId=12&sign=&uid=7&st=st&sid=s%20id&ActionId=1005&nickName=a@x%41%=b+c&signature=");
     EXPECT_TRUE(r.fault.empty()) << r.fault;
     EXPECT_EQ(r.msgId, 12);
-    EXPECT_EQ(r.actionId, 1005);
+    EXPECT_EQ(r.actionId, ActionId::UserEdit);
     EXPECT_EQ(r.uid, 7);
     EXPECT_EQ(r.sid, "s%20id");
     ASSERT_NE(r.find("nickName"), nullptr);

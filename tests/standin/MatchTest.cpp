@@ -1,10 +1,14 @@
 // The stand-in game server's rooms, invitations and match relay between two (or three) users.
 #include "StandinClient.h"
+#include "wire/Vocabulary.h"
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
 #include <memory>
+
+using wire::ActionId;
+using wire::ErrorCode;
 
 namespace darts_test
 {
@@ -36,10 +40,10 @@ protected:
         ann->drain();
         ann->send(invitation(2, masterFirst, false));
         EXPECT_TRUE(ann->next().flag("success"));
-        EXPECT_EQ(bob->next().integer("ActionId"), 2004);
+        EXPECT_EQ(bob->next().integer("ActionId"), ActionId::Invitation);
         bob->send(agreement(1, true));
-        EXPECT_EQ(ann->next().integer("ActionId"), 3001);
-        EXPECT_EQ(bob->next().integer("ActionId"), 3001);
+        EXPECT_EQ(ann->next().integer("ActionId"), ActionId::MatchStart);
+        EXPECT_EQ(bob->next().integer("ActionId"), ActionId::MatchStart);
         // Each also hears that the other became busy.
         ann->drain();
         bob->drain();
@@ -81,7 +85,7 @@ TEST_F(MatchTest, EnteringARoomAnswersEveryMemberAndTellsTheOthers)
     EXPECT_EQ(first.at("battleList").Size(), 1u);
 
     Message second = bob->enter(0);
-    EXPECT_EQ(second.integer("ErrorCode"), 0);
+    EXPECT_EQ(second.integer("ErrorCode"), ErrorCode::Success);
     const auto& list = second.at("battleList");
     ASSERT_EQ(list.Size(), 2u);
     EXPECT_EQ(list[0]["UserID"].GetInt(), 1);
@@ -95,7 +99,7 @@ TEST_F(MatchTest, EnteringARoomAnswersEveryMemberAndTellsTheOthers)
     EXPECT_EQ(list[1]["UserID"].GetInt(), 2);
 
     Message entered = ann->next();
-    EXPECT_EQ(entered.integer("ActionId"), 2007);
+    EXPECT_EQ(entered.integer("ActionId"), ActionId::MemberChange);
     EXPECT_FALSE(entered.has("MsgId")) << "a push must not carry a message number";
     EXPECT_EQ(entered.integer("action"), 0);
     EXPECT_EQ(entered.integer("gameMode"), 0);
@@ -152,7 +156,7 @@ TEST_F(MatchTest, AnAgreedInvitationStartsAMatchWithTheInviterAsMaster)
         EXPECT_EQ(answer.integer("MsgId"), n);
         EXPECT_TRUE(answer.flag("success"));
         Message invite = bob->next();
-        EXPECT_EQ(invite.integer("ActionId"), 2004);
+        EXPECT_EQ(invite.integer("ActionId"), ActionId::Invitation);
         EXPECT_FALSE(invite.has("MsgId"));
         EXPECT_EQ(invite.integer("inviteId"), 1);
         EXPECT_EQ(invite.integer("gameMode"), 2);
@@ -167,7 +171,7 @@ TEST_F(MatchTest, AnAgreedInvitationStartsAMatchWithTheInviterAsMaster)
         for (auto* c : {ann.get(), bob.get()})
         {
             Message start = c->next();
-            ASSERT_EQ(start.integer("ActionId"), 3001);
+            ASSERT_EQ(start.integer("ActionId"), ActionId::MatchStart);
             EXPECT_FALSE(start.has("MsgId"));
             const auto& info = start.at("battleinfo");
             EXPECT_EQ(info["masterId"].GetInt(), 1);
@@ -200,7 +204,7 @@ TEST_F(MatchTest, InvitationsThatCannotStartAMatch)
     bob->next();
     bob->send(agreement(1, false));
     Message reject = ann->next();
-    EXPECT_EQ(reject.integer("ActionId"), 2005);
+    EXPECT_EQ(reject.integer("ActionId"), ActionId::InviteBattleAgree);
     EXPECT_FALSE(reject.has("MsgId"));
     EXPECT_FALSE(reject.flag("agree"));
     EXPECT_TRUE(reject.has("agree"));
@@ -218,7 +222,7 @@ TEST_F(MatchTest, InvitationsThatCannotStartAMatch)
     {
         ann->send(invitation(to, true, false));
         Message m = ann->next();
-        EXPECT_EQ(m.integer("ErrorCode"), 0);
+        EXPECT_EQ(m.integer("ErrorCode"), ErrorCode::Success);
         EXPECT_TRUE(m.has("success"));
         EXPECT_FALSE(m.flag("success")) << to;
     }
@@ -238,10 +242,10 @@ TEST_F(MatchTest, ABusyUserTakesOnlyARematchFromTheOpponent)
     Message start = ann->next();
     EXPECT_EQ(start.at("battleinfo")["masterId"].GetInt(), 2);
     EXPECT_STREQ(start.at("battleinfo")["rtc_roomID"].GetString(), "darts-room-2");
-    EXPECT_EQ(bob->next().integer("ActionId"), 3001);
+    EXPECT_EQ(bob->next().integer("ActionId"), ActionId::MatchStart);
     // No one was told that the old match was left.
     for (const auto& m : ann->drain())
-        EXPECT_NE(m.integer("ActionId"), 3007);
+        EXPECT_NE(m.integer("ActionId"), ActionId::RemoteExitGame);
 }
 
 TEST_F(MatchTest, TheRelayCarriesActionsBetweenThePlayersWithTheSendersId)
@@ -265,7 +269,7 @@ TEST_F(MatchTest, TheRelayCarriesActionsBetweenThePlayersWithTheSendersId)
         // A "fromUserId" in the request is not the sender.
         k.from->send(dart(k.to, 2, 3, value) + "&fromUserId=3");
         Message m = k.reaches->next();
-        EXPECT_EQ(m.integer("ActionId"), 3004);
+        EXPECT_EQ(m.integer("ActionId"), ActionId::OpponentAction);
         EXPECT_FALSE(m.has("MsgId"));
         EXPECT_EQ(m.integer("fromUserId"), k.fromId);
         EXPECT_EQ(m.integer("gameAction"), 2);
@@ -281,10 +285,10 @@ TEST_F(MatchTest, TheRelayCarriesActionsBetweenThePlayersWithTheSendersId)
     // The master's room notice reaches the second thrower, itself included.
     ann->send("ActionId=3002&toUserId=2&success=true");
     Message room = bob->next();
-    EXPECT_EQ(room.integer("ActionId"), 3002);
+    EXPECT_EQ(room.integer("ActionId"), ActionId::AddWebRTC);
     EXPECT_TRUE(room.flag("success"));
     ann->send("ActionId=3002&toUserId=1&success=true");
-    EXPECT_EQ(ann->next().integer("ActionId"), 3002);
+    EXPECT_EQ(ann->next().integer("ActionId"), ActionId::AddWebRTC);
 
     // Nobody outside the match is reached, and the sender gets no answer of its own.
     ann->send(dart(3, 2, 1, 1));
@@ -301,12 +305,12 @@ TEST_F(MatchTest, LeavingTheMatchAnswersAndTellsTheOpponentOnce)
     int n = ann->send("ActionId=3005");
     Message answer = ann->next();
     EXPECT_EQ(answer.integer("MsgId"), n);
-    EXPECT_EQ(answer.integer("ActionId"), 3005);
-    EXPECT_EQ(answer.integer("ErrorCode"), 0);
-    EXPECT_EQ(bob->next().integer("ActionId"), 3007);
+    EXPECT_EQ(answer.integer("ActionId"), ActionId::ExitGame);
+    EXPECT_EQ(answer.integer("ErrorCode"), ErrorCode::Success);
+    EXPECT_EQ(bob->next().integer("ActionId"), ActionId::RemoteExitGame);
     // The room hears that Ann is no longer busy.
     Message free = bob->next();
-    EXPECT_EQ(free.integer("ActionId"), 2007);
+    EXPECT_EQ(free.integer("ActionId"), ActionId::MemberChange);
     EXPECT_EQ(free.integer("action"), 2);
     EXPECT_FALSE(memberOf(free)["isBattle"].GetBool());
     n = bob->send("ActionId=3005");
@@ -314,7 +318,7 @@ TEST_F(MatchTest, LeavingTheMatchAnswersAndTellsTheOpponentOnce)
     // Bob's leaving tells Ann nothing but the change of his busy flag.
     auto later = ann->drain();
     ASSERT_EQ(later.size(), 1u);
-    EXPECT_EQ(later[0].integer("ActionId"), 2007);
+    EXPECT_EQ(later[0].integer("ActionId"), ActionId::MemberChange);
     // Out of the match, the relay reaches no one.
     bob->send(dart(1, 2, 1, 1));
     EXPECT_TRUE(bob->drain().empty());
@@ -329,9 +333,9 @@ TEST_F(MatchTest, AnOpponentWhoseConnectionEndsIsGoneFromTheMatch)
     startMatch();
     bob.reset();
     Message left = ann->next();
-    EXPECT_EQ(left.integer("ActionId"), 2007);
+    EXPECT_EQ(left.integer("ActionId"), ActionId::MemberChange);
     EXPECT_EQ(left.integer("action"), 1);
-    EXPECT_EQ(ann->next().integer("ActionId"), 3007);
+    EXPECT_EQ(ann->next().integer("ActionId"), ActionId::RemoteExitGame);
     EXPECT_TRUE(ann->drain().empty());
 }
 

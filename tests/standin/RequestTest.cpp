@@ -4,12 +4,16 @@
 #include "driver/Driver.h"
 #include "driver/ServerCommands.h"
 #include "net/Endpoints.h"
+#include "wire/Vocabulary.h"
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
 #include <memory>
 #include <sstream>
+
+using wire::ActionId;
+using wire::ErrorCode;
 
 namespace darts_test
 {
@@ -47,17 +51,19 @@ TEST_F(RequestTest, MalformedFramesAreIgnoredOrAnsweredAsBadRequests)
         {"?d=MsgId=x&sign=&uid=1&st=st&sid=" + ann->sid + "&ActionId=1007", 0},
         {"?d=MsgId=50&sign=&uid=1&st=st&sid=" + ann->sid, 0}, // no ActionId
         {head + "ActionId=9999", 0},
-        {head + "ActionId=1003&mail=a@x&password=pw", 10001},                           // values missing
-        {head + "ActionId=1003&mail=a@x&password=&name=n&vexleId=v&HeadIcon=h", 10001}, // an empty password
-        {head + "ActionId=1004&account=ann@x&pwd=bad&lang=JP&pwd=pw", 10001},           // a value given twice
-        {head + "ActionId=1007&uid=2", 10001},
-        {head + "ActionId=1007&broken", 10001},
-        {head + "ActionId=2001&gameMode=1e3", 10001},
-        {head + "ActionId=2001", 10001},
-        {head + "ActionId=2003&userId=2&gameMode=0&gameType=0&masterFirst=yes&isRandom=false&isMatch=false", 10001},
-        {head + "ActionId=1013&userIds=1,2", 10001},
-        {head + "ActionId=1013&userIds=[1,x]", 10001},
-        {head + "ActionId=1013&userIds=%5B1%5D", 10001},                      // read as sent: not a list
+        {head + "ActionId=1003&mail=a@x&password=pw", ErrorCode::BadRequest}, // values missing
+        {head + "ActionId=1003&mail=a@x&password=&name=n&vexleId=v&HeadIcon=h",
+         ErrorCode::BadRequest},                                                              // an empty password
+        {head + "ActionId=1004&account=ann@x&pwd=bad&lang=JP&pwd=pw", ErrorCode::BadRequest}, // a value given twice
+        {head + "ActionId=1007&uid=2", ErrorCode::BadRequest},
+        {head + "ActionId=1007&broken", ErrorCode::BadRequest},
+        {head + "ActionId=2001&gameMode=1e3", ErrorCode::BadRequest},
+        {head + "ActionId=2001", ErrorCode::BadRequest},
+        {head + "ActionId=2003&userId=2&gameMode=0&gameType=0&masterFirst=yes&isRandom=false&isMatch=false",
+         ErrorCode::BadRequest},
+        {head + "ActionId=1013&userIds=1,2", ErrorCode::BadRequest},
+        {head + "ActionId=1013&userIds=[1,x]", ErrorCode::BadRequest},
+        {head + "ActionId=1013&userIds=%5B1%5D", ErrorCode::BadRequest},      // read as sent: not a list
         {head + "ActionId=3003&toUserId=abc&gameAction=2&area=1&value=1", 0}, // no answer even when bad
         {head + "ActionId=3006", 0},
     };
@@ -89,7 +95,7 @@ TEST_F(RequestTest, AFrameOverOneMebibyteEndsTheConnection)
     std::string big = params + std::string((1 << 20) - params.size(), 'a');
     // Just under the limit with the envelope it is still read.
     ann->send(params + std::string((1 << 20) - 200 - params.size(), 'a'));
-    EXPECT_EQ(ann->next().integer("ErrorCode"), 0);
+    EXPECT_EQ(ann->next().integer("ErrorCode"), ErrorCode::Success);
     ann->send(big);
     EXPECT_TRUE(ann->socket().waitClosed(5));
     // The server goes on serving others.
@@ -113,7 +119,7 @@ TEST_F(RequestTest, HostileValuesArriveIntact)
                "&HeadIcon=" + v);
         EXPECT_EQ(c.next().integer("RegErrorCode"), 0);
         Message login = c.login(mail, v);
-        ASSERT_EQ(login.integer("ErrorCode"), 0);
+        ASSERT_EQ(login.integer("ErrorCode"), ErrorCode::Success);
         EXPECT_EQ(login.str("NickName"), v);
         EXPECT_EQ(login.str("VexloId"), "id" + v);
         EXPECT_EQ(login.str("HeadIcon"), v);
@@ -158,7 +164,7 @@ TEST_F(RequestTest, ProfileAndSocialIds)
     {
         ann->send(k.params);
         Message m = ann->next();
-        EXPECT_EQ(m.integer("ActionId"), 1010);
+        EXPECT_EQ(m.integer("ActionId"), ActionId::EditSNS);
         EXPECT_TRUE(m.has("success"));
         EXPECT_EQ(m.flag("success"), k.success) << k.params;
     }
@@ -171,7 +177,7 @@ TEST_F(RequestTest, ProfileAndSocialIds)
     ann->send("ActionId=1011&userId=2");
     EXPECT_EQ(ann->next().str("Fb"), "");
     ann->send("ActionId=1011&userId=99");
-    EXPECT_EQ(ann->next().integer("ErrorCode"), 10000);
+    EXPECT_EQ(ann->next().integer("ErrorCode"), ErrorCode::Refused);
 }
 
 TEST_F(RequestTest, FriendsFromControlLinesAndFriendRequests)
@@ -184,7 +190,7 @@ TEST_F(RequestTest, FriendsFromControlLinesAndFriendRequests)
 
     ASSERT_EQ(server.control("friend 1 3"), "ok");
     ann->send("ActionId=1009&userId=2&action=0");
-    EXPECT_EQ(ann->next().integer("ErrorCode"), 0);
+    EXPECT_EQ(ann->next().integer("ErrorCode"), ErrorCode::Success);
     ann->send("ActionId=1007");
     Message list = ann->next();
     const auto& result = list.at("result");
@@ -205,15 +211,15 @@ TEST_F(RequestTest, FriendsFromControlLinesAndFriendRequests)
     {
         const char* params;
         int code;
-    } requests[] = {{"ActionId=1009&userId=99&action=0", 10000},
-                    {"ActionId=1009&userId=1&action=0", 10000},
-                    {"ActionId=1009&userId=2&action=5", 10000},
+    } requests[] = {{"ActionId=1009&userId=99&action=0", ErrorCode::Refused},
+                    {"ActionId=1009&userId=1&action=0", ErrorCode::Refused},
+                    {"ActionId=1009&userId=2&action=5", ErrorCode::Refused},
                     {"ActionId=1009&userId=3&action=1", 0}};
     for (const auto& k : requests)
     {
         ann->send(k.params);
         Message m = ann->next();
-        EXPECT_EQ(m.integer("ActionId"), 1009);
+        EXPECT_EQ(m.integer("ActionId"), ActionId::AddFriend);
         EXPECT_EQ(m.integer("ErrorCode"), k.code) << k.params;
     }
     ann->send("ActionId=1007");
@@ -234,19 +240,19 @@ TEST_F(RequestTest, SearchGuestUserDataRankingAndScore)
     for (const char* id : {"ZZ", ""})
     {
         ann->send(std::string("ActionId=1008&vexloid=") + id);
-        EXPECT_EQ(ann->next().integer("ErrorCode"), 10000) << id;
+        EXPECT_EQ(ann->next().integer("ErrorCode"), ErrorCode::Refused) << id;
     }
 
     ann->send("ActionId=1012&account=bob@x&password=pw");
     Message guest = ann->next();
-    EXPECT_EQ(guest.integer("ErrorCode"), 0);
+    EXPECT_EQ(guest.integer("ErrorCode"), ErrorCode::Success);
     EXPECT_TRUE(guest.flag("success"));
     EXPECT_EQ(guest.integer("UserID"), 2);
     EXPECT_EQ(guest.str("NickName"), "Bob");
     EXPECT_FALSE(guest.has("SessionID"));
     ann->send("ActionId=1012&account=bob@x&password=wrong");
     Message refused = ann->next();
-    EXPECT_EQ(refused.integer("ErrorCode"), 0);
+    EXPECT_EQ(refused.integer("ErrorCode"), ErrorCode::Success);
     EXPECT_TRUE(refused.has("success"));
     EXPECT_FALSE(refused.flag("success"));
 

@@ -1,10 +1,14 @@
 // The stand-in game server's accounts and sessions: registration, login, ids in order, and 10004 for
 // requests outside this connection's session.
 #include "StandinClient.h"
+#include "wire/Vocabulary.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+using wire::ActionId;
+using wire::ErrorCode;
 
 namespace darts_test
 {
@@ -49,8 +53,8 @@ TEST_F(SessionTest, RegistrationRefusesATakenMailOrPublicId)
         int n = c->send(registration(k.mail, "pw", "Nick", k.id));
         Message m = c->next();
         EXPECT_EQ(m.integer("MsgId"), n);
-        EXPECT_EQ(m.integer("ActionId"), 1003);
-        EXPECT_EQ(m.integer("ErrorCode"), 0);
+        EXPECT_EQ(m.integer("ActionId"), ActionId::Register);
+        EXPECT_EQ(m.integer("ErrorCode"), ErrorCode::Success);
         EXPECT_EQ(m.integer("RegErrorCode"), k.code) << k.mail << " " << k.id;
     }
 }
@@ -66,10 +70,10 @@ TEST_F(SessionTest, LoginAnswersTheProfileWithASessionOrRefusesWith10000)
         const char* pwd;
     } refused[] = {{"a@x", "wrong"}, {"nobody@x", "secret"}, {"a@x", ""}, {"A@X", "secret"}};
     for (const auto& k : refused)
-        EXPECT_EQ(c->login(k.mail, k.pwd).integer("ErrorCode"), 10000) << k.mail << " " << k.pwd;
+        EXPECT_EQ(c->login(k.mail, k.pwd).integer("ErrorCode"), ErrorCode::Refused) << k.mail << " " << k.pwd;
     Message m = c->login("a@x", "secret");
-    EXPECT_EQ(m.integer("ErrorCode"), 0);
-    EXPECT_EQ(m.integer("ActionId"), 1004);
+    EXPECT_EQ(m.integer("ErrorCode"), ErrorCode::Success);
+    EXPECT_EQ(m.integer("ActionId"), ActionId::Login);
     EXPECT_EQ(m.integer("UserID"), 1);
     EXPECT_EQ(m.integer("UserId"), 1);
     EXPECT_EQ(m.str("NickName"), "Ann");
@@ -107,7 +111,7 @@ TEST_F(SessionTest, RequestsOutsideTheSessionGet10004AndHeartbeatsNothing)
         int n = c->send(r);
         Message m = c->next();
         EXPECT_EQ(m.integer("MsgId"), n) << r;
-        EXPECT_EQ(m.integer("ErrorCode"), 10004) << r;
+        EXPECT_EQ(m.integer("ErrorCode"), ErrorCode::SessionEnded) << r;
     }
     // A heartbeat outside a session is not answered either.
     c->send("ActionId=1");
@@ -118,14 +122,14 @@ TEST_F(SessionTest, RequestsOutsideTheSessionGet10004AndHeartbeatsNothing)
     std::string sid = c->sid;
     c->sid = "forged";
     c->send("ActionId=1007");
-    EXPECT_EQ(c->next().integer("ErrorCode"), 10004);
+    EXPECT_EQ(c->next().integer("ErrorCode"), ErrorCode::SessionEnded);
     c->sid = sid;
     c->uid = 2;
     c->send("ActionId=1007");
-    EXPECT_EQ(c->next().integer("ErrorCode"), 10004);
+    EXPECT_EQ(c->next().integer("ErrorCode"), ErrorCode::SessionEnded);
     c->uid = 1;
     c->send("ActionId=1007");
-    EXPECT_EQ(c->next().integer("ErrorCode"), 0);
+    EXPECT_EQ(c->next().integer("ErrorCode"), ErrorCode::Success);
 }
 
 TEST_F(SessionTest, ALoginElsewhereEndsTheFirstConnectionsSession)
@@ -137,14 +141,14 @@ TEST_F(SessionTest, ALoginElsewhereEndsTheFirstConnectionsSession)
     second->login("a@x", "pw");
     first->send("ActionId=1007");
     Message m = first->next();
-    EXPECT_EQ(m.integer("ErrorCode"), 10004);
+    EXPECT_EQ(m.integer("ErrorCode"), ErrorCode::SessionEnded);
     EXPECT_EQ(m.str("ErrorInfo"), "logged in elsewhere");
     second->send("ActionId=1007");
-    EXPECT_EQ(second->next().integer("ErrorCode"), 0);
+    EXPECT_EQ(second->next().integer("ErrorCode"), ErrorCode::Success);
     // The first connection closing does not end the second one's session.
     first.reset();
     second->send("ActionId=1007");
-    EXPECT_EQ(second->next().integer("ErrorCode"), 0);
+    EXPECT_EQ(second->next().integer("ErrorCode"), ErrorCode::Success);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "online/client/OnlineCenter.h"
 #include "support/LoopbackServer.h"
 #include "support/ScreenFixture.h"
+#include "support/WireFrames.h"
 #include "ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -37,10 +38,10 @@ protected:
             [this](const std::string& frame)
             {
                 std::vector<std::string> out;
-                if (frame.find("&ActionId=1004") != std::string::npos)
-                    out.push_back(R"({"MsgId":)" + std::to_string(LoopbackServer::msgIdOf(frame)) +
-                                  R"(,"ActionId":1004,"ErrorCode":0,"UserID":)" + std::to_string(ownId) +
-                                  R"(,"SessionID":"S","NickName":"Me"})");
+                if (frame.find("&" + frames::request(wire::ActionId::Login)) != std::string::npos)
+                    out.push_back(
+                        frames::answer(LoopbackServer::msgIdOf(frame), wire::ActionId::Login, wire::ErrorCode::Success,
+                                       R"("UserID":)" + std::to_string(ownId) + R"(,"SessionID":"S","NickName":"Me")"));
                 return out;
             });
     }
@@ -73,7 +74,7 @@ protected:
         login->setAccount("me@x");
         login->setPwd("pw");
         OnlineCenter::getInstance()->login(login, nullptr);
-        ASSERT_TRUE(await(net::Event::Kind::Message, 1004));
+        ASSERT_TRUE(await(net::Event::Kind::Message, wire::ActionId::Login));
         ASSERT_TRUE(OnlineCenter::getInstance()->IsLogin());
         sentBefore = server.frames().size();
     }
@@ -85,9 +86,11 @@ protected:
             return R"({"UserID":)" + std::to_string(id) + R"(,"NickName":")" + name +
                    R"(","Lang":"JP","HeadIcon":"p.jpg","PPD":20,"MPR":2,"Total":3})";
         };
-        push(R"({"ActionId":3001,"ErrorCode":0,"battleinfo":{"masterId":)" + std::to_string(master) +
-             R"(,"rtc_roomID":"room-1","gameMode":)" + std::to_string(mode) + R"(,"gameType":)" + std::to_string(type) +
-             R"(,"FirstAttackUser":)" + user(first, "First") + R"(,"LastAttackUser":)" + user(last, "Last") + "}}");
+        push(frames::push(wire::ActionId::MatchStart,
+                          R"("battleinfo":{"masterId":)" + std::to_string(master) +
+                              R"(,"rtc_roomID":"room-1","gameMode":)" + std::to_string(mode) + R"(,"gameType":)" +
+                              std::to_string(type) + R"(,"FirstAttackUser":)" + user(first, "First") +
+                              R"(,"LastAttackUser":)" + user(last, "Last") + "}"));
     }
     // A push of the server, handled before this returns.
     void push(const std::string& json)
@@ -98,9 +101,9 @@ protected:
     // A game action of `from` as the server relays it.
     void action(int from, int gameAction, int area = 0, int value = 0)
     {
-        push(R"({"ActionId":3004,"ErrorCode":0,"fromUserId":)" + std::to_string(from) + R"(,"gameAction":)" +
-             std::to_string(gameAction) + R"(,"area":)" + std::to_string(area) + R"(,"value":)" +
-             std::to_string(value) + "}");
+        push(frames::push(wire::ActionId::OpponentAction,
+                          R"("fromUserId":)" + std::to_string(from) + R"(,"gameAction":)" + std::to_string(gameAction) +
+                              R"(,"area":)" + std::to_string(area) + R"(,"value":)" + std::to_string(value)));
     }
     // The opponent `them`, who throws first, readies, then throws a whole turn (three T20) and changes, all
     // before this device's start check.
@@ -127,7 +130,7 @@ protected:
         {
             const size_t at = all[i].find("&ActionId=");
             std::string frame = at == std::string::npos ? all[i] : all[i].substr(at + 1);
-            if (frame != "ActionId=1")
+            if (frame != frames::request(wire::ActionId::Hearbeat))
                 out.push_back(frame);
         }
         sentBefore = all.size();

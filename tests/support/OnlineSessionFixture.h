@@ -20,6 +20,7 @@
 #include "support/StandinPictureServer.h"
 #include "support/StandinServer.h"
 #include "support/TestEnvironment.h"
+#include "wire/Vocabulary.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +98,7 @@ protected:
         request->setAccount(mail);
         request->setPwd(password);
         OnlineCenter::getInstance()->login(request, nullptr);
-        ASSERT_TRUE(awaitAnswer(1004));
+        ASSERT_TRUE(awaitAnswer(wire::ActionId::Login));
         ASSERT_TRUE(OnlineCenter::getInstance()->IsLogin());
         OnlineCenter::takeTraffic();
     }

@@ -8,6 +8,7 @@
 #include "online/client/InviteBattleInfo.h"
 #include "online/client/OnlineUserFriendsProfile.h"
 #include "online/client/OnlineUserProfile.h"
+#include "wire/Vocabulary.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +17,14 @@
 #include <string>
 #include <vector>
 
+using wire::ActionId;
+
 TEST(OnlineRecords, TheHeaderAndItsMissingNumber)
 {
     BaseResult h(R"({"MsgId":5,"ActionId":1004,"ErrorCode":0})");
     EXPECT_EQ(h.getMsgID(), 5);
     EXPECT_TRUE(h.hasMsgID());
-    EXPECT_EQ(h.getActionID(), 1004);
+    EXPECT_EQ(h.getActionID(), ActionId::Login);
     EXPECT_EQ(h.getErrorCode(), 0);
 
     for (const char* text :

@@ -2,6 +2,7 @@
 #include "GameServer.h"
 
 #include "ControlLine.h"
+#include "wire/Vocabulary.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -16,6 +17,11 @@
 
 namespace standin
 {
+
+using wire::ActionId;
+using wire::ErrorCode;
+using wire::MemberAction;
+using wire::RegErrorCode;
 
 namespace
 {
@@ -96,7 +102,7 @@ public:
 class Push : public Json
 {
 public:
-    explicit Push(int actionId) { num("ActionId", actionId).num("ErrorCode", 0); }
+    explicit Push(int actionId) { num("ActionId", actionId).num("ErrorCode", ErrorCode::Success); }
 };
 
 std::string joinArray(const std::vector<std::string>& items)
@@ -126,27 +132,26 @@ bool isAnswered(int actionId)
 {
     switch (actionId)
     {
-    case 1003:
-    case 1004:
-    case 1005:
-    case 1006:
-    case 1007:
-    case 1008:
-    case 1009:
-    case 1010:
-    case 1011:
-    case 1012:
-    case 1013:
-    case 2001:
-    case 2003:
-    case 3005:
+    case ActionId::Register:
+    case ActionId::Login:
+    case ActionId::UserEdit:
+    case ActionId::SearchFilter:
+    case ActionId::GetFriends:
+    case ActionId::SearchVexloId:
+    case ActionId::AddFriend:
+    case ActionId::EditSNS:
+    case ActionId::GetSNS:
+    case ActionId::AddGuest:
+    case ActionId::GetUserData:
+    case ActionId::EnterRoom:
+    case ActionId::InviteBattle:
+    case ActionId::ExitGame:
         return true;
     default:
         return false;
     }
 }
 
-constexpr int kBadRequest = 10001;
 constexpr size_t kKeptFrames = 10000;
 
 const std::vector<std::string>& statKeys()
@@ -236,15 +241,17 @@ void GameServer::handle(int conn, const Request& r)
         outlet_.sendText(conn, text);
         return;
     }
-    bool exempt = actionId == 1 || actionId == 1003 || actionId == 1004;
+    bool exempt = actionId == ActionId::Hearbeat || actionId == ActionId::Register || actionId == ActionId::Login;
     if (c.fault.empty() && !exempt && !hasSession(conn, r))
     {
         // Outside a session, or after a login of the same user on another connection.
         const Connection& con = connections_.at(conn);
         const Account* a = account(con.uid);
         bool elsewhere = a && a->conn != 0 && a->conn != conn;
-        if (actionId != 1)
-            c.answer = Answer(c.msgId(), c.actionId, 10004, elsewhere ? "logged in elsewhere" : "not logged in").done();
+        if (actionId != ActionId::Hearbeat)
+            c.answer = Answer(c.msgId(), c.actionId, ErrorCode::SessionEnded,
+                              elsewhere ? "logged in elsewhere" : "not logged in")
+                           .done();
     }
     else if (c.fault.empty())
         dispatch(c);
@@ -253,11 +260,11 @@ void GameServer::handle(int conn, const Request& r)
         log("bad request " + std::to_string(actionId) + ": " + c.fault);
         c.answer.reset();
         if (isAnswered(actionId))
-            c.answer = Answer(c.msgId(), c.actionId, kBadRequest, "bad request: " + c.fault).done();
+            c.answer = Answer(c.msgId(), c.actionId, ErrorCode::BadRequest, "bad request: " + c.fault).done();
     }
     if (c.answer)
         deliver(conn, *c.answer, hook ? &*hook : nullptr);
-    if (actionId == 1004)
+    if (actionId == ActionId::Login)
         if (Account* a = account(connections_.at(conn).uid); a && a->conn == conn && !a->heldPushes.empty())
         {
             for (const std::string& held : a->heldPushes)
@@ -298,64 +305,64 @@ void GameServer::dispatch(Call& c)
 {
     switch (c.actionId)
     {
-    case 1:
+    case ActionId::Hearbeat:
         break;
-    case 1003:
+    case ActionId::Register:
         registerAccount(c);
         break;
-    case 1004:
+    case ActionId::Login:
         login(c);
         break;
-    case 1005:
+    case ActionId::UserEdit:
         editUser(c);
         break;
-    case 1006:
+    case ActionId::SearchFilter:
         ranking(c);
         break;
-    case 1007:
+    case ActionId::GetFriends:
         friends(c);
         break;
-    case 1008:
+    case ActionId::SearchVexloId:
         searchId(c);
         break;
-    case 1009:
+    case ActionId::AddFriend:
         addFriend(c);
         break;
-    case 1010:
+    case ActionId::EditSNS:
         editSocial(c);
         break;
-    case 1011:
+    case ActionId::GetSNS:
         social(c);
         break;
-    case 1012:
+    case ActionId::AddGuest:
         guest(c);
         break;
-    case 1013:
+    case ActionId::GetUserData:
         userData(c);
         break;
-    case 2001:
+    case ActionId::EnterRoom:
         enterRoom(c);
         break;
-    case 2003:
+    case ActionId::InviteBattle:
         invite(c);
         break;
-    case 2005:
+    case ActionId::InviteBattleAgree:
         answerInvitation(c);
         break;
-    case 2006:
+    case ActionId::ExitRoom:
         exitRoom(c);
         break;
-    case 3002:
+    case ActionId::AddWebRTC:
         relayRoom(c);
         break;
-    case 3003:
+    case ActionId::SendGameAction:
         relayAction(c);
         break;
-    case 3005:
+    case ActionId::ExitGame:
         exitGame(c);
         break;
-    case 3006:
-    case 3008:
+    case ActionId::SendScore:
+    case ActionId::SendScoreForUser:
         score(c);
         break;
     default:
@@ -470,15 +477,15 @@ void GameServer::registerAccount(Call& c)
         c.fault = "an empty mail or password";
     if (!c.fault.empty())
         return;
-    int code = 0;
+    int code = RegErrorCode::Registered;
     for (const auto& [id, a] : accounts_)
     {
         if (a.mail == mail)
-            code = 1;
-        else if (!vexloId.empty() && a.vexloId == vexloId && code == 0)
-            code = 2;
+            code = RegErrorCode::MailTaken;
+        else if (!vexloId.empty() && a.vexloId == vexloId && code == RegErrorCode::Registered)
+            code = RegErrorCode::IdTaken;
     }
-    if (code == 0)
+    if (code == RegErrorCode::Registered)
     {
         Account a;
         a.id = nextUid_++;
@@ -490,7 +497,7 @@ void GameServer::registerAccount(Call& c)
         accounts_[a.id] = a;
         log("registered user " + std::to_string(a.id));
     }
-    c.answer = Answer(c.msgId(), c.actionId, 0).num("RegErrorCode", code).done();
+    c.answer = Answer(c.msgId(), c.actionId, ErrorCode::Success).num("RegErrorCode", code).done();
 }
 
 void GameServer::login(Call& c)
@@ -502,7 +509,7 @@ void GameServer::login(Call& c)
         std::find_if(accounts_.begin(), accounts_.end(), [&](const auto& entry) { return entry.second.mail == mail; });
     if (it == accounts_.end() || it->second.password != password || password.empty())
     {
-        c.answer = Answer(c.msgId(), c.actionId, 10000, "wrong account or password").done();
+        c.answer = Answer(c.msgId(), c.actionId, ErrorCode::Refused, "wrong account or password").done();
         return;
     }
     Account& a = it->second;
@@ -544,7 +551,8 @@ void GameServer::editUser(Call& c)
     a.signature = signature;
     if (const auto* icon = c.request.find("HeadIcon"))
         a.headIcon = *icon;
-    c.answer = Answer(c.msgId(), c.actionId, 0).str("NickName", a.nick).str("Signature", a.signature).done();
+    c.answer =
+        Answer(c.msgId(), c.actionId, ErrorCode::Success).str("NickName", a.nick).str("Signature", a.signature).done();
 }
 
 // --- social -----------------------------------------------------------------------------------------
@@ -566,7 +574,7 @@ void GameServer::ranking(Call& c)
         j.num("UserID", a->id).str("nickName", a->nick).real("value", stat(a->stats, key));
         items.push_back(j.str("lang", a->lang).str("HeadIcon", a->headIcon).done());
     }
-    c.answer = Answer(c.msgId(), c.actionId, 0)
+    c.answer = Answer(c.msgId(), c.actionId, ErrorCode::Success)
                    .raw("result", joinArray(items), rapidjson::kArrayType)
                    .str("filter", key)
                    .done();
@@ -578,7 +586,8 @@ void GameServer::friends(Call& c)
     for (int id : user(c)->friends)
         if (const Account* f = account(id))
             items.push_back(listEntryJson(*f, "UserID"));
-    c.answer = Answer(c.msgId(), c.actionId, 0).raw("result", joinArray(items), rapidjson::kArrayType).done();
+    c.answer =
+        Answer(c.msgId(), c.actionId, ErrorCode::Success).raw("result", joinArray(items), rapidjson::kArrayType).done();
 }
 
 void GameServer::searchId(Call& c)
@@ -590,12 +599,12 @@ void GameServer::searchId(Call& c)
                            [&](const auto& entry) { return !id.empty() && entry.second.vexloId == id; });
     if (it == accounts_.end())
     {
-        c.answer = Answer(c.msgId(), c.actionId, 10000, "not found").done();
+        c.answer = Answer(c.msgId(), c.actionId, ErrorCode::Refused, "not found").done();
         return;
     }
     Json found;
     writeProfile(found, it->second, false);
-    c.answer = Answer(c.msgId(), c.actionId, 0).str("result", found.done()).done();
+    c.answer = Answer(c.msgId(), c.actionId, ErrorCode::Success).str("result", found.done()).done();
 }
 
 void GameServer::addFriend(Call& c)
@@ -607,7 +616,7 @@ void GameServer::addFriend(Call& c)
     Account* f = account(other);
     if (!f || f == &a || (action != 0 && action != 1))
     {
-        c.answer = Answer(c.msgId(), c.actionId, 10000, "refused").done();
+        c.answer = Answer(c.msgId(), c.actionId, ErrorCode::Refused, "refused").done();
         return;
     }
     if (action == 0)
@@ -620,7 +629,7 @@ void GameServer::addFriend(Call& c)
         a.friends.erase(f->id);
         f->friends.erase(a.id);
     }
-    c.answer = Answer(c.msgId(), c.actionId, 0).done();
+    c.answer = Answer(c.msgId(), c.actionId, ErrorCode::Success).done();
 }
 
 void GameServer::editSocial(Call& c)
@@ -634,7 +643,7 @@ void GameServer::editSocial(Call& c)
             a.socialForm.erase(name);
             changed = true;
         }
-    c.answer = Answer(c.msgId(), c.actionId, 0).flag("success", changed).done();
+    c.answer = Answer(c.msgId(), c.actionId, ErrorCode::Success).flag("success", changed).done();
 }
 
 void GameServer::social(Call& c)
@@ -645,7 +654,7 @@ void GameServer::social(Call& c)
     const Account* a = account(id);
     if (!a)
     {
-        c.answer = Answer(c.msgId(), c.actionId, 10000, "no such user").done();
+        c.answer = Answer(c.msgId(), c.actionId, ErrorCode::Refused, "no such user").done();
         return;
     }
     Answer j(c.msgId(), c.actionId, 0);
@@ -705,7 +714,8 @@ void GameServer::userData(Call& c)
                 items.push_back(listEntryJson(*a, "UserId"));
         }
     }
-    c.answer = Answer(c.msgId(), c.actionId, 0).raw("result", joinArray(items), rapidjson::kArrayType).done();
+    c.answer =
+        Answer(c.msgId(), c.actionId, ErrorCode::Success).raw("result", joinArray(items), rapidjson::kArrayType).done();
 }
 
 // --- rooms and invitations ------------------------------------------------------------------------------
@@ -718,7 +728,9 @@ void GameServer::roomChanged(const Account& a, int mode, int action)
     std::string who = memberJson(a);
     for (int uid : room->second)
         if (uid != a.id)
-            push(uid, 2007, Push(2007).num("action", action).num("gameMode", mode).str("battleUser", who).done());
+            push(
+                uid, ActionId::MemberChange,
+                Push(ActionId::MemberChange).num("action", action).num("gameMode", mode).str("battleUser", who).done());
 }
 
 void GameServer::leaveRoom(Account& a)
@@ -729,7 +741,7 @@ void GameServer::leaveRoom(Account& a)
     auto& members = rooms_[mode];
     members.erase(std::remove(members.begin(), members.end(), a.id), members.end());
     a.room = -1;
-    roomChanged(a, mode, 1);
+    roomChanged(a, mode, MemberAction::Left);
 }
 
 void GameServer::enterRoom(Call& c)
@@ -743,13 +755,15 @@ void GameServer::enterRoom(Call& c)
         leaveRoom(a);
         rooms_[mode].push_back(a.id);
         a.room = mode;
-        roomChanged(a, mode, 0);
+        roomChanged(a, mode, MemberAction::Entered);
     }
     std::vector<std::string> items;
     for (int uid : rooms_[mode])
         if (const Account* m = account(uid))
             items.push_back(memberJson(*m));
-    c.answer = Answer(c.msgId(), c.actionId, 0).raw("battleList", joinArray(items), rapidjson::kArrayType).done();
+    c.answer = Answer(c.msgId(), c.actionId, ErrorCode::Success)
+                   .raw("battleList", joinArray(items), rapidjson::kArrayType)
+                   .done();
 }
 
 void GameServer::exitRoom(Call& c)
@@ -781,8 +795,8 @@ void GameServer::invite(Call& c)
     if (ok)
     {
         invitations_[{a.id, invitee->id}] = inv;
-        push(invitee->id, 2004,
-             Push(2004)
+        push(invitee->id, ActionId::Invitation,
+             Push(ActionId::Invitation)
                  .num("inviteId", a.id)
                  .num("gameMode", inv.mode)
                  .num("gameType", inv.type)
@@ -791,7 +805,7 @@ void GameServer::invite(Call& c)
                  .flag("_isMatch", inv.isMatch)
                  .done());
     }
-    c.answer = Answer(c.msgId(), c.actionId, 0).flag("success", ok).done();
+    c.answer = Answer(c.msgId(), c.actionId, ErrorCode::Success).flag("success", ok).done();
 }
 
 void GameServer::answerInvitation(Call& c)
@@ -813,7 +827,7 @@ void GameServer::answerInvitation(Call& c)
     invitations_.erase(it);
     if (!agree)
     {
-        push(inviter->id, 2005, Push(2005).flag("agree", false).done());
+        push(inviter->id, ActionId::InviteBattleAgree, Push(ActionId::InviteBattleAgree).flag("agree", false).done());
         return;
     }
     startMatch(*inviter, a, inv);
@@ -832,7 +846,7 @@ void GameServer::startMatch(Account& inviter, Account& invitee, const Invitation
             old->second.players.erase(inviter.id);
             old->second.players.erase(invitee.id);
             for (int uid : old->second.players)
-                push(uid, 3007, Push(3007).done());
+                push(uid, ActionId::RemoteExitGame, Push(ActionId::RemoteExitGame).done());
             if (old->second.players.empty())
                 matches_.erase(old);
         }
@@ -851,13 +865,13 @@ void GameServer::startMatch(Account& inviter, Account& invitee, const Invitation
     info.raw("FirstAttackUser", playerJson(*account(m.first)), rapidjson::kObjectType);
     info.raw("LastAttackUser", playerJson(*account(m.last)), rapidjson::kObjectType);
     std::string text =
-        Push(3001)
+        Push(ActionId::MatchStart)
             .raw("battleinfo", info.num("gameMode", m.mode).num("gameType", m.type).done(), rapidjson::kObjectType)
             .done();
-    push(inviter.id, 3001, text);
-    push(invitee.id, 3001, text);
+    push(inviter.id, ActionId::MatchStart, text);
+    push(invitee.id, ActionId::MatchStart, text);
     for (Account* p : {&inviter, &invitee})
-        roomChanged(*p, p->room, 2);
+        roomChanged(*p, p->room, MemberAction::Changed);
 }
 
 // --- the match relay ------------------------------------------------------------------------------------
@@ -871,7 +885,7 @@ void GameServer::leaveMatch(Account& a, bool tellOpponent)
     it->second.players.erase(a.id);
     if (tellOpponent)
         for (int uid : it->second.players)
-            push(uid, 3007, Push(3007).done());
+            push(uid, ActionId::RemoteExitGame, Push(ActionId::RemoteExitGame).done());
     if (it->second.players.empty())
         matches_.erase(it);
 }
@@ -889,11 +903,11 @@ void GameServer::relayRoom(Call& c)
         log("3002 from " + std::to_string(a.id) + " to " + std::to_string(to) + " outside a match dropped");
         return;
     }
-    Push p(3002);
+    Push p(ActionId::AddWebRTC);
     p.num("fromUserId", a.id);
     if (const auto* v = c.request.find("success"); v && (*v == "true" || *v == "false"))
         p.flag("success", *v == "true");
-    push(to, 3002, p.done());
+    push(to, ActionId::AddWebRTC, p.done());
 }
 
 void GameServer::relayAction(Call& c)
@@ -910,8 +924,13 @@ void GameServer::relayAction(Call& c)
         return;
     }
     // The sender is the session's user, never a value of the request.
-    push(to, 3004,
-         Push(3004).num("fromUserId", a.id).num("gameAction", action).num("area", area).num("value", value).done());
+    push(to, ActionId::OpponentAction,
+         Push(ActionId::OpponentAction)
+             .num("fromUserId", a.id)
+             .num("gameAction", action)
+             .num("area", area)
+             .num("value", value)
+             .done());
 }
 
 void GameServer::exitGame(Call& c)
@@ -920,8 +939,8 @@ void GameServer::exitGame(Call& c)
     bool was = a.match != 0;
     leaveMatch(a, true);
     if (was)
-        roomChanged(a, a.room, 2);
-    c.answer = Answer(c.msgId(), c.actionId, 0).done();
+        roomChanged(a, a.room, MemberAction::Changed);
+    c.answer = Answer(c.msgId(), c.actionId, ErrorCode::Success).done();
 }
 
 void GameServer::score(Call& c)

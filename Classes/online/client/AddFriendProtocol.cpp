@@ -2,8 +2,12 @@
 #include "online/client/AddFriendProtocol.h"
 
 #include "online/client/ParamText.h"
+#include "wire/Vocabulary.h"
 
-AddFriendProtocol::AddFriendProtocol(int action) : actionId_("1009"), action_(action) {}
+AddFriendProtocol::AddFriendProtocol(int action)
+    : actionId_(wire::actionText(wire::ActionId::AddFriend)), action_(action)
+{
+}
 
 std::string AddFriendProtocol::toParamString()
 {

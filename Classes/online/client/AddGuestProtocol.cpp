@@ -2,8 +2,9 @@
 #include "online/client/AddGuestProtocol.h"
 
 #include "online/client/ParamText.h"
+#include "wire/Vocabulary.h"
 
-AddGuestProtocol::AddGuestProtocol() : actionId_("1012") {}
+AddGuestProtocol::AddGuestProtocol() : actionId_(wire::actionText(wire::ActionId::AddGuest)) {}
 
 std::string AddGuestProtocol::toParamString()
 {

@@ -2,8 +2,9 @@
 #include "online/client/AddWebRTCProtocol.h"
 
 #include "online/client/ParamText.h"
+#include "wire/Vocabulary.h"
 
-AddWebRTCProtocol::AddWebRTCProtocol() : actionId_("3002") {}
+AddWebRTCProtocol::AddWebRTCProtocol() : actionId_(wire::actionText(wire::ActionId::AddWebRTC)) {}
 
 std::string AddWebRTCProtocol::toParamString()
 {

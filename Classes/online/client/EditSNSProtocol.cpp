@@ -2,8 +2,9 @@
 #include "online/client/EditSNSProtocol.h"
 
 #include "online/client/ParamText.h"
+#include "wire/Vocabulary.h"
 
-EditSNSProtocol::EditSNSProtocol() : actionId_("1010") {}
+EditSNSProtocol::EditSNSProtocol() : actionId_(wire::actionText(wire::ActionId::EditSNS)) {}
 
 std::string EditSNSProtocol::toParamString()
 {

@@ -2,8 +2,9 @@
 #include "online/client/EnterRoomProtocol.h"
 
 #include "online/client/ParamText.h"
+#include "wire/Vocabulary.h"
 
-EnterRoomProtocol::EnterRoomProtocol() : actionId_("2001") {}
+EnterRoomProtocol::EnterRoomProtocol() : actionId_(wire::actionText(wire::ActionId::EnterRoom)) {}
 
 std::string EnterRoomProtocol::toParamString()
 {

@@ -2,8 +2,9 @@
 #include "online/client/ExitGameProtocol.h"
 
 #include "online/client/ParamText.h"
+#include "wire/Vocabulary.h"
 
-ExitGameProtocol::ExitGameProtocol() : actionId_("3005") {}
+ExitGameProtocol::ExitGameProtocol() : actionId_(wire::actionText(wire::ActionId::ExitGame)) {}
 
 std::string ExitGameProtocol::toParamString()
 {

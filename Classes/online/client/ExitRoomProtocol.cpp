@@ -2,8 +2,9 @@
 #include "online/client/ExitRoomProtocol.h"
 
 #include "online/client/ParamText.h"
+#include "wire/Vocabulary.h"
 
-ExitRoomProtocol::ExitRoomProtocol() : actionId_("2006") {}
+ExitRoomProtocol::ExitRoomProtocol() : actionId_(wire::actionText(wire::ActionId::ExitRoom)) {}
 
 std::string ExitRoomProtocol::toParamString()
 {

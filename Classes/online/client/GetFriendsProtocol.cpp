@@ -2,8 +2,9 @@
 #include "online/client/GetFriendsProtocol.h"
 
 #include "online/client/ParamText.h"
+#include "wire/Vocabulary.h"
 
-GetFriendsProtocol::GetFriendsProtocol() : actionId_("1007") {}
+GetFriendsProtocol::GetFriendsProtocol() : actionId_(wire::actionText(wire::ActionId::GetFriends)) {}
 
 std::string GetFriendsProtocol::toParamString()
 {

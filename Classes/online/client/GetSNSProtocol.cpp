@@ -2,8 +2,9 @@
 #include "online/client/GetSNSProtocol.h"
 
 #include "online/client/ParamText.h"
+#include "wire/Vocabulary.h"
 
-GetSNSProtocol::GetSNSProtocol() : actionId_("1011") {}
+GetSNSProtocol::GetSNSProtocol() : actionId_(wire::actionText(wire::ActionId::GetSNS)) {}
 
 std::string GetSNSProtocol::toParamString()
 {

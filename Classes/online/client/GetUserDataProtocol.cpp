@@ -2,8 +2,9 @@
 #include "online/client/GetUserDataProtocol.h"
 
 #include "online/client/ParamText.h"
+#include "wire/Vocabulary.h"
 
-GetUserDataProtocol::GetUserDataProtocol() : actionId_("1013") {}
+GetUserDataProtocol::GetUserDataProtocol() : actionId_(wire::actionText(wire::ActionId::GetUserData)) {}
 
 std::string GetUserDataProtocol::toParamString()
 {

@@ -2,8 +2,9 @@
 #include "online/client/HearbeatProtocol.h"
 
 #include "online/client/ParamText.h"
+#include "wire/Vocabulary.h"
 
-HearbeatProtocol::HearbeatProtocol() : actionId_("1") {}
+HearbeatProtocol::HearbeatProtocol() : actionId_(wire::actionText(wire::ActionId::Hearbeat)) {}
 
 std::string HearbeatProtocol::toParamString()
 {

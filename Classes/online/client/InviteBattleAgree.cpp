@@ -2,8 +2,9 @@
 #include "online/client/InviteBattleAgree.h"
 
 #include "online/client/ParamText.h"
+#include "wire/Vocabulary.h"
 
-InviteBattleAgree::InviteBattleAgree() : actionId_("2005") {}
+InviteBattleAgree::InviteBattleAgree() : actionId_(wire::actionText(wire::ActionId::InviteBattleAgree)) {}
 
 std::string InviteBattleAgree::toParamString()
 {

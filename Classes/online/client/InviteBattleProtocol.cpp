@@ -4,10 +4,11 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "online/client/ParamText.h"
+#include "wire/Vocabulary.h"
 
 #include <random>
 
-InviteBattleProtocol::InviteBattleProtocol() : actionId_("2003") {}
+InviteBattleProtocol::InviteBattleProtocol() : actionId_(wire::actionText(wire::ActionId::InviteBattle)) {}
 
 std::string InviteBattleProtocol::toParamString()
 {

@@ -3,8 +3,9 @@
 
 #include "core/Language.h"
 #include "online/client/ParamText.h"
+#include "wire/Vocabulary.h"
 
-LoginProtocol::LoginProtocol() : actionId_("1004")
+LoginProtocol::LoginProtocol() : actionId_(wire::actionText(wire::ActionId::Login))
 {
     lang_ = Language::getCountry();
 }

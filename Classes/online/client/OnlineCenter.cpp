@@ -23,6 +23,7 @@
 #include "online/client/LoginProtocol.h"
 #include "online/client/ParamText.h"
 #include "online/client/ScutCallBack.h"
+#include "wire/Vocabulary.h"
 
 #include <algorithm>
 #include <deque>
@@ -46,9 +47,6 @@ void record(std::string line)
     gTraffic.push_back(std::move(line));
 }
 
-constexpr int kSuccess = 0;
-constexpr int kRefused = 10000;
-constexpr int kSessionEnded = 10004;
 } // namespace
 
 OnlineCenter::Busy::Busy(OnlineCenter* c) : center(c)
@@ -476,11 +474,11 @@ void OnlineCenter::handleMessage(const std::string& text)
         receiver->scutCallback(actionId, text);
     };
 
-    if (errorCode == kSuccess)
+    if (errorCode == wire::ErrorCode::Success)
     {
         switch (actionId)
         {
-        case 1004:
+        case wire::ActionId::Login:
         {
             isLogin_ = true;
             profile_ = std::make_unique<OnlineUserProfile>(text);
@@ -489,7 +487,7 @@ void OnlineCenter::handleMessage(const std::string& text)
             GlobalSchedule::start(30, 30);
             break;
         }
-        case 3001:
+        case wire::ActionId::MatchStart:
         {
             auto room = std::make_unique<BattleRoomInfo>(text);
             if (!room->getFirstUser() || !room->getLastUser())
@@ -505,43 +503,43 @@ void OnlineCenter::handleMessage(const std::string& text)
                 inviteListener_->readyGame();
             break;
         }
-        case 2004:
+        case wire::ActionId::Invitation:
             if (inviteListener_)
                 inviteListener_->hasInviteListener(text);
             break;
-        case 2005:
+        case wire::ActionId::InviteBattleAgree:
             if (inviteListener_)
                 inviteListener_->rejectInviteListener(text);
             break;
-        case 2003:
+        case wire::ActionId::InviteBattle:
             if (inviteListener_)
                 inviteListener_->inviteCallback(text);
             break;
-        case 3002:
+        case wire::ActionId::AddWebRTC:
             if (battleListener_)
                 battleListener_->addRoom(text);
             break;
-        case 3004:
+        case wire::ActionId::OpponentAction:
             if (battleListener_)
                 battleListener_->BattleDataListener(text);
             break;
-        case 3005:
+        case wire::ActionId::ExitGame:
             battleListener_ = nullptr;
             room_.reset();
             break;
-        case 3007:
+        case wire::ActionId::RemoteExitGame:
             if (battleListener_)
                 battleListener_->remoteExitGame();
             break;
-        case 2002:
+        case wire::ActionId::RoomMemberList:
             jsonParseBattleUserList(text);
             if (inviteListener_)
                 inviteListener_->hasRoomUserChangeListener();
             break;
-        case 2001:
+        case wire::ActionId::EnterRoom:
             jsonParseBattleUserList(text);
             break;
-        case 2007:
+        case wire::ActionId::MemberChange:
         {
             BattleUserAction change(text);
             // The member is shared: a listener that keeps it holds it, otherwise it goes with the record.
@@ -554,19 +552,20 @@ void OnlineCenter::handleMessage(const std::string& text)
         }
         callReceiver();
     }
-    else if (errorCode == kRefused)
+    else if (errorCode == wire::ErrorCode::Refused)
     {
-        if (actionId == 1004 || actionId == 1008 || actionId == 1009)
+        if (actionId == wire::ActionId::Login || actionId == wire::ActionId::SearchVexloId ||
+            actionId == wire::ActionId::AddFriend)
             callReceiver();
     }
-    else if (errorCode == kSessionEnded)
+    else if (errorCode == wire::ErrorCode::SessionEnded)
     {
-        if (actionId == 2003)
+        if (actionId == wire::ActionId::InviteBattle)
         {
             if (inviteListener_)
                 inviteListener_->inviteCallback(text);
         }
-        else if (actionId == 2001)
+        else if (actionId == wire::ActionId::EnterRoom)
             callReceiver();
         else
             showStartError();
@@ -574,9 +573,9 @@ void OnlineCenter::handleMessage(const std::string& text)
     if (numbered)
         receivers_.erase(msgId);
 
-    if (errorCode == kSessionEnded)
+    if (errorCode == wire::ErrorCode::SessionEnded)
         sessionEnded_ = true;
-    if (errorCode == kSessionEnded && !ended_)
+    if (errorCode == wire::ErrorCode::SessionEnded && !ended_)
     {
         // The work on the message is done; the close may be reported inside the call to close.
         if (socket_)

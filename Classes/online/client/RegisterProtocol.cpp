@@ -2,8 +2,9 @@
 #include "online/client/RegisterProtocol.h"
 
 #include "online/client/ParamText.h"
+#include "wire/Vocabulary.h"
 
-RegisterProtocol::RegisterProtocol() : actionId_("1003") {}
+RegisterProtocol::RegisterProtocol() : actionId_(wire::actionText(wire::ActionId::Register)) {}
 
 std::string RegisterProtocol::toParamString()
 {

@@ -2,8 +2,9 @@
 #include "online/client/SearchFilterProtocol.h"
 
 #include "online/client/ParamText.h"
+#include "wire/Vocabulary.h"
 
-SearchFilterProtocol::SearchFilterProtocol() : actionId_("1006") {}
+SearchFilterProtocol::SearchFilterProtocol() : actionId_(wire::actionText(wire::ActionId::SearchFilter)) {}
 
 std::string SearchFilterProtocol::toParamString()
 {

@@ -2,8 +2,9 @@
 #include "online/client/SearchVexloIdProtocol.h"
 
 #include "online/client/ParamText.h"
+#include "wire/Vocabulary.h"
 
-SearchVexloIdProtocol::SearchVexloIdProtocol() : actionId_("1008") {}
+SearchVexloIdProtocol::SearchVexloIdProtocol() : actionId_(wire::actionText(wire::ActionId::SearchVexloId)) {}
 
 std::string SearchVexloIdProtocol::toParamString()
 {

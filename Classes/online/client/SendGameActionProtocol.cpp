@@ -2,8 +2,9 @@
 #include "online/client/SendGameActionProtocol.h"
 
 #include "online/client/ParamText.h"
+#include "wire/Vocabulary.h"
 
-SendGameActionProtocol::SendGameActionProtocol() : actionId_("3003") {}
+SendGameActionProtocol::SendGameActionProtocol() : actionId_(wire::actionText(wire::ActionId::SendGameAction)) {}
 
 std::string SendGameActionProtocol::toParamString()
 {

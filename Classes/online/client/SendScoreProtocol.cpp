@@ -2,12 +2,13 @@
 #include "online/client/SendScoreProtocol.h"
 
 #include "online/client/ParamText.h"
+#include "wire/Vocabulary.h"
 
-SendScoreProtocol::SendScoreProtocol() : actionId_("3006") {}
+SendScoreProtocol::SendScoreProtocol() : actionId_(wire::actionText(wire::ActionId::SendScore)) {}
 
 std::string SendScoreProtocol::toParamString()
 {
-    ParamText p(userId == -1 ? actionId_ : std::string("3008"));
+    ParamText p(userId == -1 ? actionId_ : wire::actionText(wire::ActionId::SendScoreForUser));
     if (userId != -1)
         p.number("userId", userId);
     p.number("gameMode", gameMode).number("gameType", gameType);

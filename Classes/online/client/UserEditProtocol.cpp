@@ -2,8 +2,9 @@
 #include "online/client/UserEditProtocol.h"
 
 #include "online/client/ParamText.h"
+#include "wire/Vocabulary.h"
 
-UserEditProtocol::UserEditProtocol() : actionId_("1005") {}
+UserEditProtocol::UserEditProtocol() : actionId_(wire::actionText(wire::ActionId::UserEdit)) {}
 
 std::string UserEditProtocol::toParamString()
 {

@@ -16,15 +16,16 @@
 #include "online/lobby/OnlineScreenSetup.h"
 #include "online/social/OnlineMyPageScene.h"
 #include "ui/FindNode.h"
+#include "wire/Vocabulary.h"
 
 using namespace engine;
 namespace L = layouts::LoginScene;
 
 namespace
 {
-constexpr int kLoginAction = 1004;
-constexpr int kSuccess = 0;
-constexpr int kRefused = 10000;
+constexpr int kLoginAction = wire::ActionId::Login;
+constexpr int kSuccess = wire::ErrorCode::Success;
+constexpr int kRefused = wire::ErrorCode::Refused;
 
 void hide(Node* root, const char* path)
 {

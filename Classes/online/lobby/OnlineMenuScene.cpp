@@ -14,6 +14,7 @@
 #include "online/lobby/OnlineScreenSetup.h"
 #include "online/lobby/OnlineSettingScene.h"
 #include "ui/FindNode.h"
+#include "wire/Vocabulary.h"
 
 using namespace engine;
 namespace L = layouts::OnlineMenuScene;
@@ -22,7 +23,7 @@ namespace
 {
 constexpr float kFadeSeconds = 0.4f;
 // The room-entry answer.
-constexpr int kRoomEntryAction = 2001;
+constexpr int kRoomEntryAction = wire::ActionId::EnterRoom;
 constexpr int kIdleSpriteTag = 101;
 
 void fadeTo(Scene* next)

@@ -19,6 +19,7 @@
 #include "online/lobby/OnlineScreenSetup.h"
 #include "ui/FindNode.h"
 #include "ui/Text.h"
+#include "wire/Vocabulary.h"
 
 #include <rapidjson/document.h>
 
@@ -276,7 +277,7 @@ void OnlineRegisterScene::uploaderImage(EventCustom*)
 
 void OnlineRegisterScene::scutCallback(int actionId, std::string text)
 {
-    if (actionId != 1003)
+    if (actionId != wire::ActionId::Register)
         return;
     const int result = registrationResult(text);
     if (result == registered)

@@ -29,6 +29,7 @@
 #include "online/matches/OnlineGameOneScene.h"
 #include "ui/FindNode.h"
 #include "ui/Text.h"
+#include "wire/Vocabulary.h"
 
 #include <algorithm>
 
@@ -38,9 +39,9 @@ namespace L = layouts::OnlineRoomScene;
 namespace
 {
 
-constexpr int kSessionEnded = 10004;
-constexpr int kEnterRoom = 2001;
-constexpr int kFriends = 1007;
+constexpr int kSessionEnded = wire::ErrorCode::SessionEnded;
+constexpr int kEnterRoom = wire::ActionId::EnterRoom;
+constexpr int kFriends = wire::ActionId::GetFriends;
 constexpr float kFade = 0.4f;
 // The strip of member cards.
 constexpr float kStripWidth = 1700;
@@ -284,13 +285,13 @@ void OnlineRoomScene::battleUserChange(int action, int gameMode, std::shared_ptr
         return;
     switch (action)
     {
-    case 0:
+    case wire::MemberAction::Entered:
         addUserToRoom(std::move(member));
         break;
-    case 1:
+    case wire::MemberAction::Left:
         deleteUserToRoom(std::move(member));
         break;
-    case 2:
+    case wire::MemberAction::Changed:
         changeUserToRoom(std::move(member));
         break;
     default:

@@ -30,6 +30,7 @@
 #include "ui/FindNode.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"
+#include "wire/Vocabulary.h"
 
 #include <array>
 #include <tuple>
@@ -44,8 +45,8 @@ constexpr const char* kCamaraEnable = "CamaraEnable";
 constexpr const char* kCamaraFront = "CamaraFront";
 constexpr const char* kIconOn = "Res/online/icon_on.png";
 constexpr const char* kIconOff = "Res/online/icon_off.png";
-constexpr int kProfileEdited = 1005;
-constexpr int kSocialIds = 1011;
+constexpr int kProfileEdited = wire::ActionId::UserEdit;
+constexpr int kSocialIds = wire::ActionId::GetSNS;
 constexpr const char* kSignWaitKey = "OnlineSettingScene.signatureWait";
 
 // The social-id buttons in type order, with their pictures for an empty and a set id.

@@ -8,6 +8,7 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "online/client/ConnectionWatcher.h"
+#include "wire/Vocabulary.h"
 
 #include <memory>
 #include <string>
@@ -19,9 +20,9 @@ class OnlineMatchRelay : public ConnectionWatcher
 {
 public:
     // Game action codes of the relay.
-    static constexpr int kActionReady = 1;
-    static constexpr int kActionDart = 2;
-    static constexpr int kActionChange = 3;
+    static constexpr int kActionReady = wire::GameAction::Ready;
+    static constexpr int kActionDart = wire::GameAction::Dart;
+    static constexpr int kActionChange = wire::GameAction::ChangeTurn;
     // The turn ends after this many seconds without a dart; the countdown shows for the last of them.
     static constexpr int kTurnSeconds = 30;
     static constexpr int kCountdownSeconds = 15;

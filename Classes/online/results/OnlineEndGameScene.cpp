@@ -32,6 +32,7 @@
 #include "ui/ImageView.h"
 #include "ui/LayoutLoader.h"
 #include "ui/Text.h"
+#include "wire/Vocabulary.h"
 
 #include <algorithm>
 #include <array>
@@ -44,9 +45,6 @@ namespace
 {
 
 constexpr float kFade = 0.4f;
-constexpr int kSessionEnded = 10004;
-constexpr int kLeave = 3005;
-constexpr int kSocialIds = 1011;
 constexpr const char* kDefaultPicture = "Res/online/uesr.jpg";
 
 // The match whose result this device has uploaded: its room record and that record's video room, which the
@@ -320,12 +318,12 @@ void OnlineEndGameScene::registerBtnListener()
 
 void OnlineEndGameScene::scutCallback(int actionId, std::string json)
 {
-    if (actionId == kLeave)
+    if (actionId == wire::ActionId::ExitGame)
     {
         remoteExitGame();
         return;
     }
-    if (actionId != kSocialIds)
+    if (actionId != wire::ActionId::GetSNS)
         return;
     JsonReader reader(json);
     if (!reader.root())
@@ -427,7 +425,7 @@ void OnlineEndGameScene::showBox(const char* key)
 void OnlineEndGameScene::inviteCallback(std::string json)
 {
     log("inviteCallback: %s", json.c_str());
-    if (BaseResult(json).getErrorCode() == kSessionEnded)
+    if (BaseResult(json).getErrorCode() == wire::ErrorCode::SessionEnded)
     {
         if (AlertDailogLayer* box = OnlineMessageBox::show(this, Language::getStringByKey("online_logined")))
             box->callback = []
@@ -471,12 +469,12 @@ void OnlineEndGameScene::battleUserChange(int action, int gameMode, std::shared_
     if (gameMode != mGameMode || !user || !OnlineCenter::hasInstance())
         return;
     OnlineCenter* client = OnlineCenter::getInstance();
-    if (action == 0 || action == 2)
+    if (action == wire::MemberAction::Entered || action == wire::MemberAction::Changed)
     {
         client->changeBattleUser(std::move(user));
         return;
     }
-    if (action != 1)
+    if (action != wire::MemberAction::Left)
         return;
     std::vector<std::shared_ptr<BattleUser>> members = client->getBattleUserList();
     members.erase(std::remove_if(members.begin(), members.end(),

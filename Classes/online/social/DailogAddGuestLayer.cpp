@@ -9,13 +9,14 @@
 #include "online/lobby/OnlineMessageBox.h"
 #include "ui/EditBox.h"
 #include "ui/FindNode.h"
+#include "wire/Vocabulary.h"
 
 using namespace engine;
 namespace L = layouts::DailogAddGuestLayer;
 
 namespace
 {
-constexpr int kGuestActionId = 1012;
+constexpr int kGuestActionId = wire::ActionId::AddGuest;
 
 ui::EditBox* makeBox(const char* name, float y, const char* placeholder)
 {

@@ -14,6 +14,7 @@
 #include "ui/Button.h"
 #include "ui/EditBox.h"
 #include "ui/FindNode.h"
+#include "wire/Vocabulary.h"
 
 #include <array>
 
@@ -22,7 +23,7 @@ namespace L = layouts::DailogEditSNSLayer;
 
 namespace
 {
-constexpr int kEditSNSAction = 1010;
+constexpr int kEditSNSAction = wire::ActionId::EditSNS;
 } // namespace
 
 DailogEditSNSLayer* DailogEditSNSLayer::creatDailog(int type, std::string value)

@@ -11,6 +11,7 @@
 #include "online/lobby/OnlineMessageBox.h"
 #include "ui/EditBox.h"
 #include "ui/FindNode.h"
+#include "wire/Vocabulary.h"
 
 #include <memory>
 
@@ -19,7 +20,7 @@ namespace L = layouts::DailogOnlineSearchVexloIDLayer;
 
 namespace
 {
-constexpr int kSearchActionId = 1008;
+constexpr int kSearchActionId = wire::ActionId::SearchVexloId;
 constexpr const char* kInputName = "TextField_input";
 } // namespace
 

@@ -1,6 +1,8 @@
 // The friend request both friend dialogs send and the answer both read.
 #pragma once
 
+#include "wire/Vocabulary.h"
+
 #include <functional>
 #include <string>
 
@@ -10,7 +12,7 @@ class ScutCallBack;
 namespace friend_request
 {
 
-inline constexpr int kActionId = 1009;
+inline constexpr int kActionId = wire::ActionId::AddFriend;
 inline constexpr int kAdd = 0;
 inline constexpr int kDelete = 1;
 

@@ -11,6 +11,7 @@
 #include "ui/TableViewDataSource.h"
 #include "ui/TableViewDelegate.h"
 #include "ui/Widget.h"
+#include "wire/Vocabulary.h"
 
 #include <memory>
 #include <string>
@@ -24,7 +25,7 @@ class OnlineAddGuestScene : public engine::Layer,
                             public ScutCallBack
 {
 public:
-    static constexpr int kUserDataActionId = 1013;
+    static constexpr int kUserDataActionId = wire::ActionId::GetUserData;
     static constexpr const char* kTableName = "TableView";
 
     static engine::Scene* createScene(std::string mode);

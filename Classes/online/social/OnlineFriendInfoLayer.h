@@ -10,6 +10,7 @@
 #include "ui/Button.h"
 #include "ui/ListView.h"
 #include "ui/Widget.h"
+#include "wire/Vocabulary.h"
 
 #include <memory>
 #include <string>
@@ -20,7 +21,7 @@ class OnlineUserProfile;
 class OnlineFriendInfoLayer : public engine::Layer, public ScutCallBack
 {
 public:
-    static constexpr int kFriendsActionId = 1007;
+    static constexpr int kFriendsActionId = wire::ActionId::GetFriends;
 
     static OnlineFriendInfoLayer* create();
     static OnlineFriendInfoLayer* createLayer() { return create(); }

@@ -6,13 +6,14 @@
 #include "engine/Scene.h"
 #include "online/client/ScutCallBack.h"
 #include "ui/Widget.h"
+#include "wire/Vocabulary.h"
 
 #include <string>
 
 class OnlineMasterInfoLayer : public engine::Layer, public ScutCallBack
 {
 public:
-    static constexpr int kUserDataActionId = 1013;
+    static constexpr int kUserDataActionId = wire::ActionId::GetUserData;
 
     static OnlineMasterInfoLayer* create();
     static OnlineMasterInfoLayer* createLayer() { return create(); }

@@ -12,6 +12,7 @@
 #include "ui/TableViewDataSource.h"
 #include "ui/TableViewDelegate.h"
 #include "ui/Widget.h"
+#include "wire/Vocabulary.h"
 
 #include <memory>
 #include <string>
@@ -25,8 +26,8 @@ class OnlineRankingInfoLayer : public engine::Layer,
                                public engine::ui::TableViewDataSource
 {
 public:
-    static constexpr int kRankingActionId = 1006;
-    static constexpr int kFriendsActionId = 1007;
+    static constexpr int kRankingActionId = wire::ActionId::SearchFilter;
+    static constexpr int kFriendsActionId = wire::ActionId::GetFriends;
     static constexpr const char* kTableName = "TableView";
 
     enum FilterMode

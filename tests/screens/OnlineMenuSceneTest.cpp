@@ -7,6 +7,8 @@
 #include "core/MainScene.h"
 #include "host/Host.h"
 #include "layouts/OnlineMenuSceneLayout.h"
+#include "net/EventQueue.h"
+#include "online/client/OnlineCenter.h"
 #include "online/lobby/OnlineMenuBtnLayer.h"
 #include "online/lobby/OnlineRoomScene.h"
 #include "online/lobby/OnlineSettingScene.h"
@@ -245,9 +247,15 @@ protected:
         dir_ = std::make_unique<darts_test::TempWritableDir>();
         host::Host::instance().reset();
         board::registerHostNatives();
+        // No server answers here: a room's connection that fails (on the worker's time) must not put the
+        // lost-connection box over the next case's menu, so the network's notifications are held.
+        net::EventQueue::instance().setHeld(true);
     }
     void TearDown() override
     {
+        OnlineCenter::purge();
+        net::EventQueue::instance().clear();
+        net::EventQueue::instance().setHeld(false);
         SoundEngine::getInstance()->setBackend(nullptr);
         MenuWheelFixture::TearDown();
         dir_.reset();

@@ -1,9 +1,11 @@
 // The banner, card focus, backgrounds, 01 rows, dart texts, effects and checkout route shared by the game
 // screens.
 #include "games/GameScreenParts.h"
+#include "games/GameScreenSkeleton.h"
 
 #include "audio/SoundEngine.h"
 #include "core/AlertDailogLayer.h"
+#include "core/Context.h"
 #include "core/MyUtility.h"
 #include "core/SqlUtil.h"
 #include "engine/Action.h"
@@ -87,6 +89,47 @@ Node* playerCard(Node* holder, int index)
 {
     Node* cards = holder ? holder->getChildByName(Card::kRoot) : nullptr;
     return cards ? cards->getChildByTag(index) : nullptr;
+}
+
+void addCards(Node* holder, int cardCount, int shown, std::vector<RefPtr<ui::ImageView>>& backgrounds,
+              std::vector<RefPtr<Sprite>>& shines, const std::function<void(int, Node*)>& fill)
+{
+    addPlayerCards(holder, cardCount);
+    for (int i = 0; i < shown; ++i)
+    {
+        Node* card = playerCard(holder, i);
+        backgrounds.emplace_back(card ? ui::findNode<ui::ImageView>(card, Card::kImageBg) : nullptr);
+        shines.emplace_back(Sprite::create());
+        if (card)
+            fill(i, card);
+    }
+}
+
+void showPlayerCards(Node* holder, int players, std::vector<RefPtr<ui::ImageView>>& backgrounds,
+                     std::vector<RefPtr<Sprite>>& shines)
+{
+    const int listed = static_cast<int>(Context::mPlayerList.size());
+    addCards(holder, listed, std::min(players, listed), backgrounds, shines,
+             [](int i, Node* card)
+             {
+                 const Player& player = Context::mPlayerList[static_cast<size_t>(i)];
+                 setText(card, Card::kPlayerName, player.name);
+                 setText(card, Card::kPlayerTotalScore, std::to_string(player.total_Score));
+                 showPlayerIcon(ui::findNode<ui::ImageView>(card, Card::kImageIcon), player, i);
+             });
+}
+
+Player* playerAt(int index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= Context::mPlayerList.size())
+        return nullptr;
+    return &Context::mPlayerList[static_cast<size_t>(index)];
+}
+
+void setText(Node* root, const char* path, const std::string& text)
+{
+    if (auto* label = root ? ui::findNode<ui::Text>(root, path) : nullptr)
+        label->setString(text);
 }
 
 std::string roundCount(int round, int total)
@@ -309,6 +352,15 @@ Sprite* showDartEffect(Node* screen, const std::string& dart)
         return sprite;
     }
     return nullptr;
+}
+
+bool showTurnResult(Node* screen, Node* root, const char* const paths[3], const std::string texts[3], int last,
+                    Sprite*& effect)
+{
+    showTurnDarts(root, paths, texts);
+    removeSprite(effect);
+    effect = showDartEffect(screen, last >= 1 && last <= 3 ? texts[last - 1] : std::string());
+    return effect != nullptr;
 }
 
 // --- the 01 screens ---------------------------------------------------------------------------------

@@ -28,6 +28,10 @@ inline constexpr float kFocusRiseSeconds = 0.1f;
 void addPlayerCards(engine::Node* holder, int count);
 // Card `index` of the cards that addPlayerCards put into `holder`, or null.
 engine::Node* playerCard(engine::Node* holder, int index);
+// The player in throwing slot `index` of the game (Context::mPlayerList), or null.
+Player* playerAt(int index);
+// The text at `path` under `root` shows `text`; nothing without the root or the text.
+void setText(engine::Node* root, const char* path, const std::string& text);
 // The round counter: the round and the limit ("3/10"), or "3/MAX" when the limit is the largest int.
 std::string roundCount(int round, int total);
 // A banner named `name` across the middle of `panel` (replacing one of that name): the banner picture
@@ -65,6 +69,11 @@ void colourDartText(engine::ui::Text* text, const std::string& dart);
 // The effect of the dart just thrown when its text is a bull or a triple 15 to 20: a sprite named "Bull"
 // over `screen`, playing its animation once; null for any other dart. The caller removes it 2.0 s later.
 engine::Sprite* showDartEffect(engine::Node* screen, const std::string& dart);
+// The three darts of the running turn (as showTurnDarts) and the effect of the last one thrown (dart
+// `last`, 1 to 3; none for any other count) over `screen`, replacing the one kept in `effect`. True when an
+// effect is shown: the screen removes it 2.0 s later.
+bool showTurnResult(engine::Node* screen, engine::Node* root, const char* const paths[3], const std::string texts[3],
+                    int last, engine::Sprite*& effect);
 
 // --- the 01 screens ---
 // Adds one dart of a turn to the turn's points under the bull rule; a bust dart makes the sum -1.

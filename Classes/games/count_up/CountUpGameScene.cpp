@@ -3,6 +3,7 @@
 // and the restart.
 #include "games/count_up/CountUpGameScene.h"
 #include "games/GameScreenParts.h"
+#include "games/GameScreenSkeleton.h"
 
 #include "audio/SoundEngine.h"
 #include "core/AlertDailogLayer.h"
@@ -30,6 +31,8 @@
 #include <cstdio>
 
 using namespace engine;
+using game_screen::playerAt;
+using game_screen::setText;
 namespace L = layouts::CountUpGameScene;
 // Every card layout names a card's parts alike.
 namespace Card = layouts::LayerPlayer1;
@@ -42,19 +45,6 @@ constexpr float kBannerSeconds = 1.0f;
 constexpr float kEffectSeconds = 2.0f;
 constexpr float kResultsDelay = 2.0f;
 constexpr float kRestartFadeSeconds = 0.4f;
-
-Player* playerAt(int index)
-{
-    if (index < 0 || static_cast<size_t>(index) >= Context::mPlayerList.size())
-        return nullptr;
-    return &Context::mPlayerList[static_cast<size_t>(index)];
-}
-
-void setText(Node* root, const char* path, const std::string& text)
-{
-    if (auto* label = root ? ui::findNode<ui::Text>(root, path) : nullptr)
-        label->setString(text);
-}
 
 std::string dartOf(const Score& turn, int dart, int player)
 {
@@ -87,10 +77,7 @@ int dartPoints(int area, int number, int bullEye)
 
 Scene* CountUpGameScene::createScene()
 {
-    Scene* scene = Scene::create();
-    if (CountUpGameScene* layer = create())
-        scene->addChild(layer);
-    return scene;
+    return game_screen::sceneWith(create());
 }
 
 CountUpGameScene* CountUpGameScene::create()
@@ -108,20 +95,9 @@ bool CountUpGameScene::init()
     if (!Layer::init())
         return false;
     Node* root = ui::LayoutLoader::loadSized(L::kFile);
-    addChild(root);
-
     CountUpGameLogic* rules = CountUpGameLogic::getInstance();
-    // From here on the board's messages reach the rules object.
-    rules->bingCCBluetooth();
-
-    mCtrlLayer = CountUpGameControllLayer::create();
-    if (!mCtrlLayer)
+    if (!game_screen::openScreen(this, root, rules, mCtrlLayer))
         return false;
-    mCtrlLayer->registerBtnListener();
-    addChild(mCtrlLayer);
-
-    rules->setSceneDelegate(this);
-    rules->setCtrlDelegate(mCtrlLayer);
 
     Node* target = targetView();
     auto* title = ui::findNode<ui::Layout>(root, L::kGameTitle);
@@ -149,21 +125,8 @@ bool CountUpGameScene::init()
     if (auto* total = ui::findNode<ui::Text>(root, L::kPlayerTotalScore))
         total->setFontSize(kTotalScoreFontSize);
 
-    game_screen::addPlayerCards(ui::findNode<Node>(root, L::kPanelPlayer),
-                                static_cast<int>(Context::mPlayerList.size()));
-
-    const int count = std::min(rules->getPlayerCount(), static_cast<int>(Context::mPlayerList.size()));
-    for (int i = 0; i < count; ++i)
-    {
-        const Player& player = Context::mPlayerList[static_cast<size_t>(i)];
-        Node* c = card(i);
-        setText(c, Card::kPlayerName, player.name);
-        setText(c, Card::kPlayerTotalScore, std::to_string(player.total_Score));
-        mCardBgList.emplace_back(c ? ui::findNode<ui::ImageView>(c, Card::kImageBg) : nullptr);
-        mCardEffectList.emplace_back(Sprite::create());
-        if (c)
-            setPlayerIcon(c, i);
-    }
+    game_screen::showPlayerCards(ui::findNode<Node>(root, L::kPanelPlayer), rules->getPlayerCount(), mCardBgList,
+                                 mCardEffectList);
     changePlayer(0);
     updateScreen(0);
     updateRoundScreen();
@@ -191,13 +154,6 @@ Node* CountUpGameScene::card(int player) const
 {
     Node* root = sceneRoot();
     return game_screen::playerCard(root ? root->getChildByName(L::kPanelPlayer) : nullptr, player);
-}
-
-void CountUpGameScene::setPlayerIcon(Node* c, int index)
-{
-    const Player* player = playerAt(index);
-    if (player)
-        game_screen::showPlayerIcon(ui::findNode<ui::ImageView>(c, Card::kImageIcon), *player, index);
 }
 
 void CountUpGameScene::onEnter()
@@ -273,22 +229,12 @@ void CountUpGameScene::updateResultScreen(int index)
     Node* root = sceneRoot();
     if (!player || !root)
         return;
-    const char* paths[] = {L::kFirstDart, L::kSecondDart, L::kThirdDart};
+    const char* const paths[] = {L::kFirstDart, L::kSecondDart, L::kThirdDart};
     std::string texts[3];
     for (int dart = 1; dart <= 3; ++dart)
-    {
         texts[dart - 1] = dartOf(player->nowScore, dart, index);
-        if (auto* text = ui::findNode<ui::Text>(root, paths[dart - 1]))
-        {
-            text->setString(texts[dart - 1]);
-            setDartTextColor(text, texts[dart - 1]);
-        }
-    }
-    const int last = CountUpGameLogic::getInstance()->getDartCount();
-    const std::string lastText = last >= 1 && last <= 3 ? texts[last - 1] : std::string();
-    game_screen::removeSprite(mDartEffectSprite);
-    mDartEffectSprite = game_screen::showDartEffect(this, lastText);
-    if (mDartEffectSprite)
+    if (game_screen::showTurnResult(this, root, paths, texts, CountUpGameLogic::getInstance()->getDartCount(),
+                                    mDartEffectSprite))
     {
         unschedule(&CountUpGameScene::BullAnimationEnd);
         scheduleOnce(&CountUpGameScene::BullAnimationEnd, kEffectSeconds);

@@ -65,7 +65,6 @@ private:
     engine::Node* targetView() const;
     // Card i of the player layout, or null.
     engine::Node* card(int player) const;
-    void setPlayerIcon(engine::Node* card, int player);
     // Removes one of the effect sprites from the screen, if it is shown.
     // A banner panel with its picture and faded-in text, replacing the previous one of that name.
     void showBanner(const char* name, engine::Node* text);

@@ -2,6 +2,7 @@
 // turn list, the darts and their effects, the banners, the board error box, the end and the restart.
 #include "games/cricket/CricketGameScene.h"
 #include "games/GameScreenParts.h"
+#include "games/GameScreenSkeleton.h"
 
 #include "audio/SoundEngine.h"
 #include "core/AlertDailogLayer.h"
@@ -31,6 +32,8 @@
 #include <cstdio>
 
 using namespace engine;
+using game_screen::playerAt;
+using game_screen::setText;
 namespace L = layouts::CricketGameScene;
 // Every card layout names a card's parts alike.
 namespace Card = layouts::LayerPlayer1;
@@ -66,29 +69,13 @@ const char* smallPicture(int marks)
         return nullptr;
     }
 }
-
-Player* playerAt(int index)
-{
-    if (index < 0 || static_cast<size_t>(index) >= Context::mPlayerList.size())
-        return nullptr;
-    return &Context::mPlayerList[static_cast<size_t>(index)];
-}
-
-void setText(Node* root, const char* path, const std::string& text)
-{
-    if (auto* label = root ? ui::findNode<ui::Text>(root, path) : nullptr)
-        label->setString(text);
-}
 } // namespace
 
 // --- building the screen --------------------------------------------------------------------------
 
 Scene* CricketGameScene::createScene()
 {
-    Scene* scene = Scene::create();
-    if (CricketGameScene* layer = create())
-        scene->addChild(layer);
-    return scene;
+    return game_screen::sceneWith(create());
 }
 
 CricketGameScene* CricketGameScene::create()
@@ -106,20 +93,9 @@ bool CricketGameScene::init()
     if (!Layer::init())
         return false;
     Node* root = ui::LayoutLoader::loadSized(L::kFile);
-    addChild(root);
-
     CricketGameLogic* rules = CricketGameLogic::getInstance();
-    // From here on the board's messages reach the rules object.
-    rules->bingCCBluetooth();
-
-    mCtrlLayer = CricketGameControllLayer::create();
-    if (mCtrlLayer)
-    {
-        mCtrlLayer->registerBtnListener();
-        addChild(mCtrlLayer);
-    }
-    rules->setSceneDelegate(this);
-    rules->setCtrlDelegate(mCtrlLayer);
+    // The scores stay playable without the bar.
+    game_screen::openScreen(this, root, rules, mCtrlLayer, game_screen::Bar::optional);
 
     mScoreLayer = CricketScoreLayer::create();
     if (mScoreLayer)
@@ -129,19 +105,8 @@ bool CricketGameScene::init()
             view->addChild(mScoreLayer);
     }
 
-    game_screen::addPlayerCards(ui::findNode<Node>(root, L::kPanelPlayer),
-                                static_cast<int>(Context::mPlayerList.size()));
-
-    const int count = std::min(rules->getPlayerCount(), static_cast<int>(Context::mPlayerList.size()));
-    for (int i = 0; i < count; ++i)
-    {
-        Node* c = card(i);
-        writeCard(i);
-        mCardBgList.emplace_back(c ? ui::findNode<ui::ImageView>(c, Card::kImageBg) : nullptr);
-        mCardEffectList.emplace_back(Sprite::create());
-        if (c)
-            setPlayerIcon(c, i);
-    }
+    game_screen::showPlayerCards(ui::findNode<Node>(root, L::kPanelPlayer), rules->getPlayerCount(), mCardBgList,
+                                 mCardEffectList);
     const bool cutThroat = rules->getGameType() == CRICKET_CUT_THROAT;
     setText(root, L::kGameName, cutThroat ? "CUT" : "STANDARD");
     setText(root, L::kGame, cutThroat ? "THROAT" : "CRICKET");
@@ -175,13 +140,6 @@ void CricketGameScene::writeCard(int index)
         return;
     setText(c, Card::kPlayerName, player->name);
     setText(c, Card::kPlayerTotalScore, std::to_string(player->total_Score));
-}
-
-void CricketGameScene::setPlayerIcon(Node* c, int index)
-{
-    const Player* player = playerAt(index);
-    if (player)
-        game_screen::showPlayerIcon(ui::findNode<ui::ImageView>(c, Card::kImageIcon), *player, index);
 }
 
 void CricketGameScene::onEnter()
@@ -238,21 +196,9 @@ void CricketGameScene::updateResultScreen(int index)
     const std::string texts[3] = {rules->SocreChangeText(turn.first_area, turn.first_score),
                                   rules->SocreChangeText(turn.second_area, turn.second_score),
                                   rules->SocreChangeText(turn.third_area, turn.third_score)};
-    const char* paths[] = {L::kFirstDart, L::kSecondDart, L::kThirdDart};
-    for (int d = 0; d < 3; ++d)
-    {
-        if (auto* text = ui::findNode<ui::Text>(root, paths[d]))
-        {
-            text->setString(texts[d]);
-            setDartTextColor(text, texts[d]);
-        }
-    }
+    const char* const paths[] = {L::kFirstDart, L::kSecondDart, L::kThirdDart};
     (void)index;
-    const int last = rules->getDartCount();
-    const std::string lastText = last >= 1 && last <= 3 ? texts[last - 1] : std::string();
-    game_screen::removeSprite(mDartEffectSprite);
-    mDartEffectSprite = game_screen::showDartEffect(this, lastText);
-    if (mDartEffectSprite)
+    if (game_screen::showTurnResult(this, root, paths, texts, rules->getDartCount(), mDartEffectSprite))
     {
         unschedule(&CricketGameScene::BullAnimationEnd);
         scheduleOnce(&CricketGameScene::BullAnimationEnd, kEffectSeconds);

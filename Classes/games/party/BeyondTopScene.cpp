@@ -10,6 +10,7 @@
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "games/GameScreenParts.h"
+#include "games/GameScreenSkeleton.h"
 #include "games/party/BeyondTopGameControllLayer.h"
 #include "games/party/BeyondTopGameLogic.h"
 #include "games/party/EndBeyondTopGameScene.h"
@@ -26,6 +27,7 @@
 #include <cstdio>
 
 using namespace engine;
+using game_screen::setText;
 namespace L = layouts::BeyondTopGameScene;
 // Every card layout names a card's parts alike.
 namespace Card = layouts::LayerPlayer1;
@@ -53,12 +55,6 @@ constexpr const char* kClearPicture = "Res/beyondtop/BeyountTop_clear.png";
 constexpr const char* kMissPicture = "Res/beyondtop/BeyountTop_failure.png";
 constexpr const char* kClearSound = "audio/BeyountTop_claer.mp3";
 constexpr const char* kMissSound = "audio/BeyountTop_failure.mp3";
-
-void setText(Node* root, const char* path, const std::string& text)
-{
-    if (auto* label = root ? ui::findNode<ui::Text>(root, path) : nullptr)
-        label->setString(text);
-}
 
 BeyondTopRole* roleAt(int index)
 {
@@ -91,10 +87,7 @@ void addLivesBar(Node* card)
 
 Scene* BeyondTopScene::createScene()
 {
-    Scene* scene = Scene::create();
-    if (BeyondTopScene* layer = create())
-        scene->addChild(layer);
-    return scene;
+    return game_screen::sceneWith(create());
 }
 
 BeyondTopScene* BeyondTopScene::create()
@@ -112,20 +105,9 @@ bool BeyondTopScene::init()
     if (!Layer::init())
         return false;
     Node* root = ui::LayoutLoader::loadSized(L::kFile);
-    addChild(root);
-
     BeyondTopGameLogic* rules = BeyondTopGameLogic::getInstance();
-    // From here on the board's messages reach the rules object.
-    rules->bingCCBluetooth();
-
-    mCtrlLayer = BeyondTopGameControllLayer::create();
-    if (!mCtrlLayer)
+    if (!game_screen::openScreen(this, root, rules, mCtrlLayer))
         return false;
-    mCtrlLayer->registerBtnListener();
-    addChild(mCtrlLayer);
-
-    rules->setSceneDelegate(this);
-    rules->setCtrlDelegate(mCtrlLayer);
 
     if (auto* total = ui::findNode<ui::Text>(root, L::kPlayerTotalScore))
         total->setFontSize(kTotalScoreFontSize);
@@ -133,25 +115,19 @@ bool BeyondTopScene::init()
     if (Node* target = targetView())
         target->setScale(0);
 
-    game_screen::addPlayerCards(ui::findNode<Node>(root, L::kPanelPlayer),
-                                static_cast<int>(Context::mPlayerList.size()));
-
-    for (int i = 0; i < rules->getPlayerCount(); ++i)
-    {
-        const BeyondTopRole& role = rules->getPlayerRole(i);
-        Node* c = card(i);
-        setText(c, Card::kPlayerName, role.getRoleName());
-        setText(c, Card::kPlayerTotalScore, std::to_string(role.getPoint()));
-        mCardBgList.emplace_back(c ? ui::findNode<ui::ImageView>(c, Card::kImageBg) : nullptr);
-        mCardEffectList.emplace_back(Sprite::create());
-        if (!c)
-            continue;
-        addLivesBar(c);
-        Player player;
-        player.name = role.getRoleName();
-        player.isMaster = role.getMaster();
-        game_screen::showPlayerIcon(ui::findNode<ui::ImageView>(c, Card::kImageIcon), player, i);
-    }
+    game_screen::addCards(ui::findNode<Node>(root, L::kPanelPlayer), static_cast<int>(Context::mPlayerList.size()),
+                          rules->getPlayerCount(), mCardBgList, mCardEffectList,
+                          [rules](int i, Node* c)
+                          {
+                              const BeyondTopRole& role = rules->getPlayerRole(i);
+                              setText(c, Card::kPlayerName, role.getRoleName());
+                              setText(c, Card::kPlayerTotalScore, std::to_string(role.getPoint()));
+                              addLivesBar(c);
+                              Player player;
+                              player.name = role.getRoleName();
+                              player.isMaster = role.getMaster();
+                              game_screen::showPlayerIcon(ui::findNode<ui::ImageView>(c, Card::kImageIcon), player, i);
+                          });
     changePlayer(0);
     updateScreen(0);
     updateRoundScreen();
@@ -247,20 +223,8 @@ void BeyondTopScene::updateResultScreen(int)
     const char* paths[] = {L::kFirstDart, L::kSecondDart, L::kThirdDart};
     std::string texts[3];
     for (int dart = 1; dart <= 3; ++dart)
-    {
         texts[dart - 1] = rules->getNowDartInfotoString(dart);
-        if (auto* text = ui::findNode<ui::Text>(root, paths[dart - 1]))
-        {
-            text->setString(texts[dart - 1]);
-            game_screen::colourDartText(text, texts[dart - 1]);
-        }
-    }
-    game_screen::removeSprite(mHitEffect);
-    const int last = rules->getDartCount();
-    if (last < 1 || last > 3)
-        return;
-    mHitEffect = game_screen::showDartEffect(this, texts[last - 1]);
-    if (mHitEffect)
+    if (game_screen::showTurnResult(this, root, paths, texts, rules->getDartCount(), mHitEffect))
     {
         // A newer effect restarts the time.
         unschedule(&BeyondTopScene::BullAnimationEnd);

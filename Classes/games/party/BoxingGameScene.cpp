@@ -9,6 +9,7 @@
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "games/GameScreenParts.h"
+#include "games/GameScreenSkeleton.h"
 #include "games/party/BoxingGameControllLayer.h"
 #include "games/party/BoxingGameLogic.h"
 #include "games/party/BoxingRoleSprite.h"
@@ -55,10 +56,7 @@ const std::vector<std::vector<Vec2>> kCardPlaces = {
 
 Scene* BoxingGameScene::createScene()
 {
-    Scene* scene = Scene::create();
-    if (BoxingGameScene* layer = create())
-        scene->addChild(layer);
-    return scene;
+    return game_screen::sceneWith(create());
 }
 
 BoxingGameScene* BoxingGameScene::create()
@@ -81,20 +79,9 @@ bool BoxingGameScene::init()
     Node* root = ui::LayoutLoader::loadSized(L::kFile);
     if (!root)
         return false;
-    addChild(root);
-
     BoxingGameLogic* rules = BoxingGameLogic::getInstance();
-    // From here on the board's messages reach the rules object.
-    rules->bingCCBluetooth();
-
-    mCtrlLayer = BoxingGameControllLayer::create();
-    if (!mCtrlLayer)
+    if (!game_screen::openScreen(this, root, rules, mCtrlLayer))
         return false;
-    mCtrlLayer->registerBtnListener();
-    addChild(mCtrlLayer);
-
-    rules->setSceneDelegate(this);
-    rules->setCtrlDelegate(mCtrlLayer);
 
     mRolePanel = ui::findNode<Node>(root, L::kPanelPlayer);
     if (!mRolePanel)

@@ -9,6 +9,7 @@
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "games/GameScreenParts.h"
+#include "games/GameScreenSkeleton.h"
 #include "games/party/BossSprite.h"
 #include "games/party/EndRPGGameScene.h"
 #include "games/party/PartyAnimations.h"
@@ -88,10 +89,7 @@ void setText(Node* root, const char* path, const std::string& text)
 
 Scene* RPGGameScene::createScene()
 {
-    Scene* scene = Scene::create();
-    if (RPGGameScene* layer = create())
-        scene->addChild(layer);
-    return scene;
+    return game_screen::sceneWith(create());
 }
 
 RPGGameScene* RPGGameScene::create()
@@ -109,21 +107,11 @@ bool RPGGameScene::init()
     if (!Layer::init())
         return false;
     Node* root = ui::LayoutLoader::loadSized(L::kFile);
-    addChild(root);
-
     RPGGameLogic* rules = RPGGameLogic::getInstance();
-    // From here on the board's messages reach the rules object.
-    rules->bingCCBluetooth();
-
-    mCtrlLayer = RPGGameControllLayer::create();
-    if (!mCtrlLayer)
+    // The round counter is shown before the rules object can call the screen.
+    if (!game_screen::openScreen(this, root, rules, mCtrlLayer, game_screen::Bar::required,
+                                 [this] { updateRoundScreen(); }))
         return false;
-    mCtrlLayer->registerBtnListener();
-    addChild(mCtrlLayer);
-
-    updateRoundScreen();
-    rules->setSceneDelegate(this);
-    rules->setCtrlDelegate(mCtrlLayer);
 
     mPlayerPanel = ui::findNode<Node>(root, L::kPanelPlayer);
     mEnrichText = ui::findNode<ui::Text>(root, L::kHealText);

@@ -2,6 +2,7 @@
 // banners, effects, checkout route, board error box, the end of the game and the restart.
 #include "games/zero_one/GameOneScene.h"
 #include "games/GameScreenParts.h"
+#include "games/GameScreenSkeleton.h"
 
 #include "audio/SoundEngine.h"
 #include "core/AlertDailogLayer.h"
@@ -28,6 +29,8 @@
 #include <cstdio>
 
 using namespace engine;
+using game_screen::playerAt;
+using game_screen::setText;
 namespace L = layouts::ZeroOneGameScene;
 // Every card layout names a card's parts alike.
 namespace Card = layouts::LayerPlayer1;
@@ -45,19 +48,6 @@ constexpr float kRestartFadeSeconds = 0.4f;
 Scene* createResultsScene()
 {
     return EndGameScene::createScene(GameType::TYPE_01);
-}
-
-Player* playerAt(int index)
-{
-    if (index < 0 || static_cast<size_t>(index) >= Context::mPlayerList.size())
-        return nullptr;
-    return &Context::mPlayerList[static_cast<size_t>(index)];
-}
-
-void setText(Node* root, const char* path, const std::string& text)
-{
-    if (auto* label = root ? ui::findNode<ui::Text>(root, path) : nullptr)
-        label->setString(text);
 }
 
 std::string dartOf(const Score& turn, int dart, int player)
@@ -81,10 +71,7 @@ std::string dartOf(const Score& turn, int dart, int player)
 
 Scene* GameOneScene::createScene()
 {
-    Scene* scene = Scene::create();
-    if (GameOneScene* layer = create())
-        scene->addChild(layer);
-    return scene;
+    return game_screen::sceneWith(create());
 }
 
 GameOneScene* GameOneScene::create()
@@ -102,40 +89,16 @@ bool GameOneScene::init()
     if (!Layer::init())
         return false;
     Node* root = ui::LayoutLoader::loadSized(L::kFile);
-    addChild(root);
-
     GameOneLogic* rules = GameOneLogic::getInstance();
-    // From here on the board's messages reach the rules object.
-    rules->bingCCBluetooth();
-
-    mCtrlLayer = GameOneControllLayer::create();
-    if (!mCtrlLayer)
+    if (!game_screen::openScreen(this, root, rules, mCtrlLayer))
         return false;
-    mCtrlLayer->registerBtnListener();
-    addChild(mCtrlLayer);
-
-    rules->setSceneDelegate(this);
-    rules->setCtrlDelegate(mCtrlLayer);
 
     setText(root, L::kTextGameName, std::to_string(rules->getStandarScore()));
     if (auto* total = ui::findNode<ui::Text>(root, L::kPlayerTotalScore))
         total->setFontSize(kTotalScoreFontSize);
 
-    game_screen::addPlayerCards(ui::findNode<Node>(root, L::kPanelPlayer),
-                                static_cast<int>(Context::mPlayerList.size()));
-
-    const int count = std::min(rules->getPlayerCount(), static_cast<int>(Context::mPlayerList.size()));
-    for (int i = 0; i < count; ++i)
-    {
-        const Player& player = Context::mPlayerList[static_cast<size_t>(i)];
-        Node* c = card(i);
-        setText(c, Card::kPlayerName, player.name);
-        setText(c, Card::kPlayerTotalScore, std::to_string(player.total_Score));
-        mCardBackgrounds.emplace_back(c ? ui::findNode<ui::ImageView>(c, Card::kImageBg) : nullptr);
-        mCardEffects.emplace_back(Sprite::create());
-        if (c)
-            setPlayerIcon(c, i);
-    }
+    game_screen::showPlayerCards(ui::findNode<Node>(root, L::kPanelPlayer), rules->getPlayerCount(), mCardBackgrounds,
+                                 mCardEffects);
     return true;
 }
 
@@ -154,13 +117,6 @@ Node* GameOneScene::card(int player) const
 {
     Node* root = sceneRoot();
     return game_screen::playerCard(root ? root->getChildByName(L::kPanelPlayer) : nullptr, player);
-}
-
-void GameOneScene::setPlayerIcon(Node* c, int index)
-{
-    const Player* player = playerAt(index);
-    if (player)
-        game_screen::showPlayerIcon(ui::findNode<ui::ImageView>(c, Card::kImageIcon), *player, index);
 }
 
 void GameOneScene::onEnter()
@@ -226,13 +182,8 @@ void GameOneScene::updateResultScreen(int index)
     std::string texts[3];
     for (int dart = 1; dart <= 3; ++dart)
         texts[dart - 1] = dartOf(player->nowScore, dart, index);
-    game_screen::showTurnDarts(root, paths, texts);
-    const int last = GameOneLogic::getInstance()->getDartCount();
-    const std::string lastText = last >= 1 && last <= 3 ? texts[last - 1] : std::string();
-
-    game_screen::removeSprite(mEffectSprite);
-    mEffectSprite = game_screen::showDartEffect(this, lastText);
-    if (mEffectSprite)
+    if (game_screen::showTurnResult(this, root, paths, texts, GameOneLogic::getInstance()->getDartCount(),
+                                    mEffectSprite))
     {
         unschedule(&GameOneScene::BullAnimationEnd);
         scheduleOnce(&GameOneScene::BullAnimationEnd, kEffectSeconds);

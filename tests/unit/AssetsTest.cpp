@@ -10,7 +10,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -300,6 +302,31 @@ TEST(Assets, SoundsAreWaveDataUnderTheirListedNames)
         EXPECT_EQ(h.substr(36, 4), "data");
         EXPECT_GT(std::filesystem::file_size(full), 44u + 1000u); // a tone, not an empty clip
     }
+}
+
+// The online turn timer played "audio/timer.mp3", which no list named, so its last 15 seconds ticked in
+// silence with a "sound not found" log line each second. Every sound and picture the game's sources name
+// by a whole literal is generated.
+TEST(Assets, EverySoundAndPictureTheSourcesNameExists)
+{
+    const std::regex named("\"((audio|video)/[^\"%]+|Res/[^\"%]+\\.(png|jpg|plist))\"");
+    int found = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(DARTS_SOURCE_DIR "/Classes"))
+    {
+        if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h")
+            continue;
+        std::ifstream in(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), named); it != std::sregex_iterator(); ++it)
+        {
+            const std::string name = (*it)[1];
+            if (name.find('.') == std::string::npos || name.ends_with(".h"))
+                continue; // an include, not an asset
+            ++found;
+            EXPECT_FALSE(fullPath(name).empty()) << name << " (named in " << entry.path().filename() << ")";
+        }
+    }
+    EXPECT_GT(found, 100);
 }
 
 TEST(Assets, VideosAndFontsExist)

@@ -1,8 +1,11 @@
-// What the online match screens share: the two players on their cards and ready cards, with their
-// pictures from the picture server, and the look of whose turn it is.
+// What the online match screens share: a player of the list, a text by its path, the two players on their
+// cards and ready cards with their pictures from the picture server, and the look of whose turn it is.
 #pragma once
 
+#include "core/Player.h"
 #include "engine/Node.h"
+
+#include <string>
 
 namespace online_match_screen
 {
@@ -19,6 +22,11 @@ inline constexpr const char* kReadyClass = "Image_class";
 inline constexpr const char* kReadyBattles = "Text_total_battle";
 inline constexpr const char* kReadyPicture = "image_def";
 inline constexpr const char* kPictureName = "image_icon";
+
+// The player at `index` of the player list, or null.
+Player* playerAt(int index);
+// The text at `path` below `root` says `text`; nothing without the text.
+void setText(engine::Node* root, const char* path, const std::string& text);
 
 // Player i of the player list (up to `count`, at most two) on card i and ready card i: name, total,
 // flag, class badge, battle count and picture.

@@ -19,19 +19,11 @@ namespace
 constexpr float kTotalScoreFontSize = 273;
 
 const OnlineMatchScreenValues kValues = {
-    {"OnlineCountUpGameScene", 5.0f, 2},
-    L::kFile,
-    L::kRoot,
-    L::kPanel3,
-    L::kPlayerCards,
-    L::kReadyCards,
-    L::kRoundCount,
-    {L::kFirstDart, L::kSecondDart, L::kThirdDart},
-    L::kRoundAnimation,
-    L::kChangePlayerAnimation,
-    {L::kPanel3, L::kPanelPlayer, L::kPlayerTotalScore},
-    false,
-    false,
+    .relay = {.tag = "OnlineCountUpGameScene", .retrySeconds = 5.0f, .roomMode = 2},
+    .file = L::kFile,
+    .hidesGameUntilStart = true,
+    .logsArrivals = false,
+    .effectEndsAtChange = false,
 };
 
 // The title the screen shows for a variant.
@@ -87,8 +79,8 @@ void OnlineCountUpGameScene::updateScreen(int index)
 {
     // The big text shows the total without its sign.
     const Player* player = online_match_screen::playerAt(index);
-    showThrower(index, player ? std::to_string(std::abs(player->total_Score)) : std::string(), L::kPlayerTotalScore,
-                L::kRoundTitleRows, L::kRoundScoreRows, L::kRowCount);
+    showThrower(index, player ? std::to_string(std::abs(player->total_Score)) : std::string(), L::kRoundTitleRows,
+                L::kRoundScoreRows, L::kRowCount);
 }
 
 void OnlineCountUpGameScene::updateResultScreen(int index)

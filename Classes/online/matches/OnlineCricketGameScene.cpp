@@ -24,19 +24,11 @@ constexpr const char* kOwnSounds[] = {"audio/crickek1.mp3", "audio/crickekx2.mp3
 
 const OnlineMatchScreenValues kValues = {
     // The start check runs 5 s after entering and is repeated twice, 5 s apart.
-    {"OnlineCricketGameScene", 5.0f, 1},
-    L::kFile,
-    L::kRoot,
-    L::kPanel3,
-    L::kPlayerCards,
-    L::kReadyCards,
-    L::kRoundCount,
-    {L::kFirstDart, L::kSecondDart, L::kThirdDart},
-    L::kRoundAnimation,
-    L::kChangePlayerAnimation,
-    {},
-    true,
-    true,
+    .relay = {.tag = "OnlineCricketGameScene", .retrySeconds = 5.0f, .roomMode = 1},
+    .file = L::kFile,
+    .hidesGameUntilStart = false,
+    .logsArrivals = true,
+    .effectEndsAtChange = true,
 };
 } // namespace
 

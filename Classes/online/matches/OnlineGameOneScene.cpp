@@ -17,19 +17,11 @@ constexpr float kTotalScoreFontSize = 273;
 constexpr float kTestTimingSeconds = 3.0f;
 
 const OnlineMatchScreenValues kValues = {
-    {"OnlineGameOneScene", 2.0f, 0},
-    L::kFile,
-    L::kRoot,
-    L::kPanel3,
-    L::kPlayerCards,
-    L::kReadyCards,
-    L::kRoundCount,
-    {L::kFirstDart, L::kSecondDart, L::kThirdDart},
-    L::kRoundAnimation,
-    L::kChangePlayerAnimation,
-    {L::kPanel3, L::kPanelPlayer, L::kPlayerTotalScore},
-    true,
-    false,
+    .relay = {.tag = "OnlineGameOneScene", .retrySeconds = 2.0f, .roomMode = 0},
+    .file = L::kFile,
+    .hidesGameUntilStart = true,
+    .logsArrivals = true,
+    .effectEndsAtChange = false,
 };
 } // namespace
 
@@ -52,8 +44,8 @@ void OnlineGameOneScene::entering()
 void OnlineGameOneScene::updateScreen(int index)
 {
     const Player* player = online_match_screen::playerAt(index);
-    showThrower(index, player ? std::to_string(player->total_Score) : std::string(), L::kPlayerTotalScore,
-                L::kRoundTitleRows, L::kRoundScoreRows, L::kRowCount);
+    showThrower(index, player ? std::to_string(player->total_Score) : std::string(), L::kRoundTitleRows,
+                L::kRoundScoreRows, L::kRowCount);
 }
 
 void OnlineGameOneScene::updateResultScreen(int index)

@@ -22,22 +22,15 @@
 
 #include <string>
 
-// What differs between the three match screens beyond their code: the relay's values, the names of their
-// layout that the shared parts use, and a few habits.
+// What differs between the three match screens beyond their code: the relay's values, the layout and a
+// few habits. The names of the layout that the shared parts use are the same in the three
+// (online_match_screen).
 struct OnlineMatchScreenValues
 {
     OnlineMatchRelay::Values relay;
     const char* file;
-    const char* root;
-    const char* panel3;
-    const char* const* playerCards; // the two player cards
-    const char* const* readyCards;  // the two ready cards
-    const char* roundCount;
-    const char* dartTexts[3]; // the darts of the turn
-    const char* roundBanner;
-    const char* playerBanner;
-    // What shows only once the start check has passed (null: nothing more).
-    const char* hiddenUntilStart[3];
+    // The game panel, the player cards and the big total show only once the start check has passed.
+    bool hidesGameUntilStart;
     // The end of the entry transition and every game action that arrives are logged.
     bool logsArrivals;
     // The latest dart's effect goes at the change of turn, rather than when the thrower's banner shows.
@@ -122,13 +115,13 @@ protected:
     virtual void finishMatch() { mRelay.leaveFinishedMatch(); }
 
     // --- the shared parts a screen's own operations use ---
-    engine::Node* sceneRoot() const { return getChildByName(mValues.root); }
+    engine::Node* sceneRoot() const { return getChildByName(online_match_screen::kRoot); }
     engine::Node* panel3() const;
     engine::Node* card(int player) const;
     engine::Node* readyCard(int player) const;
     // The thrower's remaining points or total (`bigTotal`) in the big text and on the card with the name,
     // and the player's round rows.
-    void showThrower(int player, const std::string& bigTotal, const char* bigTotalPath, const char* const* titleRows,
+    void showThrower(int player, const std::string& bigTotal, const char* const* titleRows,
                      const char* const* scoreRows, int rowCount);
     // The three darts of the turn, and the latest one's effect for 2 s.
     void showTurnDarts(const std::string texts[3]);
@@ -218,9 +211,11 @@ bool OnlineMatchScreen<S, R, B, D, O>::init()
     engine::Node* readyCards[2] = {readyCard(0), readyCard(1)};
     online_match_screen::showPlayers(cards, readyCards, match->getPlayerCount());
     // The ready cards show until the start check passes.
-    for (const char* hidden : mValues.hiddenUntilStart)
-        if (engine::Node* node = hidden ? engine::ui::findNode<engine::Node>(root, hidden) : nullptr)
-            node->setVisible(false);
+    if (mValues.hidesGameUntilStart)
+        for (const char* hidden :
+             {online_match_screen::kPanel3, online_match_screen::kPanelPlayer, online_match_screen::kTotalScore})
+            if (engine::Node* node = engine::ui::findNode<engine::Node>(root, hidden))
+                node->setVisible(false);
     return true;
 }
 
@@ -228,21 +223,23 @@ template <class S, class R, class B, class D, class O>
 engine::Node* OnlineMatchScreen<S, R, B, D, O>::panel3() const
 {
     engine::Node* root = sceneRoot();
-    return root ? root->getChildByName(mValues.panel3) : nullptr;
+    return root ? root->getChildByName(online_match_screen::kPanel3) : nullptr;
 }
 
 template <class S, class R, class B, class D, class O>
 engine::Node* OnlineMatchScreen<S, R, B, D, O>::card(int player) const
 {
     engine::Node* root = sceneRoot();
-    return root && player >= 0 && player < 2 ? engine::ui::lookupNode(root, mValues.playerCards[player]) : nullptr;
+    return root && player >= 0 && player < 2 ? engine::ui::lookupNode(root, online_match_screen::kPlayerCards[player])
+                                             : nullptr;
 }
 
 template <class S, class R, class B, class D, class O>
 engine::Node* OnlineMatchScreen<S, R, B, D, O>::readyCard(int player) const
 {
     engine::Node* root = sceneRoot();
-    return root && player >= 0 && player < 2 ? engine::ui::lookupNode(root, mValues.readyCards[player]) : nullptr;
+    return root && player >= 0 && player < 2 ? engine::ui::lookupNode(root, online_match_screen::kReadyCards[player])
+                                             : nullptr;
 }
 
 template <class S, class R, class B, class D, class O>
@@ -277,7 +274,7 @@ template <class S, class R, class B, class D, class O>
 void OnlineMatchScreen<S, R, B, D, O>::updateRoundScreen()
 {
     R* match = rules();
-    online_match_screen::setText(sceneRoot(), mValues.roundCount,
+    online_match_screen::setText(sceneRoot(), online_match_screen::kRoundCount,
                                  game_screen::roundCount(match->getNowRound(), match->getTotalRound()));
 }
 
@@ -292,16 +289,15 @@ void OnlineMatchScreen<S, R, B, D, O>::changePlayer(int index)
 }
 
 template <class S, class R, class B, class D, class O>
-void OnlineMatchScreen<S, R, B, D, O>::showThrower(int index, const std::string& bigTotal, const char* bigTotalPath,
-                                                   const char* const* titleRows, const char* const* scoreRows,
-                                                   int rowCount)
+void OnlineMatchScreen<S, R, B, D, O>::showThrower(int index, const std::string& bigTotal, const char* const* titleRows,
+                                                   const char* const* scoreRows, int rowCount)
 {
     engine::log("<%s>updateScreen", mTag);
     const Player* player = online_match_screen::playerAt(index);
     engine::Node* root = sceneRoot();
     if (!player || !root)
         return;
-    online_match_screen::setText(root, bigTotalPath, bigTotal);
+    online_match_screen::setText(root, online_match_screen::kTotalScore, bigTotal);
     if (engine::Node* c = card(index))
     {
         online_match_screen::setText(c, online_match_screen::kCardTotal, std::to_string(player->total_Score));
@@ -314,7 +310,7 @@ void OnlineMatchScreen<S, R, B, D, O>::showThrower(int index, const std::string&
 template <class S, class R, class B, class D, class O>
 void OnlineMatchScreen<S, R, B, D, O>::showTurnDarts(const std::string texts[3])
 {
-    game_screen::showTurnDarts(sceneRoot(), mValues.dartTexts, texts);
+    game_screen::showTurnDarts(sceneRoot(), online_match_screen::kDartTexts, texts);
     const int last = rules()->getDartCount();
     const std::string lastText = last >= 1 && last <= 3 ? texts[last - 1] : std::string();
     game_screen::removeSprite(mBullSprite);
@@ -330,7 +326,7 @@ template <class S, class R, class B, class D, class O>
 void OnlineMatchScreen<S, R, B, D, O>::runChangeRoundAnimation(std::string title)
 {
     engine::log("<%s> runChangeAnimation: %s", mTag, title.c_str());
-    game_screen::showBanner(panel3(), mValues.roundBanner, roundBannerText(title));
+    game_screen::showBanner(panel3(), online_match_screen::kRoundBanner, roundBannerText(title));
     roundBannerShown();
     unschedule(&OnlineMatchScreen::roundAnimationEnd);
     scheduleOnce(&OnlineMatchScreen::roundAnimationEnd, kBannerSeconds);
@@ -339,7 +335,7 @@ void OnlineMatchScreen<S, R, B, D, O>::runChangeRoundAnimation(std::string title
 template <class S, class R, class B, class D, class O>
 void OnlineMatchScreen<S, R, B, D, O>::runChangePlayerAnimation(int index)
 {
-    game_screen::showBanner(panel3(), mValues.playerBanner,
+    game_screen::showBanner(panel3(), online_match_screen::kPlayerBanner,
                             game_screen::playerBannerText(online_match_screen::playerAt(index)));
     unschedule(&OnlineMatchScreen::changePlayerAnimationEnd);
     scheduleOnce(&OnlineMatchScreen::changePlayerAnimationEnd, kBannerSeconds);
@@ -351,7 +347,7 @@ template <class S, class R, class B, class D, class O>
 void OnlineMatchScreen<S, R, B, D, O>::roundAnimationEnd(float)
 {
     if (engine::Node* panel = panel3())
-        panel->removeChildByName(mValues.roundBanner, true);
+        panel->removeChildByName(online_match_screen::kRoundBanner, true);
     roundBannerEnded();
     // The banner names whoever throws now: at the start the opponent may have begun already.
     runChangePlayerAnimation(relayThrowerIndex());
@@ -361,7 +357,7 @@ template <class S, class R, class B, class D, class O>
 void OnlineMatchScreen<S, R, B, D, O>::changePlayerAnimationEnd(float)
 {
     if (engine::Node* panel = panel3())
-        panel->removeChildByName(mValues.playerBanner, true);
+        panel->removeChildByName(online_match_screen::kPlayerBanner, true);
     // The turn's countdown begins once the thrower has been announced.
     StartReciprocal();
 }

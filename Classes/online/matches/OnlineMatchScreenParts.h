@@ -10,6 +10,24 @@
 namespace online_match_screen
 {
 
+// The names that the three match layouts share, so that the screens' shared parts and the relay find
+// them alike: the root, the ready cards, the player cards, the game panel with the round counter, the
+// darts of the turn and the two banners put into it, the thrower's big total (not on the Cricket
+// screen) and the turn timer's countdown.
+inline constexpr const char* kRoot = "Scene";
+inline constexpr const char* kPanelReady = "Panel_ready";
+inline constexpr const char* kReadyCards[] = {"Panel_ready/#0", "Panel_ready/#1"};
+inline constexpr const char* kPanelPlayer = "Panel_player";
+inline constexpr const char* kPlayerCards[] = {"Panel_player/#0", "Panel_player/#1"};
+inline constexpr const char* kPanel3 = "Panel_3";
+inline constexpr const char* kRoundCount = "Panel_3/Round_Count";
+inline constexpr const char* kDartTexts[] = {"Panel_3/Panel_result/First_dart", "Panel_3/Panel_result/second_dart",
+                                             "Panel_3/Panel_result/third_dart"};
+inline constexpr const char* kRoundBanner = "RoundAnimation";
+inline constexpr const char* kPlayerBanner = "ChangePlayerAnimation";
+inline constexpr const char* kTotalScore = "Player_total_score";
+inline constexpr const char* kImageTimer = "Image_timer";
+
 // The children of a player card and of a ready card, and the picture put into a card's frame.
 inline constexpr const char* kCardName = "Player_name";
 inline constexpr const char* kCardTotal = "Player_total_score";

@@ -83,21 +83,6 @@ void OnlineCountUpGameScene::updateScreen(int index)
                 L::kRoundScoreRows, L::kRowCount);
 }
 
-void OnlineCountUpGameScene::updateResultScreen(int index)
-{
-    log("<%s> updateResultScreen", mTag);
-    log("%s:set R_Result", mTag);
-    const Player* player = online_match_screen::playerAt(index);
-    if (!player || !sceneRoot())
-        return;
-    OnlineCountUpGameLogic* match = rules();
-    const Score& turn = player->nowScore;
-    const std::string texts[3] = {match->SocreChangeText(index, turn.first_area, turn.first_score),
-                                  match->SocreChangeText(index, turn.second_area, turn.second_score),
-                                  match->SocreChangeText(index, turn.third_area, turn.third_score)};
-    showTurnDarts(texts);
-}
-
 void OnlineCountUpGameScene::setDartTextColor(ui::Text* text, const std::string& dart)
 {
     game_screen::colourDartText(text, dart);

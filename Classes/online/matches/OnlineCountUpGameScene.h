@@ -24,7 +24,6 @@ public:
 
     // --- what the rules object shows ---
     void updateScreen(int player) override;
-    void updateResultScreen(int player) override;
     void updatePlayerRule(int player) override;
     void updateTargetScreen() override;
     void endGame() override;

@@ -102,20 +102,6 @@ void OnlineCricketGameScene::updateRoundListScreen(int index)
                                    rules()->getPlayerRoundList(index), recordPicture);
 }
 
-void OnlineCricketGameScene::updateResultScreen(int)
-{
-    log("<%s> updateResultScreen", mTag);
-    log("%s:set R_Result", mTag);
-    if (!sceneRoot())
-        return;
-    OnlineCricketGameLogic* match = rules();
-    const Score turn = match->getNowScore();
-    const std::string texts[3] = {match->SocreChangeText(turn.first_area, turn.first_score),
-                                  match->SocreChangeText(turn.second_area, turn.second_score),
-                                  match->SocreChangeText(turn.third_area, turn.third_score)};
-    showTurnDarts(texts);
-}
-
 void OnlineCricketGameScene::setDartTextColor(ui::Text* text, const std::string& dart)
 {
     game_screen::colourDartText(text, dart);

@@ -26,7 +26,6 @@ public:
 
     // --- what the rules object shows ---
     void updateRoundListScreen(int player) override;
-    void updateResultScreen(int player) override;
     void updateScoreScreen(int number) override;
     void updataAllScoreArea() override;
     void updataAllPlayerInfo() override;

@@ -21,7 +21,6 @@ public:
 
     // --- what the rules object shows ---
     void updateScreen(int player) override;
-    void updateResultScreen(int player) override;
     void updatePlayerRule(int player) override;
     void endGame() override;
     void endGameDelay(float seconds) override;

@@ -37,6 +37,13 @@ struct OnlineMatchScreenValues
     bool effectEndsAtChange;
 };
 
+// The Cricket rules say a dart without its player, since they keep the turn themselves, in marks.
+template <class Rules>
+constexpr bool kRulesKeepTurn = requires(Rules* rules, int area, int number)
+{
+    rules->SocreChangeText(area, number);
+};
+
 template <class Screen, class Rules, class Bar, class SceneDelegate, class OnlineDelegate>
 class OnlineMatchScreen : public engine::Layer,
                           public SceneDelegate,
@@ -59,6 +66,8 @@ public:
     void onExit() override;
 
     // --- what the rules object shows, alike on the three screens ---
+    // The darts of the turn of the player at `player` (the Cricket rules keep the turn themselves).
+    void updateResultScreen(int player) override;
     void updateRoundScreen() override;
     void changePlayer(int player) override;
     void runChangeRoundAnimation(std::string title) override;
@@ -123,8 +132,6 @@ protected:
     // and the player's round rows.
     void showThrower(int player, const std::string& bigTotal, const char* const* titleRows,
                      const char* const* scoreRows, int rowCount);
-    // The three darts of the turn, and the latest one's effect for 2 s.
-    void showTurnDarts(const std::string texts[3]);
     // The game-end animation; 2 s later the match ends (finishMatch). The change button goes first, and
     // the turn timer with it when `stopTurnTimer`.
     void showGameEndThenFinish(bool stopTurnTimer);
@@ -308,10 +315,33 @@ void OnlineMatchScreen<S, R, B, D, O>::showThrower(int index, const std::string&
 }
 
 template <class S, class R, class B, class D, class O>
-void OnlineMatchScreen<S, R, B, D, O>::showTurnDarts(const std::string texts[3])
+void OnlineMatchScreen<S, R, B, D, O>::updateResultScreen(int index)
 {
-    game_screen::showTurnDarts(sceneRoot(), online_match_screen::kDartTexts, texts);
-    const int last = rules()->getDartCount();
+    engine::log("<%s> updateResultScreen", mTag);
+    engine::log("%s:set R_Result", mTag);
+    engine::Node* root = sceneRoot();
+    if (!root)
+        return;
+    R* match = rules();
+    Score turn;
+    if constexpr (kRulesKeepTurn<R>)
+        turn = match->getNowScore();
+    else if (const Player* player = online_match_screen::playerAt(index))
+        turn = player->nowScore;
+    else
+        return;
+    auto text = [&](int area, int number)
+    {
+        if constexpr (kRulesKeepTurn<R>)
+            return match->SocreChangeText(area, number);
+        else
+            return match->SocreChangeText(index, area, number);
+    };
+    const std::string texts[3] = {text(turn.first_area, turn.first_score), text(turn.second_area, turn.second_score),
+                                  text(turn.third_area, turn.third_score)};
+    game_screen::showTurnDarts(root, online_match_screen::kDartTexts, texts);
+    // The latest dart's effect, for 2 s.
+    const int last = match->getDartCount();
     const std::string lastText = last >= 1 && last <= 3 ? texts[last - 1] : std::string();
     game_screen::removeSprite(mBullSprite);
     mBullSprite = game_screen::showDartEffect(this, lastText);

@@ -241,6 +241,44 @@ TEST_F(OnlineCountUpMatch, StartChecksAt5_10And15SecondsThenTheErrorBoxLeadsToTh
 
 // The relay's one check guards this match too: only the opponent's darts the board can report, and only
 // in the opponent's turn; the change of turn also while the board error box is open.
+// The turn's darts, the latest one's effect and the totals are drawn by the part the three match screens
+// share; this guards that the count-up screen still gets its own darts and the relayed ones into it.
+TEST_F(OnlineCountUpMatch, TheTurnsDartsAndTotalsShowForTheOwnAndTheRelayedTurn)
+{
+    const char* const paths[] = {L::kFirstDart, L::kSecondDart, L::kThirdDart};
+    auto darts = [&]
+    {
+        std::vector<std::string> texts;
+        for (const char* path : paths)
+            texts.push_back(textOf(part(path), path));
+        return texts;
+    };
+    // The effects' frames, as the start-up loads them.
+    MyResources::loadBullAnimation();
+    startedMatch(COUNT_UP);
+    dart("T20");
+    dart("S5");
+    EXPECT_EQ(darts()[0], "T-20");
+    EXPECT_EQ(darts()[1], "S-5");
+    EXPECT_EQ(screen->getChildByName("Bull"), nullptr) << "the effect is the latest dart's, and a single has none";
+    EXPECT_EQ(textOf(part(L::kPlayerTotalScore), "big total"), "65");
+    EXPECT_EQ(textOf(part(std::string(L::kPlayerCards[0]) + "/" + L::Card::kPlayerTotalScore), "card"), "65");
+    EXPECT_EQ(sentAfter(2).size(), 2u) << "both darts relayed";
+    // The opponent's turn.
+    ASSERT_TRUE(rules()->sendChangePlayer());
+    sentAfter(1);
+    step(2.1);
+    action(kThem, 2, 2, 10);
+    action(kThem, 2, 3, 19);
+    EXPECT_EQ(darts()[0], "D-10");
+    EXPECT_EQ(darts()[1], "T-19");
+    EXPECT_NE(screen->getChildByName("Bull"), nullptr) << "a relayed triple 19 has its effect too";
+    EXPECT_EQ(textOf(part(std::string(L::kPlayerCards[1]) + "/" + L::Card::kPlayerTotalScore), "card"), "77");
+    step(2.1);
+    EXPECT_EQ(screen->getChildByName("Bull"), nullptr) << "an effect goes after 2 s";
+    MyResources::unloadBullAnimation();
+}
+
 TEST_F(OnlineCountUpMatch, OnlyTheOpponentsBoardDartsInTheirTurnApply)
 {
     startedMatch(CRICKET_COUNT_UP);

@@ -1,7 +1,5 @@
+// The online count-up bar: its change button and the help picture of its variant.
 #include "online/matches/OnlineCountUpGameControllLayer.h"
-
-#include "engine/Log.h"
-#include "online/matches/OnlineCountUpGameLogic.h"
 
 using namespace engine;
 
@@ -11,19 +9,8 @@ OnlineCountUpGameControllLayer* OnlineCountUpGameControllLayer::create()
 }
 
 OnlineCountUpGameControllLayer::OnlineCountUpGameControllLayer()
-    : OnlineGameControllLayerBase("OnlineCountUpGameControllLayer", RulesHandle::of<OnlineCountUpGameLogic>())
+    : OnlineMatchControllLayer("OnlineCountUpGameControllLayer")
 {
-}
-
-OnlineCountUpGameControllLayer::~OnlineCountUpGameControllLayer()
-{
-    OnlineCountUpGameLogic::detachCtrlDelegate(this);
-}
-
-void OnlineCountUpGameControllLayer::onExit()
-{
-    OnlineGameControllLayerBase::onExit();
-    OnlineCountUpGameLogic::detachCtrlDelegate(this);
 }
 
 void OnlineCountUpGameControllLayer::showChangePlayerBtn()
@@ -32,41 +19,9 @@ void OnlineCountUpGameControllLayer::showChangePlayerBtn()
     showOwnChangeButton();
 }
 
-void OnlineCountUpGameControllLayer::resetChangePlayerBtn()
-{
-    log("<%s> resetChangePlayerBtn", mTag);
-    resetChangeButton();
-}
-
-void OnlineCountUpGameControllLayer::runScoreAnimation(std::string path)
-{
-    log("<%s> runScoreAnimation: %s", mTag, path.c_str());
-    playScoreVideo(path, 0);
-}
-
-void OnlineCountUpGameControllLayer::onConnectionState(bool connected)
-{
-    showConnectionState(connected);
-}
-
-void OnlineCountUpGameControllLayer::runLedScript(float seconds)
-{
-    restoreLightsAfter(seconds);
-}
-
-void OnlineCountUpGameControllLayer::rulesChangePlayer()
-{
-    OnlineCountUpGameLogic::getInstance()->sendChangePlayer();
-}
-
-bool OnlineCountUpGameControllLayer::rulesOwnTurn()
-{
-    return OnlineCountUpGameLogic::getInstance()->isOwnTurn();
-}
-
 const char* OnlineCountUpGameControllLayer::helpKey()
 {
-    switch (OnlineCountUpGameLogic::getInstance()->getCountUpType())
+    switch (rules()->getCountUpType())
     {
     case CRICKET_COUNT_UP:
         return kGameHelpCricketCountUp;

@@ -1,19 +1,13 @@
+// The online Cricket bar: its change button, its award videos with the combo display, and its help picture.
 #include "online/matches/OnlineCricketGameControllLayer.h"
 
-#include "engine/Log.h"
 #include "online/matches/OnlineCricketComboLayer.h"
-#include "online/matches/OnlineCricketGameLogic.h"
 
 using namespace engine;
 
 namespace
 {
 constexpr float kVideoDelay = 0.1f;
-
-OnlineCricketGameLogic* rules()
-{
-    return OnlineCricketGameLogic::getInstance();
-}
 } // namespace
 
 OnlineCricketGameControllLayer* OnlineCricketGameControllLayer::create()
@@ -22,19 +16,8 @@ OnlineCricketGameControllLayer* OnlineCricketGameControllLayer::create()
 }
 
 OnlineCricketGameControllLayer::OnlineCricketGameControllLayer()
-    : OnlineGameControllLayerBase("OnlineCricketGameControllLayer", RulesHandle::of<OnlineCricketGameLogic>())
+    : OnlineMatchControllLayer("OnlineCricketGameControllLayer")
 {
-}
-
-OnlineCricketGameControllLayer::~OnlineCricketGameControllLayer()
-{
-    OnlineCricketGameLogic::detachCtrlDelegate(this);
-}
-
-void OnlineCricketGameControllLayer::onExit()
-{
-    OnlineGameControllLayerBase::onExit();
-    OnlineCricketGameLogic::detachCtrlDelegate(this);
 }
 
 void OnlineCricketGameControllLayer::changePlayer_callback()
@@ -45,6 +28,7 @@ void OnlineCricketGameControllLayer::changePlayer_callback()
 
 void OnlineCricketGameControllLayer::resetChangePlayerBtn()
 {
+    // The Cricket bar hides its button without a log line.
     resetChangeButton();
 }
 
@@ -58,26 +42,6 @@ void OnlineCricketGameControllLayer::runScoreAnimation(std::string name)
         return;
     }
     playScoreVideo(name, kVideoDelay);
-}
-
-void OnlineCricketGameControllLayer::onConnectionState(bool connected)
-{
-    showConnectionState(connected);
-}
-
-void OnlineCricketGameControllLayer::runLedScript(float seconds)
-{
-    restoreLightsAfter(seconds);
-}
-
-void OnlineCricketGameControllLayer::rulesChangePlayer()
-{
-    rules()->sendChangePlayer();
-}
-
-bool OnlineCricketGameControllLayer::rulesOwnTurn()
-{
-    return rules()->isOwnTurn();
 }
 
 const char* OnlineCricketGameControllLayer::helpKey()

@@ -4,31 +4,19 @@
 #pragma once
 
 #include "games/zero_one/GameOneCtrlDelegate.h"
-#include "online/matches/OnlineGameControllLayerBase.h"
+#include "online/matches/OnlineGameOneLogic.h"
+#include "online/matches/OnlineMatchControllLayer.h"
 
-#include <string>
-
-class OnlineGameOneControllLayer : public OnlineGameControllLayerBase, public GameOneCtrlDelegate
+class OnlineGameOneControllLayer : public OnlineMatchControllLayer<OnlineGameOneLogic, GameOneCtrlDelegate>
 {
 public:
     // Null when the bar cannot be built.
     static OnlineGameOneControllLayer* create();
 
     OnlineGameOneControllLayer();
-    ~OnlineGameOneControllLayer() override;
-
-    // The rules object outlives the match screen: it must not call a bar that has gone.
-    void onExit() override;
 
     void showChangePlayerBtn() override;
-    void resetChangePlayerBtn() override;
-    void runScoreAnimation(std::string path) override;
-    void onConnectionState(bool connected) override;
-    void runLedScript(float seconds) override;
 
 protected:
-    // The change button and the test change: sent, then made (only in the own turn of a running match).
-    void rulesChangePlayer() override;
-    bool rulesOwnTurn() override;
     const char* helpKey() override;
 };

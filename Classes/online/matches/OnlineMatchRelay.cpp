@@ -16,11 +16,17 @@
 #include "online/client/OnlineCenter.h"
 #include "online/client/SendGameActionProtocol.h"
 #include "online/lobby/OnlineRoomScene.h"
+#include "online/matches/OnlineMatchScreenParts.h"
 #include "ui/ImageView.h"
 
 #include <cstdio>
 
 using namespace engine;
+using online_match_screen::kImageTimer;
+using online_match_screen::kPanel3;
+using online_match_screen::kPanelPlayer;
+using online_match_screen::kPanelReady;
+using online_match_screen::kTotalScore;
 
 namespace
 {
@@ -30,12 +36,6 @@ constexpr float kTickSeconds = 1.0f;
 constexpr float kWaitSeconds = 0.25f;
 constexpr float kWatchSeconds = 1.0f;
 constexpr float kFadeSeconds = 0.4f;
-constexpr const char* kScene = "Scene";
-constexpr const char* kPanelReady = "Panel_ready";
-constexpr const char* kPanel3 = "Panel_3";
-constexpr const char* kPanelPlayer = "Panel_player";
-constexpr const char* kTotalScore = "Player_total_score";
-constexpr const char* kImageTimer = "Image_timer";
 
 OnlineUserProfile* ownProfile()
 {

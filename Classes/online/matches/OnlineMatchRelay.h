@@ -1,7 +1,8 @@
 // What keeps the two devices of an online match in step: the ready handshake that puts both into the
 // match's video call, the start check, the opponent's relayed darts and changes of turn, the turn timer of
 // the device whose user throws, the opponent's exit and the ways out of the match. The three match screens
-// own one each and differ only in the values they give it.
+// own one each through their shared base (OnlineMatchScreen), which is its Match, and differ only in the
+// values they give it.
 #pragma once
 
 #include "board/CCWebRTC.h"

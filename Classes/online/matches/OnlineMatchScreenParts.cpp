@@ -20,12 +20,6 @@ namespace
 {
 constexpr const char* kDefaultPicture = "Res/online/uesr.jpg";
 
-void setText(Node* root, const char* path, const std::string& text)
-{
-    if (auto* label = root ? ui::findNode<ui::Text>(root, path) : nullptr)
-        label->setString(text);
-}
-
 void setPicture(Node* root, const char* path, const std::string& picture)
 {
     if (auto* image = root ? ui::findNode<ui::ImageView>(root, path) : nullptr)
@@ -53,6 +47,19 @@ void showPicture(Node* card, const std::string& fileName)
     icon->setFullImageUrl(PictureAddress::download(fileName), fileName);
 }
 } // namespace
+
+Player* playerAt(int index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= Context::mPlayerList.size())
+        return nullptr;
+    return &Context::mPlayerList[static_cast<size_t>(index)];
+}
+
+void setText(Node* root, const char* path, const std::string& text)
+{
+    if (auto* label = root ? ui::findNode<ui::Text>(root, path) : nullptr)
+        label->setString(text);
+}
 
 void showPlayers(Node* cards[2], Node* readyCards[2], int count)
 {

@@ -48,19 +48,6 @@ void showPicture(Node* card, const std::string& fileName)
 }
 } // namespace
 
-Player* playerAt(int index)
-{
-    if (index < 0 || static_cast<size_t>(index) >= Context::mPlayerList.size())
-        return nullptr;
-    return &Context::mPlayerList[static_cast<size_t>(index)];
-}
-
-void setText(Node* root, const char* path, const std::string& text)
-{
-    if (auto* label = root ? ui::findNode<ui::Text>(root, path) : nullptr)
-        label->setString(text);
-}
-
 void showPlayers(Node* cards[2], Node* readyCards[2], int count)
 {
     for (int i = 0; i < count && i < 2 && static_cast<size_t>(i) < Context::mPlayerList.size(); ++i)

@@ -4,6 +4,7 @@
 
 #include "core/Player.h"
 #include "engine/Node.h"
+#include "games/GameScreenParts.h"
 
 #include <string>
 
@@ -41,10 +42,9 @@ inline constexpr const char* kReadyBattles = "Text_total_battle";
 inline constexpr const char* kReadyPicture = "image_def";
 inline constexpr const char* kPictureName = "image_icon";
 
-// The player at `index` of the player list, or null.
-Player* playerAt(int index);
-// The text at `path` below `root` says `text`; nothing without the text.
-void setText(engine::Node* root, const char* path, const std::string& text);
+// The player at `index` of the player list, or null; a text below a node set, as the offline screens do.
+using game_screen::playerAt;
+using game_screen::setText;
 
 // Player i of the player list (up to `count`, at most two) on card i and ready card i: name, total,
 // flag, class badge, battle count and picture.

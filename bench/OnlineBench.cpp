@@ -43,12 +43,12 @@ void BM_OnlineBuild3003(benchmark::State& state)
     OnlineCenter* client = OnlineCenter::getInstance(); // no connection: the frame is built and logged only
     for (auto _ : state)
     {
-        auto* dart = new SendGameActionProtocol();
+        auto dart = std::make_unique<SendGameActionProtocol>();
         dart->setToUserID(4);
         dart->setGameAction(2);
         dart->setArea(3);
         dart->setValue(20);
-        client->send(dart);
+        client->send(std::move(dart));
     }
     OnlineCenter::purge();
 }

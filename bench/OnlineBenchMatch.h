@@ -32,10 +32,10 @@ inline bool login(darts_test::StandinServer& server, const std::string& roomReco
     net::EventQueue::instance().setHeld(true);
     net::Endpoints::setGameServer(server.url());
     OnlineCenter* client = OnlineCenter::getInstance();
-    auto* request = new LoginProtocol();
+    auto request = std::make_unique<LoginProtocol>();
     request->setAccount("ann@x");
     request->setPwd("pw");
-    client->login(request, nullptr);
+    client->login(std::move(request), nullptr);
     const bool answered = net::EventQueue::instance().deliverUntil(
         net::WebSocket::kChannel, [](const net::Event& e) { return e.kind == net::Event::Kind::Message; },
         std::chrono::seconds(5));

@@ -52,9 +52,9 @@ void roundTrips(benchmark::State& state, bool behindHeartbeat)
         auto start = std::chrono::steady_clock::now();
         if (behindHeartbeat)
             client->sendHeartbeat();
-        auto* ask = new GetSNSProtocol();
+        auto ask = std::make_unique<GetSNSProtocol>();
         ask->setUserId(1);
-        client->send(ask, &answer);
+        client->send(std::move(ask), &answer);
         if (!deliverMessage())
         {
             state.SkipWithError("no answer");

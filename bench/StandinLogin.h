@@ -18,10 +18,10 @@ inline bool loginToStandin(const darts_test::StandinServer& server, const std::s
     net::EventQueue::instance().setHeld(true);
     net::Endpoints::setGameServer(server.url());
     OnlineCenter* client = OnlineCenter::getInstance();
-    auto* login = new LoginProtocol();
+    auto login = std::make_unique<LoginProtocol>();
     login->setAccount(mail);
     login->setPwd("pw");
-    client->login(login, nullptr);
+    client->login(std::move(login), nullptr);
     const bool answered = net::EventQueue::instance().deliverUntil(
         net::WebSocket::kChannel, [](const net::Event& e) { return e.kind == net::Event::Kind::Message; },
         std::chrono::seconds(5));

@@ -1402,6 +1402,16 @@ std::string SqlUtil::getIconPathByName(const std::string& name)
 
 std::vector<OnlineUserProfile*> SqlUtil::getAllGuestData()
 {
+    std::vector<OnlineUserProfile> records = getAllGuestRecords();
+    std::vector<OnlineUserProfile*> guests;
+    guests.reserve(records.size());
+    for (OnlineUserProfile& record : records)
+        guests.push_back(new OnlineUserProfile(std::move(record)));
+    return guests;
+}
+
+std::vector<OnlineUserProfile> SqlUtil::getAllGuestRecords()
+{
     Operation op;
     engine::log("SqlUtil::getAllGuestData()");
     int rc = SQLITE_OK;
@@ -1410,20 +1420,19 @@ std::vector<OnlineUserProfile*> SqlUtil::getAllGuestData()
         return {};
     QueryResult r = query(db.get(), "SELECT UserId, Name, OnlinePath, Lang, PPR, PPD, MPR, MPD FROM GameData "
                                     "WHERE Type=1 AND UserId IS NOT NULL AND UserId<>0 ORDER BY ID");
-    std::vector<OnlineUserProfile*> guests;
+    std::vector<OnlineUserProfile> guests;
     guests.reserve(r.rows.size());
     for (const Row& row : r.rows)
     {
-        auto* profile = new OnlineUserProfile();
-        profile->setUserID(cellInt(row, 0));
-        profile->setNickName(cellText(row, 1));
-        profile->setHeadIcon(cellText(row, 2));
-        profile->setLang(cellText(row, 3));
-        profile->setPPR(static_cast<float>(row[4].real));
-        profile->setPPD(static_cast<float>(row[5].real));
-        profile->setMPR(static_cast<float>(row[6].real));
-        profile->setMPD(static_cast<float>(row[7].real));
-        guests.push_back(profile);
+        OnlineUserProfile& profile = guests.emplace_back();
+        profile.setUserID(cellInt(row, 0));
+        profile.setNickName(cellText(row, 1));
+        profile.setHeadIcon(cellText(row, 2));
+        profile.setLang(cellText(row, 3));
+        profile.setPPR(static_cast<float>(row[4].real));
+        profile.setPPD(static_cast<float>(row[5].real));
+        profile.setMPR(static_cast<float>(row[6].real));
+        profile.setMPD(static_cast<float>(row[7].real));
     }
     return guests;
 }

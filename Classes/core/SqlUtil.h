@@ -89,6 +89,8 @@ public:
     static std::string getIconPathByName(const std::string& name);
     // New objects, one per stored online guest; the caller owns and deletes them.
     static std::vector<OnlineUserProfile*> getAllGuestData();
+    // The same records as values, which the caller holds without deleting anything; the project reads these.
+    static std::vector<OnlineUserProfile> getAllGuestRecords();
 
     // Lifetime counters, addressed by name. A name stands for the first player row that bears it (the rating
     // histories belong to that row too), for reads and writes alike; a later row of the same name, in a file

@@ -133,11 +133,8 @@ TEST_F(InviteDialogsTest, EachButtonRowBuildsItsRequest)
         InviteUserDailog* dialog = InviteUserDailog::creatDailog(c.mode, &invited);
         ASSERT_NE(dialog, nullptr);
         std::vector<std::string> handed;
-        dialog->callback = [&](InviteBattleProtocol* request)
-        {
-            std::unique_ptr<InviteBattleProtocol> owned(request);
-            handed.push_back(withoutDraw(owned->toParamString()));
-        };
+        dialog->callback = [&](std::unique_ptr<InviteBattleProtocol> request)
+        { handed.push_back(withoutDraw(request->toParamString())); };
         RefPtr<InviteUserDailog> keep(dialog);
         show(dialog);
         for (const char* path : c.taps)
@@ -167,11 +164,8 @@ TEST_F(InviteDialogsTest, EachButtonRowBuildsItsRequest)
             InviteUserResultDailog::creatDailog(new InviteBattleInfo(invitationJson(4, 2, 3, false, true)), &inviter);
         ASSERT_NE(dialog, nullptr);
         std::vector<std::string> handed;
-        dialog->callback = [&](InviteBattleAgree* answer)
-        {
-            std::unique_ptr<InviteBattleAgree> owned(answer);
-            handed.push_back(owned->toParamString());
-        };
+        dialog->callback = [&](std::unique_ptr<InviteBattleAgree> answer)
+        { handed.push_back(answer->toParamString()); };
         RefPtr<InviteUserResultDailog> keep(dialog);
         show(dialog);
         ASSERT_TRUE(press(dialog, a.button));

@@ -175,10 +175,10 @@ protected:
         reply(ActionId::Login,
               frames::answerTemplate(ActionId::Login, ErrorCode::Success,
                                      R"("UserID":)" + std::to_string(uid) + R"(,"SessionID":")" + sid + "\""));
-        auto* login = new LoginProtocol();
+        auto login = std::make_unique<LoginProtocol>();
         login->setAccount("a@b.jp");
         login->setPwd("Secret%1 #");
-        client()->login(login, nullptr);
+        client()->login(std::move(login), nullptr);
         ASSERT_TRUE(await(Event::Kind::Message, ActionId::Login));
         ASSERT_TRUE(client()->IsLogin());
     }
@@ -186,7 +186,7 @@ protected:
     int request(ScutCallBack* receiver)
     {
         int n = client()->getMessageNumber();
-        client()->send(new GetFriendsProtocol(), receiver);
+        client()->send(std::make_unique<GetFriendsProtocol>(), receiver);
         return n;
     }
     size_t boxes()
@@ -208,7 +208,7 @@ protected:
 TEST_F(OnlineCenterTest, TheEnvelopeNumbersEveryFrameAndCarriesTheLoginAfterIt)
 {
     loginAs(7, "s=1 %");
-    client()->send(new EnterRoomProtocol(), nullptr);
+    client()->send(std::make_unique<EnterRoomProtocol>(), nullptr);
     step(30.1); // one heartbeat
     ASSERT_TRUE(server.waitForFrames(3));
     const std::string lang = Language::getCountry();
@@ -225,17 +225,17 @@ TEST_F(OnlineCenterTest, ARequestWithAValueTheFrameCannotCarryIsNotSent)
 {
     loginAs(7, "s1");
     Receiver refused(calls, "refused");
-    auto* search = new SearchVexloIdProtocol();
+    auto search = std::make_unique<SearchVexloIdProtocol>();
     search->setVexloId("x&userId=1");
     {
         darts_test::LogCapture log;
-        client()->send(search, &refused);
+        client()->send(std::move(search), &refused);
         EXPECT_TRUE(log.containsSubstring(
             "Request 1008 not sent: the value of \"vexloid\" holds \"&\", which a request cannot carry"));
     }
     EXPECT_EQ(client()->getMessageNumber(), 1);
     reply(ActionId::GetFriends, frames::answerTemplate(ActionId::GetFriends, ErrorCode::Success, R"("result":[])"));
-    client()->send(new GetFriendsProtocol(), nullptr);
+    client()->send(std::make_unique<GetFriendsProtocol>(), nullptr);
     ASSERT_TRUE(await(Event::Kind::Message, ActionId::GetFriends));
     EXPECT_EQ(server.frames().back(), "?d=MsgId=1&sign=&uid=7&st=st&sid=s1&ActionId=1007");
     EXPECT_TRUE(calls.empty()) << ::testing::PrintToString(calls);
@@ -244,7 +244,7 @@ TEST_F(OnlineCenterTest, ARequestWithAValueTheFrameCannotCarryIsNotSent)
     loginAs(8, "s\\u0026uid=1");
     const int number = client()->getMessageNumber();
     darts_test::LogCapture log;
-    client()->send(new GetFriendsProtocol(), nullptr);
+    client()->send(std::make_unique<GetFriendsProtocol>(), nullptr);
     EXPECT_TRUE(log.containsSubstring("Request not sent: the session id holds \"&\""));
     EXPECT_EQ(client()->getMessageNumber(), number);
 }
@@ -257,9 +257,9 @@ TEST_F(OnlineCenterTest, NeitherPasswordsNorSessionIdsReachTheLog)
     reply(ActionId::SearchVexloId, frames::answerTemplate(ActionId::SearchVexloId, ErrorCode::Success,
                                                           R"("result":"{\"UserID\":2,\"SessionID\":\"S3ss10n\"}")"));
     Receiver r(calls, "r");
-    auto* search = new SearchVexloIdProtocol();
+    auto search = std::make_unique<SearchVexloIdProtocol>();
     search->setVexloId("x");
-    client()->send(search, &r);
+    client()->send(std::move(search), &r);
     ASSERT_TRUE(await(Event::Kind::Message, ActionId::SearchVexloId));
     server.push(frames::bare(ActionId::MemberChange,
                              R"("battleUser":"{\"UserID\":2,\"isBattle\":false,\"SessionID\":\"S3ss10n\"}")"));
@@ -401,6 +401,8 @@ TEST_F(OnlineCenterTest, AnEarlierPendingRequestIsReplacedAndALoginGoesFirst)
     Receiver first(calls, "first"), second(calls, "second"), login(calls, "login");
     States states(calls);
     client()->setConnectCallback(&states);
+    // The raw-pointer forms hand the request over as the owning ones do: the replaced request is deleted
+    // (which the sanitizer build's leak check sees) and the kept ones go out.
     client()->send(new GetFriendsProtocol(), &first);
     client()->send(new UserEditProtocol(), &second);
     client()->login(new LoginProtocol(), &login);
@@ -423,7 +425,7 @@ TEST_F(OnlineCenterTest, ConnectionStatesOpeningOpenAndFailed)
 {
     States states(calls);
     client()->setConnectCallback(&states);
-    client()->login(new LoginProtocol(), nullptr);
+    client()->login(std::make_unique<LoginProtocol>(), nullptr);
     client()->connect(); // already being opened: nothing
     ASSERT_TRUE(await(Event::Kind::Open));
     client()->connect(); // open: nothing
@@ -440,7 +442,7 @@ TEST_F(OnlineCenterTest, ConnectionStatesOpeningOpenAndFailed)
     net::Endpoints::setGameServer("ws://127.0.0.1:" + std::to_string(port));
     Receiver r(calls, "r");
     client()->setConnectCallback(&states);
-    client()->send(new GetFriendsProtocol(), &r);
+    client()->send(std::make_unique<GetFriendsProtocol>(), &r);
     ASSERT_TRUE(await(Event::Kind::Error));
     EXPECT_TRUE(OnlineCenter::hasInstance()) << "an error alone resets nothing";
     ASSERT_TRUE(await(Event::Kind::Close));
@@ -458,7 +460,7 @@ TEST_F(OnlineCenterTest, TheHeartbeatRunsEvery30SecondsAfterALoginWithOneTimer)
     ASSERT_TRUE(server.waitForFrames(2));
     EXPECT_EQ(server.frames()[1], "?d=MsgId=1&sign=&uid=7&st=st&sid=s&ActionId=1");
     // A second login restarts it: still one timer.
-    client()->login(new LoginProtocol(), nullptr);
+    client()->login(std::make_unique<LoginProtocol>(), nullptr);
     ASSERT_TRUE(await(Event::Kind::Message, ActionId::Login));
     step(60.05);
     ASSERT_TRUE(server.waitForFrames(5));
@@ -639,10 +641,10 @@ TEST_F(OnlineCenterTest, AnEscapedSessionIdKeyIsReadAndNeverLogged)
     std::vector<std::string> lines;
     int sink = engine::logging::addSink([&](const std::string& l) { lines.push_back(l); });
     reply(1004, R"({"MsgId":{msgid},"ActionId":1004,"ErrorCode":0,"UserID":7,"Session\u0049D":"S3ss10n"})");
-    auto* login = new LoginProtocol();
+    auto login = std::make_unique<LoginProtocol>();
     login->setAccount("a@b.jp");
     login->setPwd("Secret!1"); // "&" cannot be carried and would hold the login back
-    client()->login(login, nullptr);
+    client()->login(std::move(login), nullptr);
     ASSERT_TRUE(await(Event::Kind::Message, 1004));
     server.push(
         R"({"ActionId":2007,"battleUser":"{\"UserID\":2,\"isBattle\":false,\"\\u0053essionID\":\"S3ss10n\"}"})");
@@ -701,7 +703,7 @@ TEST_F(OnlineCenterTest, AfterACloseEverythingIsForgotten)
     EXPECT_TRUE(client()->getBattleUserList().empty());
     EXPECT_EQ(kept.size(), 1u) << "a copy keeps its records";
     EXPECT_EQ(kept[0]->getUserID(), 5);
-    client()->send(new GetFriendsProtocol(), nullptr);
+    client()->send(std::make_unique<GetFriendsProtocol>(), nullptr);
     ASSERT_TRUE(await(Event::Kind::Open));
     ASSERT_TRUE(server.waitForFrames(2));
     EXPECT_EQ(server.frames()[1], "?d=MsgId=0&sign=&uid=0&st=st&sid=&ActionId=1007");
@@ -714,9 +716,9 @@ TEST_F(OnlineCenterTest, TheDriverAwaitsShowsTheTrafficAndTheClient)
     registerOnlineDriverCommands(d);
     reply(ActionId::Login,
           frames::answerTemplate(ActionId::Login, ErrorCode::Success, R"("UserID":7,"SessionID":"S")"));
-    auto* login = new LoginProtocol();
+    auto login = std::make_unique<LoginProtocol>();
     login->setPwd("pw");
-    client()->login(login, nullptr);
+    client()->login(std::move(login), nullptr);
     std::ostringstream out;
     EXPECT_EQ(d.runLine("await in 1004 5", out).status, driver::Result::Status::Ok);
     EXPECT_EQ(d.runLine("await in 1005 0.2", out).status, driver::Result::Status::Failed);

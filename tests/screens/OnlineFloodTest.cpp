@@ -103,10 +103,10 @@ TEST_F(OnlineFloodTest, TheLogShowsTheBeginningOfALongMessageAndItsLength)
     server.push(big);
     server.push(frames::push(ActionId::RemoteExitGame));
     ASSERT_EQ(run("await in 3007 5").status, driver::Result::Status::Ok);
-    auto* login = new LoginProtocol();
+    auto login = std::make_unique<LoginProtocol>();
     login->setAccount(std::string(6000, 'a') + "@x");
     login->setPwd("pw");
-    OnlineCenter::getInstance()->login(login, nullptr);
+    OnlineCenter::getInstance()->login(std::move(login), nullptr);
     ASSERT_TRUE(server.waitForFrames(1));
     engine::logging::removeSink(sink);
 

@@ -127,10 +127,10 @@ protected:
         net::Endpoints::setGameServer(server.url());
         ASSERT_EQ(server.control("account ann@x pw Ann A1 Lang=JP"), "ok 1");
         OnlineCenter::recordTraffic(true);
-        auto* request = new LoginProtocol();
+        auto request = std::make_unique<LoginProtocol>();
         request->setAccount("ann@x");
         request->setPwd("pw");
-        OnlineCenter::getInstance()->login(request, nullptr);
+        OnlineCenter::getInstance()->login(std::move(request), nullptr);
         ASSERT_TRUE(await(ActionId::Login));
         ASSERT_TRUE(OnlineCenter::getInstance()->IsLogin());
     }

@@ -45,10 +45,10 @@ protected:
     }
     void login(ScutCallBack* receiver)
     {
-        auto* request = new LoginProtocol();
+        auto request = std::make_unique<LoginProtocol>();
         request->setAccount("ann@x");
         request->setPwd("pw");
-        OnlineCenter::getInstance()->login(request, receiver);
+        OnlineCenter::getInstance()->login(std::move(request), receiver);
         ASSERT_TRUE(await(Event::Kind::Message, ActionId::Login));
     }
 
@@ -68,10 +68,10 @@ TEST_F(OnlineStandinTest, ALoginAndAProfileEditWithHostileTextsArriveIntact)
 
     // Sent unchanged and read unchanged: a "%" or "%41" is no escape, "=" no new pair.
     const std::string nick = "a@uid=9 %+#\xe6\x97\xa5", sign = "x=y %41 ?HeadIcon=evil.jpg";
-    auto* edit = new UserEditProtocol();
+    auto edit = std::make_unique<UserEditProtocol>();
     edit->setNickName(nick);
     edit->setSign(sign);
-    client->send(edit, &answers);
+    client->send(std::move(edit), &answers);
     ASSERT_TRUE(await(Event::Kind::Message, ActionId::UserEdit));
     ASSERT_EQ(answers.texts.size(), 2u);
     JsonReader reader(answers.texts[1], true);
@@ -87,9 +87,9 @@ TEST_F(OnlineStandinTest, ASessionTheServerEndsShowsTheBoxAndEndsTheClient)
 {
     login(nullptr);
     ASSERT_EQ(server.control("next 1011 error 10004"), "ok");
-    auto* ask = new GetSNSProtocol();
+    auto ask = std::make_unique<GetSNSProtocol>();
     ask->setUserId(1);
-    OnlineCenter::getInstance()->send(ask, &answers);
+    OnlineCenter::getInstance()->send(std::move(ask), &answers);
     ASSERT_TRUE(await(Event::Kind::Message, ActionId::GetSNS));
     EXPECT_FALSE(OnlineCenter::hasInstance());
     EXPECT_NE(scene()->getChildByName("AlertDailog"), nullptr);
@@ -100,7 +100,7 @@ TEST_F(OnlineStandinTest, ARefusedConnectionReportsOpeningThenFailure)
 {
     ASSERT_EQ(server.control("refuse on"), "ok");
     OnlineCenter::getInstance()->setConnectCallback(&answers);
-    OnlineCenter::getInstance()->login(new LoginProtocol(), &answers);
+    OnlineCenter::getInstance()->login(std::make_unique<LoginProtocol>(), &answers);
     ASSERT_TRUE(await(Event::Kind::Close));
     EXPECT_EQ(answers.states, (std::vector<int>{0, 1}));
     EXPECT_TRUE(answers.texts.empty());

@@ -94,10 +94,10 @@ protected:
     // Logs in as `mail` with `password` and forgets the traffic so far.
     void login(const std::string& mail, const std::string& password = "pw")
     {
-        auto* request = new LoginProtocol();
+        auto request = std::make_unique<LoginProtocol>();
         request->setAccount(mail);
         request->setPwd(password);
-        OnlineCenter::getInstance()->login(request, &nobody);
+        OnlineCenter::getInstance()->login(std::move(request), &nobody);
         ASSERT_TRUE(await(wire::ActionId::Login));
         ASSERT_NE(OnlineCenter::getInstance()->getUserProfile(), nullptr);
         OnlineCenter::takeTraffic();

@@ -70,10 +70,10 @@ protected:
     void loginAs(int uid)
     {
         ownId = uid;
-        auto* login = new LoginProtocol();
+        auto login = std::make_unique<LoginProtocol>();
         login->setAccount("me@x");
         login->setPwd("pw");
-        OnlineCenter::getInstance()->login(login, nullptr);
+        OnlineCenter::getInstance()->login(std::move(login), nullptr);
         ASSERT_TRUE(await(net::Event::Kind::Message, wire::ActionId::Login));
         ASSERT_TRUE(OnlineCenter::getInstance()->IsLogin());
         sentBefore = server.frames().size();

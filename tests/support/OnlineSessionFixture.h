@@ -94,10 +94,10 @@ protected:
     {
         engine::UserDefault::getInstance()->setStringForKey("account", mail);
         engine::SecureStore::getInstance()->setStringForKey("password", password);
-        auto* request = new LoginProtocol();
+        auto request = std::make_unique<LoginProtocol>();
         request->setAccount(mail);
         request->setPwd(password);
-        OnlineCenter::getInstance()->login(request, nullptr);
+        OnlineCenter::getInstance()->login(std::move(request), nullptr);
         ASSERT_TRUE(awaitAnswer(wire::ActionId::Login));
         ASSERT_TRUE(OnlineCenter::getInstance()->IsLogin());
         OnlineCenter::takeTraffic();

@@ -402,24 +402,38 @@ TEST_F(SqlUtilTest, OnlineGuests)
     EXPECT_EQ(count("PPR"), 1);
     EXPECT_EQ(SqlUtil::getNameList(), (std::vector<std::string>{"Local", "Nick", "Mika"}));
 
-    std::vector<OnlineUserProfile*> guests = SqlUtil::getAllGuestData();
+    std::vector<OnlineUserProfile> guests = SqlUtil::getAllGuestRecords();
     ASSERT_EQ(guests.size(), 2u);
-    EXPECT_EQ(guests[0]->getUserID(), 1001);
-    EXPECT_EQ(guests[0]->getNickName(), "Nick");
-    EXPECT_EQ(guests[0]->getHeadIcon(), "1001_head.jpg");
-    EXPECT_EQ(guests[0]->getLang(), "JP");
-    EXPECT_FLOAT_EQ(guests[0]->getPPR(), 55.5f);
-    EXPECT_FLOAT_EQ(guests[0]->getPPD(), 30.25f);
-    EXPECT_FLOAT_EQ(guests[0]->getMPR(), 2.5f);
-    EXPECT_FLOAT_EQ(guests[0]->getMPD(), 1.75f);
-    EXPECT_EQ(guests[1]->getNickName(), "Mika");
-    std::vector<OnlineUserProfile*> again = SqlUtil::getAllGuestData();
+    EXPECT_EQ(guests[0].getUserID(), 1001);
+    EXPECT_EQ(guests[0].getNickName(), "Nick");
+    EXPECT_EQ(guests[0].getHeadIcon(), "1001_head.jpg");
+    EXPECT_EQ(guests[0].getLang(), "JP");
+    EXPECT_FLOAT_EQ(guests[0].getPPR(), 55.5f);
+    EXPECT_FLOAT_EQ(guests[0].getPPD(), 30.25f);
+    EXPECT_FLOAT_EQ(guests[0].getMPR(), 2.5f);
+    EXPECT_FLOAT_EQ(guests[0].getMPD(), 1.75f);
+    EXPECT_EQ(guests[1].getNickName(), "Mika");
+    // The raw form gives the same records as new objects on every call, which the caller owns.
+    auto ownedGuests = []
+    {
+        std::vector<std::unique_ptr<OnlineUserProfile>> owned;
+        for (OnlineUserProfile* p : SqlUtil::getAllGuestData())
+            owned.emplace_back(p);
+        return owned;
+    };
+    const auto first = ownedGuests();
+    const auto again = ownedGuests();
+    ASSERT_EQ(first.size(), 2u);
     ASSERT_EQ(again.size(), 2u);
-    EXPECT_NE(again[0], guests[0]) << "new objects on every call";
-    for (OnlineUserProfile* p : guests)
-        delete p;
-    for (OnlineUserProfile* p : again)
-        delete p;
+    EXPECT_NE(again[0], first[0]) << "new objects on every call";
+    for (size_t i = 0; i < first.size(); ++i)
+    {
+        EXPECT_EQ(first[i]->getUserID(), guests[i].getUserID());
+        EXPECT_EQ(first[i]->getNickName(), guests[i].getNickName());
+        EXPECT_EQ(first[i]->getHeadIcon(), guests[i].getHeadIcon());
+        EXPECT_EQ(first[i]->getLang(), guests[i].getLang());
+        EXPECT_FLOAT_EQ(first[i]->getMPD(), guests[i].getMPD());
+    }
 
     log.clear();
     ASSERT_TRUE(SqlUtil::updateGuest(1001, "Nicky", "1001_v2.jpg", "US", 1, 2, 3, 4));
@@ -430,10 +444,7 @@ TEST_F(SqlUtilTest, OnlineGuests)
 
     // A user id of 0 is not an online guest.
     raw("INSERT INTO GameData(UserId, Name, Type) VALUES(0, 'Zero', 1)");
-    std::vector<OnlineUserProfile*> listed = SqlUtil::getAllGuestData();
-    EXPECT_EQ(listed.size(), 2u);
-    for (OnlineUserProfile* p : listed)
-        delete p;
+    EXPECT_EQ(SqlUtil::getAllGuestRecords().size(), 2u);
 
     log.clear();
     SqlUtil::deleteGuest(1002);
@@ -696,11 +707,10 @@ TEST_F(SqlUtilTest, HostileNamesAreStoredAndReadBackExactly)
     EXPECT_FALSE(SqlUtil::isNameRepeat("%"));
 
     ASSERT_TRUE(SqlUtil::insertGuest(5, "a'); DROP TABLE PPD;--", "5.png", "'; --", 1, 2, 3, 4));
-    std::vector<OnlineUserProfile*> online = SqlUtil::getAllGuestData();
+    std::vector<OnlineUserProfile> online = SqlUtil::getAllGuestRecords();
     ASSERT_EQ(online.size(), 1u);
-    EXPECT_EQ(online[0]->getNickName(), "a'); DROP TABLE PPD;--");
-    EXPECT_EQ(online[0]->getLang(), "'; --");
-    delete online[0];
+    EXPECT_EQ(online[0].getNickName(), "a'); DROP TABLE PPD;--");
+    EXPECT_EQ(online[0].getLang(), "'; --");
 
     ASSERT_TRUE(SqlUtil::updateGuest(kHostileNames[1], "x' OR '1'='1", "/p.png"));
     EXPECT_EQ(SqlUtil::getAllPPDbyName("x' OR '1'='1"), history({12.5f}));

@@ -55,17 +55,13 @@ bool candidateId(const std::string& name, int& userId)
         userId = kOwnerId;
         return true;
     }
-    bool found = false;
-    for (OnlineUserProfile* record : SqlUtil::getAllGuestData())
-    {
-        std::unique_ptr<OnlineUserProfile> guest(record);
-        if (!found && guest->getNickName() == name)
+    for (const OnlineUserProfile& guest : SqlUtil::getAllGuestRecords())
+        if (guest.getNickName() == name)
         {
-            userId = guest->getUserID();
-            found = true;
+            userId = guest.getUserID();
+            return true;
         }
-    }
-    return found;
+    return false;
 }
 } // namespace
 

@@ -46,12 +46,8 @@ std::vector<Player> candidates(const char* tag, const std::function<bool(int)>& 
     log("<%s> initObject", tag);
     std::vector<Player> all;
     all.push_back(candidate(kOwnerId, SqlUtil::getMyName(), true));
-    for (OnlineUserProfile* record : SqlUtil::getAllGuestData())
-    {
-        // The records are the caller's.
-        std::unique_ptr<OnlineUserProfile> owned(record);
-        all.push_back(candidate(owned->getUserID(), owned->getNickName(), false));
-    }
+    for (const OnlineUserProfile& guest : SqlUtil::getAllGuestRecords())
+        all.push_back(candidate(guest.getUserID(), guest.getNickName(), false));
     all.push_back(candidate(kGuestId, kGuestName, false));
     std::vector<Player> kept;
     for (Player& player : all)

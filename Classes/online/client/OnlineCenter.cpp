@@ -142,7 +142,12 @@ void OnlineCenter::connect()
 
 void OnlineCenter::login(LoginProtocol* request, ScutCallBack* receiver)
 {
-    std::unique_ptr<BaseProtocol> owned(request);
+    login(std::unique_ptr<LoginProtocol>(request), receiver);
+}
+
+void OnlineCenter::login(std::unique_ptr<LoginProtocol> request, ScutCallBack* receiver)
+{
+    std::unique_ptr<BaseProtocol> owned = std::move(request);
     if (!owned)
         return;
     if (isConnect())
@@ -159,7 +164,12 @@ void OnlineCenter::login(LoginProtocol* request, ScutCallBack* receiver)
 
 void OnlineCenter::send(BaseProtocol* request, ScutCallBack* receiver)
 {
-    std::unique_ptr<BaseProtocol> owned(request);
+    send(std::unique_ptr<BaseProtocol>(request), receiver);
+}
+
+void OnlineCenter::send(std::unique_ptr<BaseProtocol> request, ScutCallBack* receiver)
+{
+    std::unique_ptr<BaseProtocol> owned = std::move(request);
     if (!owned)
         return;
     if (isConnect())
@@ -177,12 +187,17 @@ void OnlineCenter::sendNow(std::unique_ptr<BaseProtocol> request, ScutCallBack* 
 {
     if (receiver)
         receivers_[messageNumber_] = receiver;
-    send(request.release());
+    send(std::move(request));
 }
 
 void OnlineCenter::send(BaseProtocol* request)
 {
-    std::unique_ptr<BaseProtocol> owned(request);
+    send(std::unique_ptr<BaseProtocol>(request));
+}
+
+void OnlineCenter::send(std::unique_ptr<BaseProtocol> request)
+{
+    std::unique_ptr<BaseProtocol> owned = std::move(request);
     if (!owned)
         return;
     // Values go out byte for byte; one the frame cannot carry keeps the whole request back (the request
@@ -229,7 +244,7 @@ void OnlineCenter::send(unsigned char* bytes, int length)
 
 void OnlineCenter::sendHeartbeat()
 {
-    send(new HearbeatProtocol());
+    send(std::make_unique<HearbeatProtocol>());
 }
 
 void OnlineCenter::removeCallback(ScutCallBack* receiver)

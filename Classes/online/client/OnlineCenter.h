@@ -34,8 +34,12 @@ public:
     // when the connection opens, the login first.
     void login(LoginProtocol* request, ScutCallBack* receiver);
     void send(BaseProtocol* request, ScutCallBack* receiver);
+    // The same, with the hand-over of the request spelled in the type; the project's callers use these.
+    void login(std::unique_ptr<LoginProtocol> request, ScutCallBack* receiver);
+    void send(std::unique_ptr<BaseProtocol> request, ScutCallBack* receiver);
     // Builds the envelope and sends the frame; assumes an open connection.
     void send(BaseProtocol* request);
+    void send(std::unique_ptr<BaseProtocol> request);
     void send(unsigned char* bytes, int length, ScutCallBack* receiver);
     void send(unsigned char* bytes, int length);
     void sendHeartbeat();

@@ -132,7 +132,7 @@ void InviteUserDailog::BtnCallback(Ref* sender, ui::Widget::TouchEventType type)
         RefPtr<InviteUserDailog> keep(this);
         close();
         if (callback)
-            callback(request.release());
+            callback(std::move(request));
     }
 }
 

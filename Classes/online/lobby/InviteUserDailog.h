@@ -8,6 +8,7 @@
 #include "ui/Widget.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class InviteUserDailog : public engine::Layer
@@ -35,7 +36,7 @@ public:
     const BattleUser& getMember() const { return mMember; }
 
     // Called with a new invitation that the function then owns; empty: the invitation is dropped.
-    std::function<void(InviteBattleProtocol*)> callback;
+    std::function<void(std::unique_ptr<InviteBattleProtocol>)> callback;
 
 private:
     void close();

@@ -99,7 +99,7 @@ void InviteUserResultDailog::BtnCallback(Ref* sender, ui::Widget::TouchEventType
     RefPtr<InviteUserResultDailog> keep(this);
     removeFromParent();
     if (callback)
-        callback(answer.release());
+        callback(std::move(answer));
 }
 
 void InviteUserResultDailog::getImage()

@@ -34,7 +34,7 @@ public:
     const BattleUser& getInviter() const { return mInviter; }
 
     // Called with a new answer that the function then owns; empty: the answer is dropped.
-    std::function<void(InviteBattleAgree*)> callback;
+    std::function<void(std::unique_ptr<InviteBattleAgree>)> callback;
 
 private:
     std::string mTag = "InviteUserResultDailog";

@@ -126,14 +126,14 @@ void OnlineLoginScene::login()
     hasSent = true;
     sentAccount = account;
     sentPassword = password;
-    auto* request = new LoginProtocol();
+    auto request = std::make_unique<LoginProtocol>();
     request->setAccount(account);
     request->setPwd(password);
     OnlineCenter* client = OnlineCenter::getInstance();
     // Every press listens to the connection it may open: after a failed or closed connection the client has
     // forgotten this screen, and a retry that failed again would show nothing at all.
     client->setConnectCallback(this);
-    client->login(request, this);
+    client->login(std::move(request), this);
 }
 
 void OnlineLoginScene::connectCallback(int state)

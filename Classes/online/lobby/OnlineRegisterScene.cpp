@@ -252,7 +252,7 @@ void OnlineRegisterScene::finishSteps()
 void OnlineRegisterScene::sendRequest()
 {
     if (request)
-        OnlineCenter::getInstance()->send(request.release(), this);
+        OnlineCenter::getInstance()->send(std::move(request), this);
 }
 
 void OnlineRegisterScene::uploaderImageDone(bool ok, const char* fileName, ImageUploader* uploader)

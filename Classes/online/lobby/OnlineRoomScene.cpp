@@ -126,9 +126,9 @@ void OnlineRoomScene::onEnter()
 
     OnlineCenter* client = OnlineCenter::getInstance();
     client->setInviteListener(this);
-    auto* enter = new EnterRoomProtocol();
+    auto enter = std::make_unique<EnterRoomProtocol>();
     enter->setGameMode(mGameMode);
-    client->send(enter, this);
+    client->send(std::move(enter), this);
     startGetInfomation();
 }
 
@@ -394,9 +394,9 @@ void OnlineRoomScene::newBtnCallback(Ref* sender, ui::Widget::TouchEventType typ
         client->setInviteListener(nullptr);
         client->clearBattleInfo();
         log("back");
-        auto* exit = new ExitRoomProtocol();
+        auto exit = std::make_unique<ExitRoomProtocol>();
         exit->setGameMode(mGameMode);
-        client->send(exit, nullptr);
+        client->send(std::move(exit), nullptr);
         playEffect("audio/back_listdemo.mp3");
         Director::getInstance()->replaceScene(TransitionFade::create(kFade, OnlineMenuScene::createScene()));
         return;
@@ -426,7 +426,7 @@ void OnlineRoomScene::newBtnCallback(Ref* sender, ui::Widget::TouchEventType typ
     mFilter = filter;
     startGetInfomation();
     if (filter == kFilterFriend)
-        OnlineCenter::getInstance()->send(new GetFriendsProtocol(), this);
+        OnlineCenter::getInstance()->send(std::make_unique<GetFriendsProtocol>(), this);
     else
         hasRoomUserChangeListener();
 }
@@ -440,7 +440,8 @@ void OnlineRoomScene::onClickListener(int, BattleUser* member)
     InviteUserDailog* dialog = InviteUserDailog::creatDailog(mGameMode, member);
     if (!dialog)
         return;
-    dialog->callback = [this](InviteBattleProtocol* request) { OnlineCenter::getInstance()->send(request, this); };
+    dialog->callback = [this](std::unique_ptr<InviteBattleProtocol> request)
+    { OnlineCenter::getInstance()->send(std::move(request), this); };
     addChild(dialog);
 }
 
@@ -467,7 +468,8 @@ void OnlineRoomScene::hasInviteListener(std::string json)
     InviteUserResultDailog* dialog = InviteUserResultDailog::creatDailog(invitation.release(), inviter->get());
     if (!dialog)
         return;
-    dialog->callback = [](InviteBattleAgree* answer) { OnlineCenter::getInstance()->send(answer, nullptr); };
+    dialog->callback = [](std::unique_ptr<InviteBattleAgree> answer)
+    { OnlineCenter::getInstance()->send(std::move(answer), nullptr); };
     addChild(dialog);
     playEffect("audio/option.mp3");
 }

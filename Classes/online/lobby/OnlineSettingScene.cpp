@@ -156,9 +156,9 @@ void OnlineSettingScene::onEnter()
     SoundEngine::getInstance()->preloadEffect("audio/selectmodedemo.mp3");
     if (const OnlineUserProfile* profile = liveProfile())
     {
-        auto* ask = new GetSNSProtocol();
+        auto ask = std::make_unique<GetSNSProtocol>();
         ask->setUserId(profile->getUserID());
-        OnlineCenter::getInstance()->send(ask, this);
+        OnlineCenter::getInstance()->send(std::move(ask), this);
     }
     else
         log("<%s> no profile: the social ids are not asked for", mLogTag);
@@ -476,12 +476,12 @@ void OnlineSettingScene::saveNameAndPicture()
 void OnlineSettingScene::sendEdit(const std::string& nickName, const std::string& signature,
                                   const std::string& headIcon)
 {
-    auto* edit = new UserEditProtocol();
+    auto edit = std::make_unique<UserEditProtocol>();
     edit->setNickName(nickName);
     edit->setSign(signature);
     if (!headIcon.empty())
         edit->setImagePath(headIcon);
-    OnlineCenter::getInstance()->send(edit, this);
+    OnlineCenter::getInstance()->send(std::move(edit), this);
 }
 
 void OnlineSettingScene::uploaderImageDone(bool ok, const char* fileName, ImageUploader*)

@@ -260,8 +260,7 @@ void OnlineEndGameScene::fillRow(Node* row, Player& player, int index)
         return;
     }
     gUploaded = {room, room->getRTCRoomID()};
-    OnlineCenter::getInstance()->send(online_results::scoreUpload(player, mGameMode, mGameType, marks).release(),
-                                      nullptr);
+    OnlineCenter::getInstance()->send(online_results::scoreUpload(player, mGameMode, mGameType, marks), nullptr);
 }
 
 // --- entry and exit --------------------------------------------------------------------------------------
@@ -285,9 +284,9 @@ void OnlineEndGameScene::onEnter()
         log("<%s> no match to name the opponent of: no social ids asked", mTag);
         return;
     }
-    auto* query = new GetSNSProtocol();
+    auto query = std::make_unique<GetSNSProtocol>();
     query->setUserId(opponent);
-    client->send(query, this);
+    client->send(std::move(query), this);
 }
 
 void OnlineEndGameScene::onExit()
@@ -400,10 +399,10 @@ void OnlineEndGameScene::restartGameBtnCallback(Ref*, ui::Widget::TouchEventType
     InviteUserDailog* dialog = InviteUserDailog::creatDailog(mGameMode, opponent.get());
     if (!dialog)
         return;
-    dialog->callback = [this](InviteBattleProtocol* request)
+    dialog->callback = [this](std::unique_ptr<InviteBattleProtocol> request)
     {
         request->setReMatch(true);
-        OnlineCenter::getInstance()->send(request, this);
+        OnlineCenter::getInstance()->send(std::move(request), this);
     };
     addChild(dialog);
 }
@@ -412,7 +411,7 @@ void OnlineEndGameScene::nextBtnCallback(Ref*, ui::Widget::TouchEventType type)
 {
     if (type != ui::Widget::TouchEventType::ENDED || mLeaving)
         return;
-    OnlineCenter::getInstance()->send(new ExitGameProtocol(), this);
+    OnlineCenter::getInstance()->send(std::make_unique<ExitGameProtocol>(), this);
 }
 
 // --- the invitation listener ----------------------------------------------------------------------------
@@ -447,10 +446,10 @@ void OnlineEndGameScene::hasInviteListener(std::string json)
     InviteUserResultDailog* dialog = InviteUserResultDailog::creatDailog(invitation.release(), inviter.get());
     if (!dialog)
         return;
-    dialog->callback = [](InviteBattleAgree* answer)
+    dialog->callback = [](std::unique_ptr<InviteBattleAgree> answer)
     {
         answer->setReMatch(true);
-        OnlineCenter::getInstance()->send(answer, nullptr);
+        OnlineCenter::getInstance()->send(std::move(answer), nullptr);
     };
     addChild(dialog);
 }

@@ -107,10 +107,10 @@ void DailogAddGuestLayer::request()
         showOwnMessage(refusal);
         return;
     }
-    auto* guest = new AddGuestProtocol();
+    auto guest = std::make_unique<AddGuestProtocol>();
     guest->setAccount(account);
     guest->setPwd(std::move(password));
-    OnlineCenter::getInstance()->send(guest, this);
+    OnlineCenter::getInstance()->send(std::move(guest), this);
 }
 
 void DailogAddGuestLayer::showOwnMessage(const std::string& text)

@@ -128,7 +128,7 @@ void DailogEditSNSLayer::BtnCallback(Ref* sender, ui::Widget::TouchEventType typ
             OnlineMessageBox::show(running, refusal, OnlineMessageBox::kOnlineLook);
         return;
     }
-    auto* request = new EditSNSProtocol();
+    auto request = std::make_unique<EditSNSProtocol>();
     switch (mType)
     {
     case kLine:
@@ -145,7 +145,7 @@ void DailogEditSNSLayer::BtnCallback(Ref* sender, ui::Widget::TouchEventType typ
         break;
     }
     request->type = mType;
-    OnlineCenter::getInstance()->send(request, this);
+    OnlineCenter::getInstance()->send(std::move(request), this);
 }
 
 void DailogEditSNSLayer::scutCallback(int, std::string json)

@@ -29,18 +29,12 @@ bool DailogLocalAddGuestLayer::storeGuest(const OnlineUserProfile& p)
 {
     // Two rows of one name would stop that player's statistics from being saved: a user already stored
     // is rewritten in place.
-    std::vector<OnlineUserProfile*> stored = SqlUtil::getAllGuestData();
+    const std::vector<OnlineUserProfile> stored = SqlUtil::getAllGuestRecords();
     // Whether to rewrite or insert is decided on a read that succeeded only.
     if (SqlUtil::lastFailure() != SqlUtil::Failure::None)
-    {
-        for (OnlineUserProfile* g : stored)
-            delete g;
         return false;
-    }
     const bool known = std::any_of(stored.begin(), stored.end(),
-                                   [&](const OnlineUserProfile* g) { return g->getUserID() == p.getUserID(); });
-    for (OnlineUserProfile* g : stored)
-        delete g;
+                                   [&](const OnlineUserProfile& g) { return g.getUserID() == p.getUserID(); });
     if (known)
         return SqlUtil::updateGuest(p.getUserID(), p.getNickName(), p.getHeadIcon(), p.getLang(), p.getPPR(),
                                     p.getPPD(), p.getMPR(), p.getMPD());

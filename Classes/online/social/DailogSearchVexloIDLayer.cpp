@@ -102,9 +102,9 @@ void DailogSearchVexloIDLayer::search()
         close();
         return;
     }
-    auto* request = new SearchVexloIdProtocol();
+    auto request = std::make_unique<SearchVexloIdProtocol>();
     request->setVexloId(id);
-    OnlineCenter::getInstance()->send(request, this);
+    OnlineCenter::getInstance()->send(std::move(request), this);
 }
 
 void DailogSearchVexloIDLayer::scutCallback(int, std::string json)

@@ -13,9 +13,9 @@ void send(int action, const OnlineUserProfile* user, ScutCallBack* receiver)
 {
     if (!user || !OnlineDailogFrame::ownProfile())
         return;
-    auto* request = new AddFriendProtocol(action);
+    auto request = std::make_unique<AddFriendProtocol>(action);
     request->setUserID(user->getUserID());
-    OnlineCenter::getInstance()->send(request, receiver);
+    OnlineCenter::getInstance()->send(std::move(request), receiver);
 }
 
 } // namespace friend_request

@@ -64,8 +64,6 @@ OnlineAddGuestScene::~OnlineAddGuestScene()
             view->setDataSource(nullptr);
             view->setDelegate(nullptr);
         }
-    for (OnlineUserProfile* guest : mGuests)
-        delete guest;
 }
 
 Node* OnlineAddGuestScene::getLayoutRoot() const
@@ -91,18 +89,20 @@ void OnlineAddGuestScene::onEnter()
                                              [this](Ref* sender, ui::Widget::TouchEventType type)
                                              { newBtnCallback(sender, type); });
     reloadGuests();
-    auto* request = new GetUserDataProtocol();
-    for (const OnlineUserProfile* guest : mGuests)
+    auto request = std::make_unique<GetUserDataProtocol>();
+    for (const auto& guest : mGuests)
         request->userIds.push_back(guest->getUserID());
-    OnlineCenter::getInstance()->send(request, this);
+    OnlineCenter::getInstance()->send(std::move(request), this);
     initPlayerInfo();
 }
 
 void OnlineAddGuestScene::reloadGuests()
 {
-    for (OnlineUserProfile* guest : mGuests)
-        mKept.emplace_back(guest);
-    mGuests = SqlUtil::getAllGuestData();
+    for (std::unique_ptr<OnlineUserProfile>& guest : mGuests)
+        mKept.push_back(std::move(guest));
+    mGuests.clear();
+    for (OnlineUserProfile& guest : SqlUtil::getAllGuestRecords())
+        mGuests.push_back(std::make_unique<OnlineUserProfile>(std::move(guest)));
 }
 
 void OnlineAddGuestScene::reloadAndShow()
@@ -166,7 +166,7 @@ void OnlineAddGuestScene::tableCellTouched(ui::TableView*, ui::TableViewCell* ce
     if (!cell || cell->getIdx() < 0 || static_cast<size_t>(cell->getIdx()) >= mGuests.size())
         return;
     DailogLocalFriendInfoLayer* dialog =
-        DailogLocalFriendInfoLayer::creatDailog(mGuests[static_cast<size_t>(cell->getIdx())]);
+        DailogLocalFriendInfoLayer::creatDailog(mGuests[static_cast<size_t>(cell->getIdx())].get());
     if (!dialog)
         return;
     social_card::addToRunningScene(dialog);
@@ -208,8 +208,7 @@ void OnlineAddGuestScene::openAccountDialog()
                                                OnlineMessageBox::kOnlineLook);
                 return;
             }
-            auto* found = new OnlineUserProfile(json);
-            mKept.emplace_back(found);
+            OnlineUserProfile* found = mKept.emplace_back(std::make_unique<OnlineUserProfile>(json)).get();
             DailogLocalAddGuestLayer* store = DailogLocalAddGuestLayer::creatDailog(found);
             if (!store)
                 return;
@@ -231,8 +230,9 @@ void OnlineAddGuestScene::scutCallback(int actionId, std::string json)
             int id = 0;
             if (!entry.IsObject() || !reader.readInt(entry, "UserId", id))
                 continue;
-            auto stored = std::find_if(mGuests.begin(), mGuests.end(),
-                                       [id](const OnlineUserProfile* g) { return g->getUserID() == id; });
+            auto stored =
+                std::find_if(mGuests.begin(), mGuests.end(),
+                             [id](const std::unique_ptr<OnlineUserProfile>& g) { return g->getUserID() == id; });
             if (stored == mGuests.end())
                 continue;
             // What the answer leaves out, or gives in another type, keeps what is stored: counted as 0 or

@@ -49,7 +49,7 @@ public:
     void menuCloseCallback(engine::Ref* sender);
 
     const std::string& getMode() const { return mMode; }
-    const std::vector<OnlineUserProfile*>& getGuests() const { return mGuests; }
+    const std::vector<std::unique_ptr<OnlineUserProfile>>& getGuests() const { return mGuests; }
     engine::Node* getLayoutRoot() const;
 
 private:
@@ -59,7 +59,7 @@ private:
     void openAccountDialog();
 
     std::string mMode;
-    std::vector<OnlineUserProfile*> mGuests;
+    std::vector<std::unique_ptr<OnlineUserProfile>> mGuests;
     // Every profile a dialog may still show (earlier lists, the answers of the account dialog).
     std::vector<std::unique_ptr<OnlineUserProfile>> mKept;
     engine::ui::Button* mBack = nullptr;

@@ -49,7 +49,7 @@ void OnlineFriendInfoLayer::requestFriends()
     // After the connection closed there is nobody to ask for.
     if (!OnlineDailogFrame::ownProfile())
         return;
-    OnlineCenter::getInstance()->send(new GetFriendsProtocol(), this);
+    OnlineCenter::getInstance()->send(std::make_unique<GetFriendsProtocol>(), this);
 }
 
 void OnlineFriendInfoLayer::installEventListener()

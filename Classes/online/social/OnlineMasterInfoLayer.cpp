@@ -43,9 +43,9 @@ void OnlineMasterInfoLayer::onEnter()
     }
     log("< %s > %s", mTag, own->getNickName().c_str());
     initPlayerInfo();
-    auto* request = new GetUserDataProtocol();
+    auto request = std::make_unique<GetUserDataProtocol>();
     request->userIds.push_back(own->getUserID());
-    OnlineCenter::getInstance()->send(request, this);
+    OnlineCenter::getInstance()->send(std::move(request), this);
 }
 
 void OnlineMasterInfoLayer::initPlayerInfo()

@@ -88,9 +88,9 @@ void OnlineRankingInfoLayer::requestRanking(const std::string& key)
     mOwnId = own->getUserID();
     mOwnLang = own->getLang();
     mHasOwn = true;
-    auto* request = new SearchFilterProtocol();
+    auto request = std::make_unique<SearchFilterProtocol>();
     request->setFilter(key);
-    OnlineCenter::getInstance()->send(request, this);
+    OnlineCenter::getInstance()->send(std::move(request), this);
 }
 
 void OnlineRankingInfoLayer::installEventListener()
@@ -133,7 +133,7 @@ void OnlineRankingInfoLayer::BtnCallBack(Ref* sender, ui::Widget::TouchEventType
         choose(mFriend);
         mFilterMode = kFriends;
         if (OnlineDailogFrame::ownProfile())
-            OnlineCenter::getInstance()->send(new GetFriendsProtocol(), this);
+            OnlineCenter::getInstance()->send(std::make_unique<GetFriendsProtocol>(), this);
         break;
     case L::kTagSelectType:
         if (DailogSelectfilterLayer* dialog = DailogSelectfilterLayer::creatDailog())

@@ -20,6 +20,8 @@
 #include "ui/ImageView.h"
 
 #include <cstdio>
+#include <memory>
+#include <utility>
 
 using namespace engine;
 using online_match_screen::kImageTimer;
@@ -83,12 +85,12 @@ void OnlineMatchRelay::sendGameAction(int action, int area, int value)
 
 void OnlineMatchRelay::sendGameAction(int action, int area, int value, int toUserId)
 {
-    auto* request = new SendGameActionProtocol();
+    auto request = std::make_unique<SendGameActionProtocol>();
     request->setToUserID(toUserId);
     request->setGameAction(action);
     request->setArea(area);
     request->setValue(value);
-    OnlineCenter::getInstance()->send(request, nullptr);
+    OnlineCenter::getInstance()->send(std::move(request));
 }
 
 bool OnlineMatchRelay::acceptsAction(const GameData& data, bool opponentThrowing, const char* tag)
@@ -190,10 +192,10 @@ void OnlineMatchRelay::onConnectedToRTCRoom()
     if (info->isRoomMaster(profile->getUserID()))
     {
         // The room notice goes to the opponent, whichever of the two throws first.
-        auto* notice = new AddWebRTCProtocol();
+        auto notice = std::make_unique<AddWebRTCProtocol>();
         notice->setToUserID(OnlineCenter::getMatchUserId());
         notice->setSuccess(true);
-        OnlineCenter::getInstance()->send(notice, nullptr);
+        OnlineCenter::getInstance()->send(std::move(notice));
         return;
     }
     sendGameAction(kActionReady, 0, 0, info->getMasterID());
@@ -358,7 +360,7 @@ void OnlineMatchRelay::remoteExitGame()
     webrtc_plugin::CCWebRTC::disConnect();
     // The exit goes out before the listener is cleared: its answer then finds nobody.
     if (OnlineCenter::hasInstance())
-        OnlineCenter::getInstance()->send(new ExitGameProtocol(), nullptr);
+        OnlineCenter::getInstance()->send(std::make_unique<ExitGameProtocol>());
     match_.relayDiscardRules();
     OnlineCenter::withdraw(match_.relayListener());
     Director::getInstance()->replaceScene(

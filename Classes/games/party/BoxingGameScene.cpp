@@ -69,8 +69,6 @@ BoxingGameScene* BoxingGameScene::create()
 BoxingGameScene::~BoxingGameScene()
 {
     BoxingGameLogic::detachSceneDelegate(this);
-    for (BoxingRoleSprite* sprite : mRoleSpriteList)
-        sprite->release();
 }
 
 bool BoxingGameScene::init()
@@ -115,8 +113,7 @@ bool BoxingGameScene::init()
         sprite->initSprite();
         sprite->setPosition(kCardPlaces[static_cast<size_t>(count - 1)][static_cast<size_t>(i)]);
         mRolePanel->addChild(sprite);
-        sprite->retain();
-        mRoleSpriteList.push_back(sprite);
+        mRoleSpriteList.emplace_back(sprite);
     }
     return true;
 }
@@ -131,7 +128,7 @@ BoxingRoleSprite* BoxingGameScene::card(int index) const
 {
     if (index < 0 || static_cast<size_t>(index) >= mRoleSpriteList.size())
         return nullptr;
-    return mRoleSpriteList[static_cast<size_t>(index)];
+    return mRoleSpriteList[static_cast<size_t>(index)].get();
 }
 
 void BoxingGameScene::onEnter()
@@ -192,7 +189,7 @@ void BoxingGameScene::roleAttackEnd(float)
 
 void BoxingGameScene::reInitRole()
 {
-    for (BoxingRoleSprite* sprite : mRoleSpriteList)
+    for (const auto& sprite : mRoleSpriteList)
     {
         sprite->BloodBarChange();
         sprite->runDefaultAnimation();
@@ -201,7 +198,7 @@ void BoxingGameScene::reInitRole()
 
 void BoxingGameScene::setRoleHitNumber()
 {
-    for (BoxingRoleSprite* sprite : mRoleSpriteList)
+    for (const auto& sprite : mRoleSpriteList)
         sprite->setHitNumber();
 }
 

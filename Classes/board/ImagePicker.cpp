@@ -39,14 +39,12 @@ ImagePicker::ImagePicker()
             Callback callback = callback_; // the callback may replace itself
             callback(std::string(static_cast<const char*>(event->getUserData())));
         });
-    listener_->retain();
 }
 
 ImagePicker::~ImagePicker()
 {
     if (Director::hasInstance())
-        Director::getInstance()->getEventDispatcher()->removeEventListener(listener_);
-    listener_->release();
+        Director::getInstance()->getEventDispatcher()->removeEventListener(listener_.get());
 }
 
 void ImagePicker::openWithHost(const char* method)

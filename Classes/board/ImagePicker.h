@@ -37,7 +37,7 @@ private:
 
     static ImagePicker* s_instance;
     Callback callback_;
-    engine::EventListenerCustom* listener_ = nullptr;
+    engine::RefPtr<engine::EventListenerCustom> listener_;
     // Retained while open: the panel's scene may go away with it before the panel is closed.
     engine::RefPtr<engine::LayerColor> panelLayer_;
     engine::Sprite* panelBackground_ = nullptr;

@@ -244,7 +244,7 @@ std::vector<Node*> Driver::touch(int phase, const Vec2& at, int id)
     auto code = static_cast<engine::EventTouch::EventCode>(phase);
     engine::RefPtr<engine::Touch> t;
     if (code == engine::EventTouch::EventCode::BEGAN || !touches.count(id))
-        touches[id] = new engine::Touch(id, at), touches[id]->release();
+        touches[id] = engine::RefPtr<engine::Touch>::adopt(new engine::Touch(id, at));
     t = touches[id];
     if (code != engine::EventTouch::EventCode::BEGAN)
         t->moveTo(at);

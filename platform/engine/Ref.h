@@ -78,6 +78,23 @@ public:
         std::swap(p_, o.p_);
         return *this;
     }
+    // Takes over the one reference a new object starts with (`new`, not `create`): no retain.
+    static RefPtr adopt(T* p)
+    {
+        RefPtr held;
+        held.p_ = p;
+        return held;
+    }
+    // Hands the held reference to the release pool and lets go: the object lives until the pool drains, as
+    // one from `create` does, unless someone retains it first.
+    T* autorelease()
+    {
+        T* p = std::exchange(p_, nullptr);
+        if (p)
+            p->autorelease();
+        return p;
+    }
+
     T* get() const { return p_; }
     T* operator->() const { return p_; }
     T& operator*() const { return *p_; }

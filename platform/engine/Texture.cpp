@@ -61,8 +61,7 @@ Texture2D* TextureCache::addImage(const std::string& path)
     if (full.empty())
         w = h = Texture2D::kPlaceholderSize;
     auto* texture = new Texture2D(path, full, w, h);
-    textures_[path] = texture;
-    texture->release(); // the cache's RefPtr holds it
+    textures_[path] = RefPtr<Texture2D>::adopt(texture); // the cache holds it
     return texture;
 }
 

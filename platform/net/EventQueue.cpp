@@ -1,6 +1,8 @@
 // The main-thread queue of network notifications.
 #include "net/EventQueue.h"
 
+#include "net/ThreadUse.h"
+
 namespace net
 {
 
@@ -12,18 +14,21 @@ EventQueue& EventQueue::instance()
 
 uint64_t EventQueue::newSourceId()
 {
+    DARTS_ON_MAIN_THREAD();
     std::lock_guard<std::mutex> lock(mutex_);
     return nextId_++;
 }
 
 void EventQueue::attach(uint64_t source, Handler handler)
 {
+    DARTS_ON_MAIN_THREAD();
     std::lock_guard<std::mutex> lock(mutex_);
     handlers_[source] = std::move(handler);
 }
 
 void EventQueue::detach(uint64_t source)
 {
+    DARTS_ON_MAIN_THREAD();
     std::lock_guard<std::mutex> lock(mutex_);
     handlers_.erase(source);
     for (auto it = queue_.begin(); it != queue_.end();)
@@ -43,6 +48,7 @@ void EventQueue::post(Event event)
 
 void EventQueue::setHeld(bool held)
 {
+    DARTS_ON_MAIN_THREAD();
     held_ = held;
 }
 
@@ -62,6 +68,7 @@ bool EventQueue::popFirst(const std::string* channel, Event& out)
 
 void EventQueue::deliver(const Event& event)
 {
+    DARTS_ON_MAIN_THREAD();
     Handler handler;
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -75,6 +82,7 @@ void EventQueue::deliver(const Event& event)
 
 void EventQueue::deliverQueued()
 {
+    DARTS_ON_MAIN_THREAD();
     if (held_)
         return;
     size_t count;
@@ -89,6 +97,7 @@ void EventQueue::deliverQueued()
 
 bool EventQueue::deliverNext(const std::string& channel)
 {
+    DARTS_ON_MAIN_THREAD();
     Event event;
     if (!popFirst(&channel, event))
         return false;
@@ -99,6 +108,7 @@ bool EventQueue::deliverNext(const std::string& channel)
 bool EventQueue::deliverUntil(const std::string& channel, const std::function<bool(const Event&)>& wanted,
                               std::chrono::milliseconds timeout)
 {
+    DARTS_ON_MAIN_THREAD();
     auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;)
     {
@@ -128,6 +138,7 @@ bool EventQueue::deliverUntil(const std::string& channel, const std::function<bo
 bool EventQueue::deliverFirst(const std::string& channel, const std::function<bool(const Event&)>& wanted,
                               std::chrono::milliseconds timeout)
 {
+    DARTS_ON_MAIN_THREAD();
     auto deadline = std::chrono::steady_clock::now() + timeout;
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;)

@@ -3,6 +3,7 @@
 
 #include "net/EventQueue.h"
 #include "net/ServerAddress.h"
+#include "net/ThreadUse.h"
 #include "net/Worker.h"
 
 #include <boost/asio/ip/tcp.hpp>
@@ -48,6 +49,7 @@ public:
 
     void start()
     {
+        DARTS_ON_WORKER();
         auto self = shared_from_this();
         deadline_.expires_after(timeout_);
         deadline_.async_wait(
@@ -97,6 +99,7 @@ private:
     // body limit is not applied by every Beast release).
     void readSome()
     {
+        DARTS_ON_WORKER();
         auto self = shared_from_this();
         http::async_read_some(stream_, buffer_, parser_,
                               [self](beast::error_code ec, size_t)
@@ -118,6 +121,7 @@ private:
 
     void finish(bool complete)
     {
+        DARTS_ON_WORKER();
         if (finished_)
             return;
         finished_ = true;
@@ -155,6 +159,7 @@ HttpClient* HttpClient::getInstance()
 
 uint64_t HttpClient::send(HttpRequest request)
 {
+    DARTS_ON_MAIN_THREAD();
     EventQueue& queue = EventQueue::instance();
     uint64_t id = queue.newSourceId();
     pending_[id] = Pending{request.tag, std::move(request.callback)};
@@ -206,12 +211,14 @@ uint64_t HttpClient::send(HttpRequest request)
 
 void HttpClient::cancel(uint64_t id)
 {
+    DARTS_ON_MAIN_THREAD();
     pending_.erase(id);
     EventQueue::instance().detach(id);
 }
 
 const std::string* HttpClient::pendingTag(uint64_t id) const
 {
+    DARTS_ON_MAIN_THREAD();
     auto it = pending_.find(id);
     return it == pending_.end() ? nullptr : &it->second.tag;
 }

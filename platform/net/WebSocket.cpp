@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "net/EventQueue.h"
 #include "net/ServerAddress.h"
+#include "net/ThreadUse.h"
 #include "net/Worker.h"
 
 #include <boost/asio/ip/tcp.hpp>
@@ -43,6 +44,7 @@ public:
     // it is told to read again once there is room.
     bool add(size_t bytes)
     {
+        DARTS_ON_WORKER();
         std::lock_guard<std::mutex> lock(mutex_);
         ++messages_;
         bytes_ += bytes;
@@ -86,6 +88,7 @@ public:
 
     void start()
     {
+        DARTS_ON_WORKER();
         auto self = shared_from_this();
         resolver_.async_resolve(address_.host, address_.port,
                                 [self](beast::error_code ec, tcp::resolver::results_type results)
@@ -94,6 +97,7 @@ public:
 
     void send(std::string bytes, bool binary)
     {
+        DARTS_ON_WORKER();
         if (finished_ || !open_ || closing_)
             return;
         outbox_.emplace_back(std::move(bytes), binary);
@@ -103,6 +107,7 @@ public:
 
     void close()
     {
+        DARTS_ON_WORKER();
         if (finished_ || closing_)
             return;
         closing_ = true;
@@ -120,6 +125,7 @@ public:
     // The socket is gone: stop without reporting anything.
     void abort()
     {
+        DARTS_ON_WORKER();
         finished_ = true;
         beast::error_code ignored;
         resolver_.cancel();
@@ -129,6 +135,7 @@ public:
     // The main thread took enough of what waited: reading goes on where it stopped.
     void resumeReading()
     {
+        DARTS_ON_WORKER();
         if (finished_ || closing_)
             return;
         read();
@@ -138,6 +145,7 @@ private:
     void post(Event::Kind kind, std::string data = {}, bool binary = false, int code = 0,
               std::shared_ptr<void> waiting = nullptr)
     {
+        DARTS_ON_WORKER();
         Event e;
         e.source = id_;
         e.channel = WebSocket::kChannel;
@@ -330,6 +338,7 @@ WebSocket::WebSocket() = default;
 
 WebSocket::~WebSocket()
 {
+    DARTS_ON_MAIN_THREAD();
     if (id_ != 0)
         EventQueue::instance().detach(id_);
     if (session_)
@@ -346,6 +355,7 @@ void WebSocket::setCloseReportedInClose(bool inClose)
 
 bool WebSocket::init(Delegate& delegate, const std::string& url, const std::vector<std::string>* protocols)
 {
+    DARTS_ON_MAIN_THREAD();
     delegate_ = &delegate;
     auto& queue = EventQueue::instance();
     if (id_ == 0)
@@ -377,6 +387,7 @@ bool WebSocket::init(Delegate& delegate, const std::string& url, const std::vect
 
 void WebSocket::send(const std::string& text)
 {
+    DARTS_ON_MAIN_THREAD();
     if (state_ != State::OPEN || !session_)
         return;
     auto session = session_;
@@ -385,6 +396,7 @@ void WebSocket::send(const std::string& text)
 
 void WebSocket::send(const unsigned char* bytes, unsigned int length)
 {
+    DARTS_ON_MAIN_THREAD();
     if (state_ != State::OPEN || !session_)
         return;
     auto session = session_;
@@ -394,6 +406,7 @@ void WebSocket::send(const unsigned char* bytes, unsigned int length)
 
 void WebSocket::close()
 {
+    DARTS_ON_MAIN_THREAD();
     if (state_ == State::CLOSED || state_ == State::CLOSING)
         return;
     state_ = State::CLOSING;
@@ -412,6 +425,7 @@ void WebSocket::close()
 
 void WebSocket::handle(int kind, const std::string& data, bool binary, int code)
 {
+    DARTS_ON_MAIN_THREAD();
     if (closeReported_ || !delegate_)
         return;
     switch (static_cast<Event::Kind>(kind))

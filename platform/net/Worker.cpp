@@ -1,11 +1,15 @@
 // The network worker thread.
 #include "net/Worker.h"
 
-#include <boost/asio/post.hpp>
+#include "net/ThreadUse.h"
 
 #include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -40,7 +44,38 @@ State& state()
     static State s;
     return s;
 }
+
+// Set while the program's static objects are made, which is on the thread that runs main.
+const std::thread::id gMainThread = std::this_thread::get_id();
 } // namespace
+
+namespace thread_use
+{
+bool onMainThread()
+{
+    return std::this_thread::get_id() == gMainThread;
+}
+
+bool onWorker()
+{
+    return state().context.get_executor().running_in_this_thread();
+}
+
+bool checked()
+{
+#ifdef DARTS_DEBUG
+    return true;
+#else
+    return false;
+#endif
+}
+
+void wrongThread(const char* function, const char* expected)
+{
+    std::fprintf(stderr, "net: %s must run on %s\n", function, expected);
+    std::abort();
+}
+} // namespace thread_use
 
 boost::asio::io_context& Worker::context()
 {
@@ -57,6 +92,7 @@ boost::asio::io_context& Worker::context()
 
 void Worker::drain()
 {
+    DARTS_ON_MAIN_THREAD();
     State& s = state();
     bool running = false;
     {
@@ -79,6 +115,7 @@ void Worker::drain()
 
 void Worker::shutdown()
 {
+    DARTS_ON_MAIN_THREAD();
     drain();
     state().stop();
 }

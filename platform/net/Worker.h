@@ -1,7 +1,12 @@
 // The one network worker thread: every socket's I/O runs on its event loop.
 #pragma once
 
-#include <boost/asio/io_context.hpp>
+// Only the network layer's sources, which include Asio themselves, reach the loop: this header does not
+// pull Asio into the program's other files.
+namespace boost::asio
+{
+class io_context;
+}
 
 namespace net
 {

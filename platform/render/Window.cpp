@@ -225,10 +225,7 @@ void Window::touch(engine::EventTouch::EventCode code, SDL_Point at)
     engine::Vec2 local(static_cast<float>(at.x - game_.x), static_cast<float>(at.y - game_.y));
     engine::Vec2 design = director()->getOpenGLView()->frameToDesign(local);
     if (code == engine::EventTouch::EventCode::BEGAN)
-    {
-        touch_ = engine::RefPtr<engine::Touch>(new engine::Touch(1, design));
-        touch_->release();
-    }
+        touch_ = engine::RefPtr<engine::Touch>::adopt(new engine::Touch(1, design));
     else if (!touch_)
         return;
     else

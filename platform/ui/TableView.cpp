@@ -168,12 +168,10 @@ TableViewCell* TableView::dequeueCell()
 {
     if (freed_.empty())
         return nullptr;
-    TableViewCell* cell = freed_.front().get();
-    // Handed to the release pool: the caller returns it to the table, which keeps it from then on.
-    cell->retain();
-    cell->autorelease();
+    RefPtr<TableViewCell> cell = std::move(freed_.front());
     freed_.erase(freed_.begin());
-    return cell;
+    // Handed to the release pool: the caller returns it to the table, which keeps it from then on.
+    return cell.autorelease();
 }
 
 TableViewCell* TableView::cellAtIndex(ssize_t idx) const

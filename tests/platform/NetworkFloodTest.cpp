@@ -8,8 +8,6 @@
 #include "support/HostileServer.h"
 #include "wire/Vocabulary.h"
 
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/read.hpp>
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -225,17 +223,13 @@ TEST_F(NetworkFloodTest, TheClientSocketsSendAtOnce)
     }
     {
         // A picture server that reads the request and holds the answer while the socket is looked at.
-        boost::asio::io_context io;
-        boost::asio::ip::tcp::acceptor acceptor(io, {boost::asio::ip::make_address("127.0.0.1"), 0});
-        const unsigned short port = acceptor.local_endpoint().port();
+        darts_test::SilentPeer peer;
+        const unsigned short port = peer.port();
         net::HttpRequest request;
         request.url = "http://127.0.0.1:" + std::to_string(port) + "/icon?id=a.png";
         request.type = net::HttpRequest::Type::GET;
         uint64_t id = net::HttpClient::getInstance()->send(request);
-        boost::asio::ip::tcp::socket peer(io);
-        acceptor.accept(peer);
-        char first[4];
-        boost::asio::read(peer, boost::asio::buffer(first)); // the request has been written
+        EXPECT_TRUE(peer.acceptAndRead(4)); // the request has been written
         EXPECT_EQ(noDelayOfSocketTo(port), 1);
         net::HttpClient::getInstance()->cancel(id);
     }

@@ -89,6 +89,34 @@ TEST_F(Nodes, ObjectsNobodyKeptAreFreedWhenThePoolDrainsAfterAFrame)
     EXPECT_EQ(destroyed, 3);
 }
 
+// Guards the handle's two hand-overs: adopting must not add a reference (the object would leak), handing
+// the reference to the pool must not drop it at once (the caller would hold a freed object).
+TEST_F(Nodes, AHandleAdoptsANewObjectAndHandsItsReferenceToThePool)
+{
+    static int destroyed;
+    destroyed = 0;
+    struct Counted : Node
+    {
+        ~Counted() override { ++destroyed; }
+    };
+    auto adopted = RefPtr<Counted>::adopt(new Counted());
+    EXPECT_EQ(adopted->getReferenceCount(), 1);
+    RefPtr<Counted> second = adopted;
+    adopted.reset();
+    EXPECT_EQ(destroyed, 0);
+    second.reset();
+    EXPECT_EQ(destroyed, 1);
+
+    auto pooled = RefPtr<Counted>::adopt(new Counted());
+    Counted* raw = pooled.autorelease();
+    EXPECT_FALSE(pooled);
+    ASSERT_NE(raw, nullptr);
+    EXPECT_EQ(raw->getReferenceCount(), 1);
+    EXPECT_EQ(destroyed, 1);
+    ReleasePool::instance().drain();
+    EXPECT_EQ(destroyed, 2);
+}
+
 TEST_F(Nodes, TypeNameIsTheClassName)
 {
     struct MainScene : Node

@@ -7,7 +7,6 @@
 #include "support/HeldQueueTest.h"
 #include "support/LoopbackServer.h"
 
-#include <boost/asio/ip/tcp.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include <string>
 #include <vector>
 
+using darts_test::closedPort;
 using darts_test::LoopbackServer;
 using net::EventQueue;
 using net::WebSocket;
@@ -62,14 +62,6 @@ bool deliverUntilSeen(Recorder& r, const std::string& what)
 bool openOn(WebSocket& ws, Recorder& r, const LoopbackServer& server)
 {
     return ws.init(r, server.url()) && deliverUntilSeen(r, "open");
-}
-
-// A port on which nobody listens.
-unsigned short closedPort()
-{
-    boost::asio::io_context io;
-    boost::asio::ip::tcp::acceptor a(io, {boost::asio::ip::make_address("127.0.0.1"), 0});
-    return a.local_endpoint().port();
 }
 
 class WebSocketTest : public darts_test::HeldQueueTest

@@ -91,8 +91,9 @@ protected:
     BoxingRoleSprite* card(int i) const
     {
         BoxingGameScene* s = screen();
-        return s && static_cast<size_t>(i) < s->getRoleSprites().size() ? s->getRoleSprites()[static_cast<size_t>(i)]
-                                                                        : nullptr;
+        return s && static_cast<size_t>(i) < s->getRoleSprites().size()
+                   ? s->getRoleSprites()[static_cast<size_t>(i)].get()
+                   : nullptr;
     }
     std::string look(int i) const
     {

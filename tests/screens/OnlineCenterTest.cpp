@@ -27,8 +27,6 @@
 #include "support/TestEnvironment.h"
 #include "support/WireFrames.h"
 
-#include <boost/asio/ip/tcp.hpp>
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -433,12 +431,7 @@ TEST_F(OnlineCenterTest, ConnectionStatesOpeningOpenAndFailed)
     OnlineCenter::purge();
 
     calls.clear();
-    unsigned short port;
-    {
-        boost::asio::io_context io;
-        boost::asio::ip::tcp::acceptor a(io, {boost::asio::ip::make_address("127.0.0.1"), 0});
-        port = a.local_endpoint().port();
-    }
+    const unsigned short port = darts_test::closedPort();
     net::Endpoints::setGameServer("ws://127.0.0.1:" + std::to_string(port));
     Receiver r(calls, "r");
     client()->setConnectCallback(&states);

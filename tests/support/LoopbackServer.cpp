@@ -3,6 +3,7 @@
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/read.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 
@@ -281,6 +282,35 @@ int LoopbackServer::msgIdOf(const std::string& frame)
     if (at == std::string::npos)
         return -1;
     return std::atoi(frame.c_str() + at + key.size());
+}
+
+unsigned short closedPort()
+{
+    asio::io_context io;
+    tcp::acceptor acceptor(io, {asio::ip::make_address("127.0.0.1"), 0});
+    return acceptor.local_endpoint().port();
+}
+
+struct SilentPeer::Impl
+{
+    asio::io_context io;
+    tcp::acceptor acceptor{io, {asio::ip::make_address("127.0.0.1"), 0}};
+    tcp::socket peer{io};
+};
+
+SilentPeer::SilentPeer() : impl_(std::make_unique<Impl>()), port_(impl_->acceptor.local_endpoint().port()) {}
+
+SilentPeer::~SilentPeer() = default;
+
+bool SilentPeer::acceptAndRead(size_t bytes)
+{
+    beast::error_code ec;
+    impl_->acceptor.accept(impl_->peer, ec);
+    if (ec)
+        return false;
+    std::string got(bytes, '\0');
+    asio::read(impl_->peer, asio::buffer(got), ec);
+    return !ec;
 }
 
 } // namespace darts_test

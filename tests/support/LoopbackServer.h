@@ -69,4 +69,27 @@ private:
     Responder responder_;
 };
 
+// A port of 127.0.0.1 on which nobody listens: one just bound and let go.
+unsigned short closedPort();
+
+// A TCP peer on 127.0.0.1 that takes one connection, reads from it and answers nothing while it lives: a
+// server that holds its answer.
+class SilentPeer
+{
+public:
+    SilentPeer();
+    ~SilentPeer();
+    SilentPeer(const SilentPeer&) = delete;
+    SilentPeer& operator=(const SilentPeer&) = delete;
+
+    unsigned short port() const { return port_; }
+    // Waits for the connection and reads `bytes` bytes of it; false when it fails.
+    bool acceptAndRead(size_t bytes);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    unsigned short port_ = 0;
+};
+
 } // namespace darts_test

@@ -1,7 +1,8 @@
-// What the stand-in servers share on the network side: a TCP listener on 127.0.0.1 only, and the program
-// around a server (its --port option, the port on the first line of standard output, serving until a
-// signal).
+// What the stand-in servers share on the network side: a TCP listener on 127.0.0.1 only, and a listener
+// with its own event loop as the service a server program runs (Service.h).
 #pragma once
+
+#include "Service.h"
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -31,15 +32,6 @@ private:
     Accept accept_;
 };
 
-// A server the program runs.
-class Service
-{
-public:
-    virtual ~Service() = default;
-    virtual unsigned short port() const = 0;
-    virtual void run() = 0;
-};
-
 // A listener and what serves its connections, on one event loop of their own.
 class ListeningService final : public Service
 {
@@ -58,9 +50,5 @@ private:
     std::shared_ptr<void> state_;
     Listener listener_;
 };
-
-// The body of a server program's main: "--port N" (default `defaultPort`; 0 takes a free port).
-int serveMain(int argc, char** argv, const char* program, const char* scheme, long defaultPort,
-              const std::function<std::unique_ptr<Service>(unsigned short port)>& make);
 
 } // namespace standin

@@ -2,6 +2,7 @@
 #include "Network.h"
 
 #include "GameServer.h"
+#include "Listener.h"
 
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>

@@ -2,7 +2,7 @@
 // connections on any path and control connections on "/control".
 #pragma once
 
-#include "Listener.h"
+#include "Service.h"
 
 #include <memory>
 

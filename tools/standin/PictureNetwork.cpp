@@ -1,6 +1,7 @@
 // The stand-in picture server's network side, on Boost.Beast.
 #include "PictureNetwork.h"
 
+#include "Listener.h"
 #include "PictureServer.h"
 
 #include <boost/asio.hpp>

@@ -2,7 +2,7 @@
 // per connection; control lines arrive as the body of "POST /control".
 #pragma once
 
-#include "Listener.h"
+#include "Service.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 // darts-game-server: the stand-in game server for tests and for playing two windows on one machine.
-#include "Listener.h"
 #include "Network.h"
+#include "Service.h"
 
 int main(int argc, char** argv)
 {

@@ -1,6 +1,6 @@
 // darts-picture-server: the stand-in picture server for tests and for playing two windows on one machine.
-#include "Listener.h"
 #include "PictureNetwork.h"
+#include "Service.h"
 
 int main(int argc, char** argv)
 {

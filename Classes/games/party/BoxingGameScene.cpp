@@ -67,8 +67,6 @@ BoxingGameScene* BoxingGameScene::create()
 BoxingGameScene::~BoxingGameScene()
 {
     BoxingGameLogic::detachSceneDelegate(this);
-    for (BoxingRoleSprite* sprite : mRoleSpriteList)
-        sprite->release();
 }
 
 bool BoxingGameScene::init()
@@ -102,8 +100,7 @@ bool BoxingGameScene::init()
         sprite->initSprite();
         sprite->setPosition(kCardPlaces[static_cast<size_t>(count - 1)][static_cast<size_t>(i)]);
         mRolePanel->addChild(sprite);
-        sprite->retain();
-        mRoleSpriteList.push_back(sprite);
+        mRoleSpriteList.emplace_back(sprite);
     }
     return true;
 }
@@ -118,7 +115,7 @@ BoxingRoleSprite* BoxingGameScene::card(int index) const
 {
     if (index < 0 || static_cast<size_t>(index) >= mRoleSpriteList.size())
         return nullptr;
-    return mRoleSpriteList[static_cast<size_t>(index)];
+    return mRoleSpriteList[static_cast<size_t>(index)].get();
 }
 
 void BoxingGameScene::onEnter()
@@ -179,7 +176,7 @@ void BoxingGameScene::roleAttackEnd(float)
 
 void BoxingGameScene::reInitRole()
 {
-    for (BoxingRoleSprite* sprite : mRoleSpriteList)
+    for (const auto& sprite : mRoleSpriteList)
     {
         sprite->BloodBarChange();
         sprite->runDefaultAnimation();
@@ -188,7 +185,7 @@ void BoxingGameScene::reInitRole()
 
 void BoxingGameScene::setRoleHitNumber()
 {
-    for (BoxingRoleSprite* sprite : mRoleSpriteList)
+    for (const auto& sprite : mRoleSpriteList)
         sprite->setHitNumber();
 }
 

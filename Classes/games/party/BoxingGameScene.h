@@ -58,7 +58,7 @@ public:
     void setRoleHitNumber();
     void setDartTextColor(engine::ui::Text* text, const std::string& s);
 
-    const std::vector<BoxingRoleSprite*>& getRoleSprites() const { return mRoleSpriteList; }
+    const std::vector<engine::RefPtr<BoxingRoleSprite>>& getRoleSprites() const { return mRoleSpriteList; }
 
 private:
     engine::Node* viewPanel() const;
@@ -70,7 +70,7 @@ private:
     int mNowPlayer = 0;
     engine::Sprite* mBullSprite = nullptr;
     engine::Sprite* mGameEndSprite = nullptr;
-    std::vector<BoxingRoleSprite*> mRoleSpriteList;
+    std::vector<engine::RefPtr<BoxingRoleSprite>> mRoleSpriteList; // holds a reference to each card
     engine::Node* mRolePanel = nullptr;
     BoxingGameControllLayer* mCtrlLayer = nullptr;
 };

@@ -20,11 +20,10 @@ void GlobalSchedule::stop()
 {
     if (!m_pSchedule)
         return;
-    GlobalSchedule* node = m_pSchedule;
+    auto node = engine::RefPtr<GlobalSchedule>::adopt(m_pSchedule);
     m_pSchedule = nullptr;
     if (engine::Director::hasInstance())
-        engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(node);
-    node->release();
+        engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(node.get());
 }
 
 void GlobalSchedule::globalUpdate(float elapsed)

@@ -35,7 +35,7 @@ ImageUploader* ImageUploader::start(ImageUploader* uploader, const char* url, co
     {
         uploader->autorelease();
         // The running request holds it until the answer has been reported.
-        uploader->retain();
+        uploader->runningHold_ = uploader;
         running().push_back(uploader);
         return uploader;
     }
@@ -168,5 +168,5 @@ void ImageUploader::imageCallback(const net::HttpResponse& response)
         if (onListener_)
             onListener_(ok, fileName_.c_str(), this);
     }
-    release();
+    runningHold_.reset(); // may destroy this uploader: nothing after it
 }

@@ -48,4 +48,6 @@ private:
     std::string fileName_;
     std::string logTag_ = "ImageUploader";
     uint64_t request_ = 0;
+    // The running request's hold on this uploader, from the start until the answer has been reported.
+    engine::RefPtr<ImageUploader> runningHold_;
 };

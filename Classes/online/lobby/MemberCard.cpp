@@ -45,9 +45,9 @@ Node* MemberCard::loadCard()
     if (!card)
         return nullptr;
     // Kept alive across the removal from the loaded file, then left to the release pool like a new node.
-    card->retain();
+    engine::RefPtr<Node> held(card);
     card->removeFromParentAndCleanup(false);
-    card->autorelease();
+    held.autorelease();
     card->setAnchorPoint(Vec2(0, 0));
     card->setPosition(Vec2(0, 0));
     return card;

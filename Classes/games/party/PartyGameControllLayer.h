@@ -5,48 +5,28 @@
 
 #include "engine/Log.h"
 #include "games/GameControllLayerBase.h"
+#include "games/RulesBar.h"
 
 #include <string>
 
 template <class Rules, class Delegate>
-class PartyGameControllLayer : public GameControllLayerBase, public Delegate
+class PartyGameControllLayer : public RulesBar<GameControllLayerBase, Rules, Delegate>
 {
 public:
-    ~PartyGameControllLayer() override { Rules::detachCtrlDelegate(this); }
-
-    // The rules object outlives the screen (the results screen reads it): it must not call a bar that
-    // has gone.
-    void onExit() override
-    {
-        GameControllLayerBase::onExit();
-        Rules::detachCtrlDelegate(this);
-    }
-
     void showChangePlayerBtn() override
     {
         engine::log("changePlayer_callback");
         // The rules ask after every attack and heal that ends once the turn's darts are thrown: the
         // button comes in once a turn, and a later ask leaves its entrance and pulse running.
-        if (engine::ui::Button* button = findChangeButton(); button && button->isVisible())
+        if (engine::ui::Button* button = this->findChangeButton(); button && button->isVisible())
             return;
-        showChangeButton();
+        this->showChangeButton();
     }
-    void resetChangePlayerBtn() override
-    {
-        engine::log("<%s> resetChangePlayerBtn", mTag);
-        resetChangeButton();
-    }
-    void runScoreAnimation(std::string path) override
-    {
-        engine::log("<%s> runScoreAnimation: %s", mTag, path.c_str());
-        playScoreVideo(path, 0);
-    }
-    void onConnectionState(bool connected) override { showConnectionState(connected); }
-    void runLedScript(float seconds) override { restoreLightsAfter(seconds); }
 
 protected:
     PartyGameControllLayer(const char* tag, const char* helpKey, float effectInterval, BarLogLines logLines)
-        : GameControllLayerBase(tag, RulesHandle::of<Rules>(), effectInterval, logLines), mHelpKey(helpKey)
+        : RulesBar<GameControllLayerBase, Rules, Delegate>(tag, RulesHandle::of<Rules>(), effectInterval, logLines),
+          mHelpKey(helpKey)
     {
     }
 

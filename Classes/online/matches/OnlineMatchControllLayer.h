@@ -5,38 +5,19 @@
 #pragma once
 
 #include "engine/Log.h"
+#include "games/RulesBar.h"
 #include "online/matches/OnlineGameControllLayerBase.h"
 
 #include <string>
 
 template <class Rules, class CtrlDelegate>
-class OnlineMatchControllLayer : public OnlineGameControllLayerBase, public CtrlDelegate
+class OnlineMatchControllLayer : public RulesBar<OnlineGameControllLayerBase, Rules, CtrlDelegate>
 {
-public:
-    ~OnlineMatchControllLayer() override { Rules::detachCtrlDelegate(this); }
-
-    // The rules object outlives the match screen: it must not call a bar that has gone.
-    void onExit() override
-    {
-        OnlineGameControllLayerBase::onExit();
-        Rules::detachCtrlDelegate(this);
-    }
-
-    void resetChangePlayerBtn() override
-    {
-        engine::log("<%s> resetChangePlayerBtn", mTag);
-        resetChangeButton();
-    }
-    void runScoreAnimation(std::string path) override
-    {
-        engine::log("<%s> runScoreAnimation: %s", mTag, path.c_str());
-        playScoreVideo(path, 0);
-    }
-    void onConnectionState(bool connected) override { showConnectionState(connected); }
-    void runLedScript(float seconds) override { restoreLightsAfter(seconds); }
-
 protected:
-    explicit OnlineMatchControllLayer(const char* tag) : OnlineGameControllLayerBase(tag, RulesHandle::of<Rules>()) {}
+    explicit OnlineMatchControllLayer(const char* tag)
+        : RulesBar<OnlineGameControllLayerBase, Rules, CtrlDelegate>(tag, RulesHandle::of<Rules>())
+    {
+    }
 
     static Rules* rules() { return Rules::getInstance(); }
 

@@ -2,15 +2,15 @@
 #include "AppDelegate.h"
 
 #include "audio/SoundEngine.h"
-#include "core/MainScene.h"
 #include "core/MyResources.h"
-#include "core/SettingScene.h"
 #include "core/SqlUtil.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
+#include "shell/MainScene.h"
+#include "shell/SettingScene.h"
 #include "social/ShareKit.h"
 
 using namespace engine;

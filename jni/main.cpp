@@ -1,6 +1,10 @@
 // The program's entry: options, the resource and writable directories, the boot, then the driver or the window.
 #include "AppDelegate.h"
 #include "board/HostNatives.h"
+#include "commands/GameDriverCommands.h"
+#include "commands/OnlineDriverCommands.h"
+#include "commands/SetupDriverCommands.h"
+#include "commands/SocialDriverCommands.h"
 #include "driver/Driver.h"
 #include "driver/HostCommands.h"
 #include "driver/NetCommands.h"
@@ -9,18 +13,14 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
-#include "games/GameDriverCommands.h"
 #include "net/Endpoints.h"
 #include "net/EventQueue.h"
 #include "net/Worker.h"
 #include "online/client/OnlineCenter.h"
-#include "online/client/OnlineDriverCommands.h"
-#include "online/lobby/OnlineWayIn.h"
-#include "online/social/SocialDriverCommands.h"
 #include "render/Capture.h"
 #include "render/SdlLibraries.h"
 #include "render/Window.h"
-#include "setup/SetupDriverCommands.h"
+#include "shell/OnlineWayIn.h"
 
 #include <cstring>
 #include <filesystem>
@@ -185,7 +185,7 @@ int main(int argc, char** argv)
     driver::registerNetCommands(driver);
     registerOnlineDriverCommands(driver);
     registerSocialDriverCommands(driver);
-    OnlineWayIn::registerDriverCommand(driver);
+    registerOnlineWayInCommand(driver);
     // Both the window and the headless program capture the screen off-screen.
     render::installCapturer();
     render::registerDriverCommands(driver);

@@ -3,7 +3,7 @@
 #include "games/GameControllLayerBase.h"
 
 #include "core/Language.h"
-#include "core/MainScene.h"
+#include "core/Screens.h"
 #include "engine/Action.h"
 #include "engine/Animation.h"
 #include "engine/Director.h"
@@ -359,7 +359,7 @@ void GameControllLayerBase::optionCallback(OptionLayerCallback::Type type)
         break;
     case BACK_MAINVIEW:
     {
-        engine::Scene* home = MainScene::createScene();
+        engine::Scene* home = screens::mainMenu();
         // Nothing of this game may run on until the main menu replaces it: a timer would otherwise
         // reach for a rules object that is gone.
         unscheduleAllCallbacks();

@@ -4,7 +4,7 @@
 #include "audio/SoundEngine.h"
 #include "board/BleCtrlLayer.h"
 #include "core/EffectSprite.h"
-#include "core/MainScene.h"
+#include "core/Screens.h"
 #include "core/SqlUtil.h"
 #include "engine/Action.h"
 #include "engine/Director.h"
@@ -125,7 +125,7 @@ void MyPageScene::BackMenuCallBack(Ref*, ui::Widget::TouchEventType type)
 
 void MyPageScene::backToMenu(const char* sound)
 {
-    Director::getInstance()->replaceAllScenes(TransitionFade::create(0.4f, MainScene::createScene()));
+    Director::getInstance()->replaceAllScenes(TransitionFade::create(0.4f, screens::mainMenu()));
     SoundEngine::getInstance()->playEffect(sound);
 }
 

@@ -5,11 +5,12 @@
 #include "audio/SoundEngine.h"
 #include "core/Context.h"
 #include "core/Language.h"
-#include "core/MainScene.h"
 #include "core/MyUtility.h"
 #include "core/PendingResults.h"
+#include "core/PlayerIcon.h"
 #include "core/PlayerRanking.h"
 #include "core/ScreenShare.h"
+#include "core/Screens.h"
 #include "core/SqlUtil.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -21,7 +22,6 @@
 #include "games/zero_one/GameOneScene.h"
 #include "layouts/EndGameSceneLayout.h"
 #include "setup/MatchGameLogic.h"
-#include "setup/PlayerIcon.h"
 #include "ui/FindNode.h"
 #include "ui/ImageView.h"
 #include "ui/Layout.h"
@@ -438,7 +438,7 @@ void EndGameScene::homeBtnCallback(Ref*, ui::Widget::TouchEventType type)
     log("TouchEventType::ENDED");
     // Home starts a fresh stack: the game-type menu and the screens pushed on it since stay beneath every
     // game, and would pile up game after game.
-    Director::getInstance()->replaceAllScenes(TransitionFade::create(0.4f, MainScene::createScene()));
+    Director::getInstance()->replaceAllScenes(TransitionFade::create(0.4f, screens::mainMenu()));
 }
 
 void EndGameScene::facebookBtnCallback(Ref*, ui::Widget::TouchEventType type)

@@ -5,8 +5,8 @@
 #include "board/BleCtrlLayer.h"
 #include "board/CCBluetooth.h"
 #include "board/CCBluetoothDelegate.h"
+#include "core/GameType.h"
 #include "engine/Scene.h"
-#include "setup/GameType.h"
 #include "ui/Widget.h"
 
 #include <memory>

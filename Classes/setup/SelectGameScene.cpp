@@ -5,7 +5,7 @@
 #include "board/BleCtrlLayer.h"
 #include "core/EffectSprite.h"
 #include "core/Language.h"
-#include "core/MainScene.h"
+#include "core/Screens.h"
 #include "engine/Action.h"
 #include "engine/Animation.h"
 #include "engine/Director.h"
@@ -154,7 +154,7 @@ void SelectGameScene::newBtnCallback(Ref*, ui::Widget::TouchEventType type)
         SoundEngine::getInstance()->playEffect("audio/back_listdemo.mp3");
         return;
     }
-    Scene* home = MainScene::createScene();
+    Scene* home = screens::mainMenu();
     SoundEngine::getInstance()->playEffect("audio/back_listdemo.mp3");
     Director::getInstance()->replaceAllScenes(TransitionFade::create(kFade, home));
 }

@@ -3,7 +3,6 @@
 // share, and the way home.
 #include "setup/EndGameScene.h"
 #include "SetupTestFixture.h"
-#include "core/MainScene.h"
 #include "core/PendingResults.h"
 #include "engine/FileUtils.h"
 #include "engine/ScreenCapture.h"
@@ -12,6 +11,7 @@
 #include "games/zero_one/GameOneScene.h"
 #include "setup/SelectGameScene.h"
 #include "setup/SelectPlayerScene.h"
+#include "shell/MainScene.h"
 #include "support/DatabaseFaults.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"

@@ -2,8 +2,8 @@
 // for the mode, the 01 screen faded in, and clear errors for modes and players that do not exist.
 #include "GameOneTest.h"
 
+#include "commands/GameDriverCommands.h"
 #include "driver/Driver.h"
-#include "games/GameDriverCommands.h"
 
 #include <sstream>
 

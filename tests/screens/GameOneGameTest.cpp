@@ -4,9 +4,9 @@
 
 #include "core/AlertDailogLayer.h"
 #include "core/DailogLayer.h"
-#include "core/MainScene.h"
 #include "layouts/DailogLayerLayout.h"
 #include "setup/EndGameScene.h"
+#include "shell/MainScene.h"
 
 #include <ostream>
 

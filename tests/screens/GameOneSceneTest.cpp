@@ -4,13 +4,13 @@
 #include "GameOneTest.h"
 
 #include "core/DailogLayer.h"
-#include "core/MainScene.h"
 #include "engine/ClippingNode.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "layouts/DailogLayerLayout.h"
 #include "setup/EndGameScene.h"
+#include "shell/MainScene.h"
 #include "ui/LayoutLoader.h"
 
 #include <climits>

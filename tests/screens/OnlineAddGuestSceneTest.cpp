@@ -3,6 +3,7 @@
 // and store dialogs, deleting, the way back with the mode name, and the driver's `open`.
 #include "online/social/OnlineAddGuestScene.h"
 
+#include "commands/SocialDriverCommands.h"
 #include "core/SqlUtil.h"
 #include "driver/Driver.h"
 #include "layouts/OnlineAddGuestSceneLayout.h"
@@ -10,7 +11,6 @@
 #include "online/social/DailogLocalAddGuestLayer.h"
 #include "online/social/DailogLocalFriendInfoLayer.h"
 #include "online/social/OnlineMyPageScene.h"
-#include "online/social/SocialDriverCommands.h"
 #include "screens/SocialFixture.h"
 #include "setup/SelectPlayerScene.h"
 #include "ui/EditBox.h"

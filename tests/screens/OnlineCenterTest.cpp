@@ -1,6 +1,7 @@
 // The online client against a loopback server, with held delivery and the virtual clock: the envelope and
 // its numbers, routing, the 10004 end, pending requests, connection states, heartbeat and the member list.
 #include "online/client/OnlineCenter.h"
+#include "commands/OnlineDriverCommands.h"
 #include "core/Language.h"
 #include "driver/Driver.h"
 #include "driver/NetCommands.h"
@@ -18,7 +19,6 @@
 #include "online/client/GlobalSchedule.h"
 #include "online/client/InviteListener.h"
 #include "online/client/LoginProtocol.h"
-#include "online/client/OnlineDriverCommands.h"
 #include "online/client/ScutCallBack.h"
 #include "online/client/SearchVexloIdProtocol.h"
 #include "online/client/UserEditProtocol.h"

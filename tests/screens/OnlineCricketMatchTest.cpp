@@ -3,7 +3,6 @@
 // combo display's timing and the control bar.
 #include "audio/SoundEngine.h"
 #include "core/AlertDailogLayer.h"
-#include "core/MainScene.h"
 #include "core/MyResources.h"
 #include "engine/Director.h"
 #include "layouts/01GameControlLayerLayout.h"
@@ -18,6 +17,7 @@
 #include "online/matches/OnlineCricketGameScene.h"
 #include "online/matches/OnlineCricketScoreLayer.h"
 #include "online/results/OnlineEndGameScene.h"
+#include "shell/MainScene.h"
 #include "support/OnlineMatchFixture.h"
 #include "ui/Button.h"
 #include "ui/FindNode.h"

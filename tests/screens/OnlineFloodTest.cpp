@@ -1,6 +1,7 @@
 // The online client under a flood from a hostile server: a script's `await` reaches a message behind the
 // bound of what may wait, with every message before it handled in order; and the log shows only the
 // beginning of a long message, with its length.
+#include "commands/OnlineDriverCommands.h"
 #include "driver/Driver.h"
 #include "driver/NetCommands.h"
 #include "engine/Log.h"
@@ -10,7 +11,6 @@
 #include "online/client/LogExcerpt.h"
 #include "online/client/LoginProtocol.h"
 #include "online/client/OnlineCenter.h"
-#include "online/client/OnlineDriverCommands.h"
 #include "support/HostileServer.h"
 #include "support/ScreenFixture.h"
 #include "support/WireFrames.h"

@@ -2,7 +2,6 @@
 // handshake in both roles, the start checks and the start error, the turn timer, the opponent's input,
 // the ways out, a lost connection, and the screen and bar as the match goes on.
 #include "core/AlertDailogLayer.h"
-#include "core/MainScene.h"
 #include "core/MyResources.h"
 #include "driver/Driver.h"
 #include "driver/HostCommands.h"
@@ -16,6 +15,7 @@
 #include "online/matches/OnlineGameOneLogic.h"
 #include "online/matches/OnlineGameOneScene.h"
 #include "online/results/OnlineEndGameScene.h"
+#include "shell/MainScene.h"
 #include "support/OnlineMatchFixture.h"
 #include "support/WireFrames.h"
 #include "ui/FindNode.h"

@@ -2,9 +2,9 @@
 // held until a test delivers them and the virtual clock stepped by hand.
 #include "audio/SoundEngine.h"
 #include "board/HostNatives.h"
+#include "commands/OnlineDriverCommands.h"
 #include "core/AlertDailogLayer.h"
 #include "core/Language.h"
-#include "core/MainScene.h"
 #include "driver/Driver.h"
 #include "engine/UserDefault.h"
 #include "host/Host.h"
@@ -15,13 +15,14 @@
 #include "net/WebSocket.h"
 #include "online/client/BaseResult.h"
 #include "online/client/OnlineCenter.h"
+#include "online/common/OnlineMessageBox.h"
 #include "online/lobby/OnlineLoginRegisterScene.h"
 #include "online/lobby/OnlineLoginScene.h"
 #include "online/lobby/OnlineMenuScene.h"
-#include "online/lobby/OnlineMessageBox.h"
 #include "online/lobby/OnlineRegisterScene.h"
-#include "online/lobby/OnlineWayIn.h"
 #include "online/social/OnlineMyPageScene.h"
+#include "shell/MainScene.h"
+#include "shell/OnlineWayIn.h"
 #include "support/OnlineScreenTest.h"
 #include "support/StandinServer.h"
 #include "support/TestEnvironment.h"
@@ -459,7 +460,7 @@ protected:
     void SetUp() override
     {
         HostScreenTest::SetUp();
-        OnlineWayIn::registerDriverCommand(driver);
+        registerOnlineWayInCommand(driver);
     }
     void TearDown() override
     {

@@ -1,6 +1,6 @@
 // An online screen's one message box: a new box replaces the old, and a waiting box that nothing replaced
 // gives up after its limit on the screen's clock.
-#include "online/lobby/OnlineMessageBox.h"
+#include "online/common/OnlineMessageBox.h"
 #include "core/AlertDailogLayer.h"
 #include "engine/Scene.h"
 #include "support/ScreenFixture.h"

@@ -4,7 +4,6 @@
 #include "games/party/RPGGameScene.h"
 
 #include "board/HostNatives.h"
-#include "core/MainScene.h"
 #include "core/MyResources.h"
 #include "core/SqlUtil.h"
 #include "engine/Animation.h"
@@ -23,6 +22,7 @@
 #include "layouts/EndRPGGameSceneLayout.h"
 #include "layouts/RPGGameSceneLayout.h"
 #include "layouts/option_LayerLayout.h"
+#include "shell/MainScene.h"
 #include "support/GameScreenFixture.h"
 #include "support/ScreenFixture.h"
 #include "support/TestEnvironment.h"

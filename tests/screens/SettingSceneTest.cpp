@@ -1,6 +1,6 @@
 // The settings screen: the switches and volume buttons with what they store (read back from the settings
 // file) and the sounds they play, values out of range in the file, the way back and the back button's effect.
-#include "core/SettingScene.h"
+#include "shell/SettingScene.h"
 #include "audio/SoundEngine.h"
 #include "board/HostNatives.h"
 #include "core/MyResources.h"

@@ -1,9 +1,9 @@
 // The setup's driver commands: the player choice opened for a mode name, refused for an unknown one, and
 // the stored statistics of a player read back.
-#include "setup/SetupDriverCommands.h"
+#include "commands/SetupDriverCommands.h"
 #include "SetupTestFixture.h"
+#include "commands/GameDriverCommands.h"
 #include "driver/Driver.h"
-#include "games/GameDriverCommands.h"
 #include "setup/SelectPlayerScene.h"
 
 #include <sstream>

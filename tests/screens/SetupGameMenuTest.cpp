@@ -2,12 +2,12 @@
 // title kept across a pushed screen.
 #include "SetupTestFixture.h"
 #include "core/Language.h"
-#include "core/MainScene.h"
 #include "games/party/SelectBoxingPlayerScene.h"
 #include "games/party/SelectRPGPlayerScene.h"
 #include "setup/MatchModeGameScene.h"
 #include "setup/SelectGameScene.h"
 #include "setup/SelectPlayerScene.h"
+#include "shell/MainScene.h"
 
 #include <string>
 #include <vector>

@@ -7,7 +7,6 @@
 #include "online/social/OnlineMyPageScene.h"
 #include "online/social/OnlineRankingInfoLayer.h"
 
-#include "core/MainScene.h"
 #include "layouts/NewMyPageSceneLayout.h"
 #include "layouts/OnlineMyPageFriendLayerLayout.h"
 #include "layouts/OnlineMyPageRankingLayerLayout.h"
@@ -19,6 +18,7 @@
 #include "online/social/DailogSearchVexloIDLayer.h"
 #include "online/social/DailogSelectfilterLayer.h"
 #include "screens/SocialFixture.h"
+#include "shell/MainScene.h"
 #include "ui/Button.h"
 #include "ui/EditBox.h"
 #include "ui/ImageView.h"

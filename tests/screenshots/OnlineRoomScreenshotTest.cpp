@@ -6,7 +6,7 @@
 #include "net/Endpoints.h"
 #include "net/EventQueue.h"
 #include "online/client/OnlineCenter.h"
-#include "online/lobby/InviteUserDailog.h"
+#include "online/common/InviteUserDailog.h"
 #include "online/lobby/OnlineRoomScene.h"
 #include "ui/FindNode.h"
 

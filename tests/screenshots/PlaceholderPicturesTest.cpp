@@ -4,7 +4,6 @@
 // effects. Each test checks what a player reads there.
 #include "LaunchedApp.h"
 #include "core/Context.h"
-#include "core/SettingScene.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -14,6 +13,7 @@
 #include "games/cricket/CricketGameLogic.h"
 #include "games/cricket/CricketGameScene.h"
 #include "online/social/SocialCard.h"
+#include "shell/SettingScene.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/Layout.h"

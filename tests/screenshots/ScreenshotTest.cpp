@@ -4,13 +4,13 @@
 // of known widgets, and that the round title's Chinese glyphs are drawn.
 #include "LaunchedApp.h"
 #include "core/Context.h"
-#include "core/SettingScene.h"
 #include "engine/Director.h"
 #include "games/count_up/CountUpGameLogic.h"
 #include "games/count_up/CountUpGameScene.h"
 #include "games/cricket/CricketGameLogic.h"
 #include "games/cricket/CricketGameScene.h"
 #include "setup/SelectGameScene.h"
+#include "shell/SettingScene.h"
 #include "ui/Text.h"
 
 #include <SDL.h>

@@ -2,9 +2,9 @@
 // setup commands.
 #pragma once
 
+#include "commands/GameDriverCommands.h"
+#include "commands/SetupDriverCommands.h"
 #include "driver/Driver.h"
-#include "games/GameDriverCommands.h"
-#include "setup/SetupDriverCommands.h"
 
 #include <sstream>
 #include <string>

@@ -1,11 +1,11 @@
 // The BEYOND TOP results: the life bonus, the ranking, the place, lines, name and picture of each player.
 #include "games/party/EndBeyondTopGameScene.h"
 
+#include "core/PlayerIcon.h"
 #include "engine/Log.h"
 #include "games/party/BeyondTopGameLogic.h"
 #include "games/party/BeyondTopScene.h"
 #include "layouts/EndGameSceneLayout.h"
-#include "setup/PlayerIcon.h"
 #include "ui/FindNode.h"
 #include "ui/ImageView.h"
 #include "ui/ListView.h"

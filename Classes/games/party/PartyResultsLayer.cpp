@@ -3,8 +3,8 @@
 
 #include "audio/SoundEngine.h"
 #include "core/BoardEvent.h"
-#include "core/MainScene.h"
 #include "core/ScreenShare.h"
+#include "core/Screens.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "ui/Button.h"
@@ -97,7 +97,7 @@ void PartyResultsLayer::homeBtnCallback(Ref*, ui::Widget::TouchEventType type)
     mLeaving = true;
     discardGame();
     // Home starts a fresh stack: the screens beneath the game would pile up game after game.
-    Director::getInstance()->replaceAllScenes(TransitionFade::create(kFadeSeconds, MainScene::createScene()));
+    Director::getInstance()->replaceAllScenes(TransitionFade::create(kFadeSeconds, screens::mainMenu()));
 }
 
 void PartyResultsLayer::restartGameBtnCallback(Ref*, ui::Widget::TouchEventType type)

@@ -4,7 +4,7 @@
 #include "audio/SoundEngine.h"
 #include "core/AlertDailogLayer.h"
 #include "core/Language.h"
-#include "core/MainScene.h"
+#include "core/Screens.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -609,7 +609,7 @@ void OnlineCenter::showStartError()
         return;
     box->changeCsb("OnlineAlertDailogLayer.csb");
     box->callback = []
-    { engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(0.4f, MainScene::createScene())); };
+    { engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(0.4f, screens::mainMenu())); };
     scene->addChild(box, 999);
     gLossBoxShown = true;
     engine::SoundEngine::getInstance()->playEffect("audio/error.mp3", false, 1.0f, 0.0f, 1.0f);

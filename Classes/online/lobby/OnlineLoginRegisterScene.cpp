@@ -6,9 +6,9 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "layouts/LoginRegisterSceneLayout.h"
+#include "online/common/OnlineScreenSetup.h"
 #include "online/lobby/OnlineLoginScene.h"
 #include "online/lobby/OnlineRegisterScene.h"
-#include "online/lobby/OnlineScreenSetup.h"
 #include "ui/FindNode.h"
 #include "ui/Text.h"
 

@@ -3,6 +3,7 @@
 
 #include "audio/SoundEngine.h"
 #include "core/Language.h"
+#include "core/Screens.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
@@ -11,9 +12,8 @@
 #include "online/client/LoginProtocol.h"
 #include "online/client/OnlineCenter.h"
 #include "online/client/TypedValue.h"
-#include "online/lobby/OnlineMenuScene.h"
-#include "online/lobby/OnlineMessageBox.h"
-#include "online/lobby/OnlineScreenSetup.h"
+#include "online/common/OnlineMessageBox.h"
+#include "online/common/OnlineScreenSetup.h"
 #include "online/social/OnlineMyPageScene.h"
 #include "ui/FindNode.h"
 #include "wire/Vocabulary.h"
@@ -171,7 +171,7 @@ void OnlineLoginScene::scutCallback(int actionId, std::string text)
     {
         Scene* next = nullptr;
         if (loginMode == 1)
-            next = OnlineMenuScene::createScene();
+            next = screens::onlineMenu();
         else if (loginMode == 0)
             next = OnlineMyPageScene::createScene();
         if (next)

@@ -1,17 +1,17 @@
 // The online menu screen: the overlay and white lights, the wheel of the game modes, the room, the profile
 // editor and the way back.
 #include "online/lobby/OnlineMenuScene.h"
+#include "core/Screens.h"
 
 #include "audio/SoundEngine.h"
-#include "core/MainScene.h"
+#include "core/Screens.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "layouts/OnlineMenuSceneLayout.h"
-#include "online/lobby/OnlineConnectionWatch.h"
+#include "online/common/OnlineConnectionWatch.h"
+#include "online/common/OnlineScreenSetup.h"
 #include "online/lobby/OnlineMenuBtnLayer.h"
-#include "online/lobby/OnlineRoomScene.h"
-#include "online/lobby/OnlineScreenSetup.h"
 #include "online/lobby/OnlineSettingScene.h"
 #include "ui/FindNode.h"
 #include "wire/Vocabulary.h"
@@ -91,7 +91,7 @@ void OnlineMenuScene::newBtnCallback(Ref* sender, ui::Widget::TouchEventType typ
         return;
     if (node->getTag() == L::kTagBack)
     {
-        Director::getInstance()->replaceAllScenes(TransitionFade::create(kFadeSeconds, MainScene::createScene()));
+        Director::getInstance()->replaceAllScenes(TransitionFade::create(kFadeSeconds, screens::mainMenu()));
         SoundEngine::getInstance()->playEffect("audio/back_listdemo.mp3");
     }
     else if (node->getTag() == L::kTagSetting)
@@ -107,7 +107,7 @@ void OnlineMenuScene::onSelectCallback(std::string title)
         mGameMode = 1;
     else if (title == "PRACTICE")
         mGameMode = 2;
-    fadeTo(OnlineRoomScene::createScene(mGameMode));
+    fadeTo(screens::onlineRoom(mGameMode));
     SoundEngine::getInstance()->playEffect("audio/decision4demo.mp3");
 }
 
@@ -115,7 +115,7 @@ void OnlineMenuScene::scutCallback(int actionId, std::string)
 {
     log("OnlineMenuScene scutCallback: %d", actionId);
     if (actionId == kRoomEntryAction)
-        fadeTo(OnlineRoomScene::createScene(mGameMode));
+        fadeTo(screens::onlineRoom(mGameMode));
 }
 
 void OnlineMenuScene::idle()

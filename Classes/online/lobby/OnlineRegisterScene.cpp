@@ -4,7 +4,7 @@
 #include "audio/SoundEngine.h"
 #include "board/ImagePicker.h"
 #include "core/Language.h"
-#include "core/MainScene.h"
+#include "core/Screens.h"
 #include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -14,9 +14,9 @@
 #include "online/client/OnlineCenter.h"
 #include "online/client/PictureAddress.h"
 #include "online/client/TypedValue.h"
+#include "online/common/OnlineMessageBox.h"
+#include "online/common/OnlineScreenSetup.h"
 #include "online/lobby/OnlineLoginScene.h"
-#include "online/lobby/OnlineMessageBox.h"
-#include "online/lobby/OnlineScreenSetup.h"
 #include "ui/FindNode.h"
 #include "ui/Text.h"
 #include "wire/Vocabulary.h"
@@ -163,7 +163,7 @@ void OnlineRegisterScene::newBtnCallback(Ref* sender, ui::Widget::TouchEventType
         if (currentPage == secondPage)
             slideTo(firstPage);
         else
-            Director::getInstance()->replaceAllScenes(TransitionFade::create(kFadeSeconds, MainScene::createScene()));
+            Director::getInstance()->replaceAllScenes(TransitionFade::create(kFadeSeconds, screens::mainMenu()));
         SoundEngine::getInstance()->playEffect("audio/back_listdemo.mp3");
         break;
     case L::kTagNext:

@@ -2,7 +2,7 @@
 
 #include "audio/SoundEngine.h"
 #include "core/Language.h"
-#include "core/MainScene.h"
+#include "core/Screens.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
@@ -15,12 +15,11 @@
 #include "online/client/JsonReader.h"
 #include "online/client/OnlineCenter.h"
 #include "online/client/OnlineUserFriendsProfile.h"
-#include "online/lobby/InviteUserDailog.h"
-#include "online/lobby/InviteUserResultDailog.h"
-#include "online/lobby/OnlineConnectionWatch.h"
-#include "online/lobby/OnlineMenuScene.h"
-#include "online/lobby/OnlineMessageBox.h"
-#include "online/lobby/OnlineScreenSetup.h"
+#include "online/common/InviteUserDailog.h"
+#include "online/common/InviteUserResultDailog.h"
+#include "online/common/OnlineConnectionWatch.h"
+#include "online/common/OnlineMessageBox.h"
+#include "online/common/OnlineScreenSetup.h"
 #include "online/matches/OnlineCountUpGameLogic.h"
 #include "online/matches/OnlineCountUpGameScene.h"
 #include "online/matches/OnlineCricketGameLogic.h"
@@ -360,7 +359,7 @@ void OnlineRoomScene::showHomeBox(const char* key)
     stopLoading();
     if (AlertDailogLayer* box = OnlineMessageBox::show(this, Language::getStringByKey(key)))
         box->callback = []
-        { Director::getInstance()->replaceScene(TransitionFade::create(kFade, MainScene::createScene())); };
+        { Director::getInstance()->replaceScene(TransitionFade::create(kFade, screens::mainMenu())); };
     playEffect("audio/error.mp3");
 }
 
@@ -398,7 +397,7 @@ void OnlineRoomScene::newBtnCallback(Ref* sender, ui::Widget::TouchEventType typ
         exit->setGameMode(mGameMode);
         client->send(std::move(exit), nullptr);
         playEffect("audio/back_listdemo.mp3");
-        Director::getInstance()->replaceScene(TransitionFade::create(kFade, OnlineMenuScene::createScene()));
+        Director::getInstance()->replaceScene(TransitionFade::create(kFade, screens::onlineMenu()));
         return;
     }
     int filter = -1;

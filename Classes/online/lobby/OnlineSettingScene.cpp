@@ -6,6 +6,7 @@
 #include "board/ImagePicker.h"
 #include "core/DialogLook.h"
 #include "core/MyUtility.h"
+#include "core/Screens.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Texture.h"
@@ -20,10 +21,9 @@
 #include "online/client/PictureAddress.h"
 #include "online/client/TypedValue.h"
 #include "online/client/UserEditProtocol.h"
-#include "online/lobby/OnlineConnectionWatch.h"
-#include "online/lobby/OnlineMenuScene.h"
-#include "online/lobby/OnlineMessageBox.h"
-#include "online/lobby/OnlineScreenSetup.h"
+#include "online/common/OnlineConnectionWatch.h"
+#include "online/common/OnlineMessageBox.h"
+#include "online/common/OnlineScreenSetup.h"
 #include "online/social/DailogEditSNSLayer.h"
 #include "ui/CheckBox.h"
 #include "ui/EditBox.h"
@@ -578,7 +578,7 @@ void OnlineSettingScene::BackMenuCallBack(Ref*, ui::Widget::TouchEventType type)
     log("< %s >BackMenuCallBack", mLogTag);
     if (type != ui::Widget::TouchEventType::ENDED)
         return;
-    Director::getInstance()->replaceAllScenes(TransitionFade::create(0.4f, OnlineMenuScene::createScene()));
+    Director::getInstance()->replaceAllScenes(TransitionFade::create(0.4f, screens::onlineMenu()));
     SoundEngine::getInstance()->playEffect("audio/decision4demo.mp3");
 }
 

@@ -2,4 +2,4 @@
 // which the online wheel shares its mechanics with.
 #pragma once
 
-#include "core/MenuCallback.h"
+#include "shell/MenuCallback.h"

@@ -2,7 +2,7 @@
 
 #include "engine/Log.h"
 #include "layouts/online_room_userinfo_LayerLayout.h"
-#include "online/lobby/MemberCard.h"
+#include "online/common/MemberCard.h"
 #include "ui/FindNode.h"
 
 using namespace engine;

@@ -5,8 +5,8 @@
 #include "core/AlertDailogLayer.h"
 #include "core/Context.h"
 #include "core/Language.h"
-#include "core/MainScene.h"
 #include "core/MyUtility.h"
+#include "core/Screens.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
@@ -15,7 +15,6 @@
 #include "online/client/GameData.h"
 #include "online/client/OnlineCenter.h"
 #include "online/client/SendGameActionProtocol.h"
-#include "online/lobby/OnlineRoomScene.h"
 #include "online/matches/OnlineMatchScreenParts.h"
 #include "ui/ImageView.h"
 
@@ -278,7 +277,7 @@ void OnlineMatchRelay::showStartError()
     box->changeCsb("OnlineAlertDailogLayer.csb");
     if (mConnectionLost)
         box->callback = []
-        { Director::getInstance()->replaceScene(TransitionFade::create(kFadeSeconds, MainScene::createScene())); };
+        { Director::getInstance()->replaceScene(TransitionFade::create(kFadeSeconds, screens::mainMenu())); };
     else
         box->callback = [this] { remoteExitGame(); };
     screen->addChild(box);
@@ -363,8 +362,7 @@ void OnlineMatchRelay::remoteExitGame()
         OnlineCenter::getInstance()->send(std::make_unique<ExitGameProtocol>());
     match_.relayDiscardRules();
     OnlineCenter::withdraw(match_.relayListener());
-    Director::getInstance()->replaceScene(
-        TransitionFade::create(kFadeSeconds, OnlineRoomScene::createScene(values_.roomMode)));
+    Director::getInstance()->replaceScene(TransitionFade::create(kFadeSeconds, screens::onlineRoom(values_.roomMode)));
 }
 
 void OnlineMatchRelay::leaveFinishedMatch()

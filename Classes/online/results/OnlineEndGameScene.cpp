@@ -6,10 +6,10 @@
 #include "board/BluetoothJni.h"
 #include "core/Context.h"
 #include "core/Language.h"
-#include "core/MainScene.h"
 #include "core/MyResources.h"
 #include "core/PlayerRanking.h"
 #include "core/ScreenShare.h"
+#include "core/Screens.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "layouts/OnlineEndGameSceneLayout.h"
@@ -21,9 +21,9 @@
 #include "online/client/NetSprite.h"
 #include "online/client/OnlineCenter.h"
 #include "online/client/PictureAddress.h"
-#include "online/lobby/InviteUserDailog.h"
-#include "online/lobby/InviteUserResultDailog.h"
-#include "online/lobby/OnlineMessageBox.h"
+#include "online/common/InviteUserDailog.h"
+#include "online/common/InviteUserResultDailog.h"
+#include "online/common/OnlineMessageBox.h"
 #include "online/lobby/OnlineRoomScene.h"
 #include "online/matches/OnlineCricketGameLogic.h"
 #include "online/results/OnlineResultRecord.h"
@@ -381,7 +381,7 @@ void OnlineEndGameScene::remoteExitGame()
     if (mLeaving)
         return;
     mLeaving = true;
-    Director::getInstance()->replaceScene(TransitionFade::create(kFade, OnlineRoomScene::createScene(mGameMode)));
+    Director::getInstance()->replaceScene(TransitionFade::create(kFade, screens::onlineRoom(mGameMode)));
 }
 
 // --- buttons ---------------------------------------------------------------------------------------------
@@ -428,7 +428,7 @@ void OnlineEndGameScene::inviteCallback(std::string json)
     {
         if (AlertDailogLayer* box = OnlineMessageBox::show(this, Language::getStringByKey("online_logined")))
             box->callback = []
-            { Director::getInstance()->replaceScene(TransitionFade::create(kFade, MainScene::createScene())); };
+            { Director::getInstance()->replaceScene(TransitionFade::create(kFade, screens::mainMenu())); };
         playEffect("audio/error.mp3");
         return;
     }

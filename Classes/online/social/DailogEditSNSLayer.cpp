@@ -10,7 +10,7 @@
 #include "online/client/JsonReader.h"
 #include "online/client/OnlineCenter.h"
 #include "online/client/TypedValue.h"
-#include "online/lobby/OnlineMessageBox.h"
+#include "online/common/OnlineMessageBox.h"
 #include "ui/Button.h"
 #include "ui/EditBox.h"
 #include "ui/FindNode.h"

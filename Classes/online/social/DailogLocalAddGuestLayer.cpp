@@ -5,7 +5,7 @@
 #include "core/SqlUtil.h"
 #include "layouts/DailogOnlineAddFriendLayerLayout.h"
 #include "online/client/OnlineUserProfile.h"
-#include "online/lobby/OnlineMessageBox.h"
+#include "online/common/OnlineMessageBox.h"
 #include "ui/Button.h"
 #include "ui/FindNode.h"
 

@@ -8,7 +8,7 @@
 #include "online/client/OnlineUserProfile.h"
 #include "online/client/SearchVexloIdProtocol.h"
 #include "online/client/TypedValue.h"
-#include "online/lobby/OnlineMessageBox.h"
+#include "online/common/OnlineMessageBox.h"
 #include "ui/EditBox.h"
 #include "ui/FindNode.h"
 #include "wire/Vocabulary.h"

@@ -3,6 +3,7 @@
 #include "online/social/OnlineAddGuestScene.h"
 
 #include "audio/SoundEngine.h"
+#include "core/Screens.h"
 #include "core/SqlUtil.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -11,14 +12,13 @@
 #include "online/client/JsonReader.h"
 #include "online/client/OnlineCenter.h"
 #include "online/client/OnlineUserProfile.h"
-#include "online/lobby/MemberCard.h"
-#include "online/lobby/OnlineMessageBox.h"
-#include "online/lobby/OnlineScreenSetup.h"
+#include "online/common/MemberCard.h"
+#include "online/common/OnlineMessageBox.h"
+#include "online/common/OnlineScreenSetup.h"
 #include "online/social/DailogAddGuestLayer.h"
 #include "online/social/DailogLocalAddGuestLayer.h"
 #include "online/social/DailogLocalFriendInfoLayer.h"
 #include "online/social/OnlineDailogFrame.h"
-#include "setup/SelectPlayerScene.h"
 #include "ui/FindNode.h"
 #include "ui/LayoutLoader.h"
 #include "ui/TableViewCell.h"
@@ -181,7 +181,7 @@ void OnlineAddGuestScene::newBtnCallback(Ref* sender, ui::Widget::TouchEventType
     switch (widget->getTag())
     {
     case L::kTagBack:
-        Director::getInstance()->replaceScene(TransitionFade::create(0.4f, SelectPlayerScene::createScene(mMode)));
+        Director::getInstance()->replaceScene(TransitionFade::create(0.4f, screens::selectPlayer(mMode)));
         SoundEngine::getInstance()->playEffect("audio/decision4demo.mp3");
         break;
     case L::kTagAdd:

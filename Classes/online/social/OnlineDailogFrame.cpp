@@ -7,7 +7,7 @@
 #include "online/client/BaseResult.h"
 #include "online/client/LogRedaction.h"
 #include "online/client/OnlineCenter.h"
-#include "online/lobby/OnlineMessageBox.h"
+#include "online/common/OnlineMessageBox.h"
 #include "ui/Button.h"
 #include "ui/FindNode.h"
 

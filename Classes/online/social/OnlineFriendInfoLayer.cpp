@@ -9,7 +9,7 @@
 #include "online/client/OnlineCenter.h"
 #include "online/client/OnlineUserFriendsProfile.h"
 #include "online/client/OnlineUserProfile.h"
-#include "online/lobby/OnlineMessageBox.h"
+#include "online/common/OnlineMessageBox.h"
 #include "online/social/DailogAddFriendLayer.h"
 #include "online/social/DailogFriendInfoLayer.h"
 #include "online/social/DailogSearchVexloIDLayer.h"

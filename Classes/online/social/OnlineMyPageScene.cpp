@@ -1,15 +1,16 @@
 // The online my page: its layout, the overlay, the tab switches and the ways home.
 #include "online/social/OnlineMyPageScene.h"
+#include "core/Screens.h"
 
 #include "audio/SoundEngine.h"
 #include "board/BleCtrlLayer.h"
-#include "core/MainScene.h"
+#include "core/Screens.h"
 #include "engine/Action.h"
 #include "engine/Animation.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "layouts/NewMyPageSceneLayout.h"
-#include "online/lobby/OnlineConnectionWatch.h"
+#include "online/common/OnlineConnectionWatch.h"
 #include "online/social/OnlineFriendInfoLayer.h"
 #include "online/social/OnlineMasterInfoLayer.h"
 #include "online/social/OnlineRankingInfoLayer.h"
@@ -140,7 +141,7 @@ void OnlineMyPageScene::showTab(Node* tab, ui::Button* chosen, const char* label
 
 void OnlineMyPageScene::goHome(const char* sound)
 {
-    Scene* menu = MainScene::createScene();
+    Scene* menu = screens::mainMenu();
     auto* fade = TransitionFade::create(0.4f, menu);
     if (sound)
         SoundEngine::getInstance()->playEffect(sound);

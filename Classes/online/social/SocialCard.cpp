@@ -7,7 +7,7 @@
 #include "online/client/NetSprite.h"
 #include "online/client/OnlineUserProfile.h"
 #include "online/client/PictureAddress.h"
-#include "online/lobby/MemberCard.h"
+#include "online/common/MemberCard.h"
 #include "online/social/OnlineDailogFrame.h"
 #include "ui/FindNode.h"
 #include "ui/ImageView.h"

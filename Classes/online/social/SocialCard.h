@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/Node.h"
-#include "online/lobby/MemberCard.h"
+#include "online/common/MemberCard.h"
 
 #include <functional>
 #include <memory>

@@ -1,9 +1,11 @@
 // The driver's `start` command: the players and their rules from the command line, the rules object set
 // up for the mode, and the game's scene in place of the running one, as the player choice starts a game.
 // The 01 modes take one to four players with their rules; BEYOND TOP two to four players, without rules.
-#include "games/GameDriverCommands.h"
+#include "commands/GameDriverCommands.h"
 
 #include "audio/SoundEngine.h"
+#include "commands/BoxingDriverStart.h"
+#include "commands/RPGDriverCommands.h"
 #include "core/Context.h"
 #include "core/Player.h"
 #include "core/SqlUtil.h"
@@ -12,8 +14,6 @@
 #include "engine/Scene.h"
 #include "games/party/BeyondTopGameLogic.h"
 #include "games/party/BeyondTopScene.h"
-#include "games/party/BoxingDriverStart.h"
-#include "games/party/RPGDriverCommands.h"
 #include "games/zero_one/GameOneLogic.h"
 #include "games/zero_one/GameOneScene.h"
 

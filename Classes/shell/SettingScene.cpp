@@ -1,16 +1,16 @@
 // The settings screen: every change is written to the settings store at once and applied to the sound.
-#include "core/SettingScene.h"
+#include "shell/SettingScene.h"
 
 #include "audio/SoundEngine.h"
 #include "board/BleCtrlLayer.h"
 #include "core/EffectSprite.h"
-#include "core/MainScene.h"
 #include "engine/Action.h"
 #include "engine/Animation.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
 #include "layouts/SettingSceneLayout.h"
+#include "shell/MainScene.h"
 #include "ui/CheckBox.h"
 #include "ui/FindNode.h"
 #include "ui/LayoutLoader.h"

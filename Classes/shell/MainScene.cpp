@@ -1,12 +1,10 @@
 // The main menu.
-#include "core/MainScene.h"
+#include "shell/MainScene.h"
 
 #include "audio/SoundEngine.h"
 #include "board/BleCtrlLayer.h"
 #include "board/LEDDelegate.h"
 #include "core/DatabaseNotice.h"
-#include "core/MenuBtnLayer.h"
-#include "core/SettingScene.h"
 #include "core/SqlUtil.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -18,6 +16,8 @@
 #include "players/DailogSetNameLayer.h"
 #include "players/MyPageScene.h"
 #include "setup/SelectGameScene.h"
+#include "shell/MenuBtnLayer.h"
+#include "shell/SettingScene.h"
 #include "ui/Button.h"
 #include "ui/FindNode.h"
 #include "ui/LayoutLoader.h"

@@ -1,10 +1,10 @@
 // The driver's commands of the game setup.
-#include "setup/SetupDriverCommands.h"
+#include "commands/SetupDriverCommands.h"
 
+#include "commands/RPGDriverCommands.h"
 #include "core/SqlUtil.h"
 #include "driver/Driver.h"
 #include "engine/Director.h"
-#include "games/party/RPGDriverCommands.h"
 #include "games/party/SelectBoxingPlayerScene.h"
 #include "setup/SelectPlayerScene.h"
 

@@ -1,5 +1,5 @@
 // The driver's start of a BOXING game.
-#include "games/party/BoxingDriverStart.h"
+#include "commands/BoxingDriverStart.h"
 
 #include "audio/SoundEngine.h"
 #include "engine/Director.h"

@@ -1,10 +1,9 @@
 // The main menu's "ONLINE BATTLE" case, reached by a command and a key.
-#include "online/lobby/OnlineWayIn.h"
+#include "shell/OnlineWayIn.h"
 
-#include "core/MainScene.h"
-#include "driver/Driver.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "shell/MainScene.h"
 
 bool OnlineWayIn::enter(std::string& error)
 {
@@ -23,17 +22,4 @@ bool OnlineWayIn::enter(std::string& error)
     }
     menu->onSelectCallback("ONLINE BATTLE");
     return true;
-}
-
-void OnlineWayIn::registerDriverCommand(driver::Driver& driver)
-{
-    driver.addCommand("online",
-                      "online                     the main menu's ONLINE BATTLE (login choice or online menu)",
-                      [](const driver::Command&, std::ostream&)
-                      {
-                          std::string error;
-                          if (!enter(error))
-                              return driver::Result::error("online: " + error);
-                          return driver::Result::ok();
-                      });
 }

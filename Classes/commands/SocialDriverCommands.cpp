@@ -1,5 +1,5 @@
 // The driver's `open`: a table of screens by class name.
-#include "online/social/SocialDriverCommands.h"
+#include "commands/SocialDriverCommands.h"
 
 #include "driver/Driver.h"
 #include "engine/Director.h"

@@ -1,4 +1,4 @@
-#include "online/lobby/OnlineConnectionWatch.h"
+#include "online/common/OnlineConnectionWatch.h"
 
 #include "engine/Ref.h"
 #include "online/client/OnlineCenter.h"

@@ -1,7 +1,7 @@
-#include "online/lobby/OnlineMessageBox.h"
+#include "online/common/OnlineMessageBox.h"
 
 #include "engine/Ref.h"
-#include "online/lobby/OnlineConnectionWatch.h"
+#include "online/common/OnlineConnectionWatch.h"
 
 using namespace engine;
 

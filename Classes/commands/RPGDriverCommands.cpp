@@ -1,6 +1,6 @@
 // The driver's `open-players RPG` and `start RPG...`: the candidates the hero choice would offer, the heroes
 // and the level checked, then the rules object filled and the RPG screen opened.
-#include "games/party/RPGDriverCommands.h"
+#include "commands/RPGDriverCommands.h"
 
 #include "audio/SoundEngine.h"
 #include "core/SqlUtil.h"

@@ -7,3 +7,5 @@ class Driver;
 }
 
 void registerOnlineDriverCommands(driver::Driver& driver);
+// `online`: the main menu's ONLINE BATTLE case (login choice or online menu).
+void registerOnlineWayInCommand(driver::Driver& driver);

@@ -1,4 +1,4 @@
-#include "online/lobby/MemberCard.h"
+#include "online/common/MemberCard.h"
 
 #include "core/Language.h"
 #include "core/MyUtility.h"

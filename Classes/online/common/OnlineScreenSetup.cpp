@@ -1,8 +1,8 @@
-#include "online/lobby/OnlineScreenSetup.h"
+#include "online/common/OnlineScreenSetup.h"
 
 #include "audio/SoundEngine.h"
 #include "board/BleCtrlLayer.h"
-#include "core/MainScene.h"
+#include "core/Screens.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "ui/FindNode.h"
@@ -52,7 +52,7 @@ Node* OnlineScreenSetup::endedPress(Ref* sender, ui::Widget::TouchEventType type
 void OnlineScreenSetup::goHome()
 {
     // Home leaves nothing beneath it, however the screen was reached.
-    Director::getInstance()->replaceAllScenes(TransitionFade::create(0.4f, MainScene::createScene()));
+    Director::getInstance()->replaceAllScenes(TransitionFade::create(0.4f, screens::mainMenu()));
     SoundEngine::getInstance()->playEffect("audio/back_listdemo.mp3");
 }
 

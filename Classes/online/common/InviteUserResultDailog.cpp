@@ -1,9 +1,9 @@
-#include "online/lobby/InviteUserResultDailog.h"
+#include "online/common/InviteUserResultDailog.h"
 
 #include "core/DialogLook.h"
 #include "engine/Log.h"
 #include "layouts/InviteBattleLayout.h"
-#include "online/lobby/MemberCard.h"
+#include "online/common/MemberCard.h"
 #include "ui/FindNode.h"
 
 #include <array>

@@ -1,5 +1,5 @@
 // Player pictures of the setup and results screens.
-#include "setup/PlayerIcon.h"
+#include "core/PlayerIcon.h"
 
 #include "core/MyUtility.h"
 #include "engine/FileUtils.h"

@@ -1,8 +1,9 @@
 // `net` (the frames sent, as logged, and the headers received since the last `net`) and `client`.
-#include "online/client/OnlineDriverCommands.h"
+#include "commands/OnlineDriverCommands.h"
 
 #include "driver/Driver.h"
 #include "online/client/OnlineCenter.h"
+#include "shell/OnlineWayIn.h"
 
 #include <ostream>
 
@@ -33,6 +34,19 @@ void registerOnlineDriverCommands(driver::Driver& driver)
                           for (const auto& m : c->getBattleUserList())
                               out << ' ' << m->getUserID();
                           out << '\n';
+                          return driver::Result::ok();
+                      });
+}
+
+void registerOnlineWayInCommand(driver::Driver& driver)
+{
+    driver.addCommand("online",
+                      "online                     the main menu's ONLINE BATTLE (login choice or online menu)",
+                      [](const driver::Command&, std::ostream&)
+                      {
+                          std::string error;
+                          if (!OnlineWayIn::enter(error))
+                              return driver::Result::error("online: " + error);
                           return driver::Result::ok();
                       });
 }

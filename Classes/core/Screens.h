@@ -1,0 +1,26 @@
+// The screens that a room goes back or on to without including them.
+//
+// Navigation runs in circles (the menu opens a game, the game's end goes home), but includes must not: a
+// screen that leads to one above its own room asks here, and the application shell, which sits above
+// every room, makes the screens (shell/Screens.cpp). Each call makes a new scene, as the screen's own
+// `createScene` does.
+#pragma once
+
+#include <string>
+
+namespace engine
+{
+class Scene;
+} // namespace engine
+
+namespace screens
+{
+// The main menu.
+engine::Scene* mainMenu();
+// The online menu (the lobby's first screen).
+engine::Scene* onlineMenu();
+// The online room of `gameMode` (the room's own mode numbers).
+engine::Scene* onlineRoom(int gameMode);
+// The player choice for the game or match `mode` ("01", "MATCH MODE", ...).
+engine::Scene* selectPlayer(const std::string& mode);
+} // namespace screens

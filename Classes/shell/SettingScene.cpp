@@ -4,13 +4,13 @@
 #include "audio/SoundEngine.h"
 #include "board/BleCtrlLayer.h"
 #include "core/EffectSprite.h"
+#include "core/Screens.h"
 #include "engine/Action.h"
 #include "engine/Animation.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
 #include "layouts/SettingSceneLayout.h"
-#include "shell/MainScene.h"
 #include "ui/CheckBox.h"
 #include "ui/FindNode.h"
 #include "ui/LayoutLoader.h"
@@ -198,7 +198,7 @@ void SettingScene::BackMenuCallBack(Ref*, ui::Widget::TouchEventType type)
     log("< %s > BackMenuCallBack", logTag);
     if (type != ui::Widget::TouchEventType::ENDED)
         return;
-    Director::getInstance()->replaceAllScenes(TransitionFade::create(0.4f, MainScene::createScene()));
+    Director::getInstance()->replaceAllScenes(TransitionFade::create(0.4f, screens::mainMenu()));
     SoundEngine::getInstance()->playEffect("audio/back_listdemo.mp3");
 }
 

@@ -2,10 +2,10 @@
 // the player choice, the role choices and the match screen.
 #pragma once
 
+#include "core/MenuBtnLayer.h"
+#include "core/MenuCallback.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
-#include "shell/MenuBtnLayer.h"
-#include "shell/MenuCallback.h"
 #include "ui/Button.h"
 #include "ui/Widget.h"
 

@@ -2,8 +2,8 @@
 // the common way home of every screen.
 #pragma once
 
+#include "core/MenuCallback.h"
 #include "engine/Scene.h"
-#include "shell/MenuCallback.h"
 #include "ui/EditBoxDelegate.h"
 #include "ui/Widget.h"
 

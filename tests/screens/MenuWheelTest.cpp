@@ -1,7 +1,7 @@
 // The menu wheel: titles and styles over the caller's list, drag steps, release steps and snap back, the tap on
 // the centre, the sounds, and touches that end elsewhere or come two at a time.
 #include "core/Language.h"
-#include "shell/MenuBtnLayer.h"
+#include "core/MenuBtnLayer.h"
 #include "support/MenuWheelFixture.h"
 #include "ui/Button.h"
 

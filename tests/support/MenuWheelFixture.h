@@ -2,10 +2,10 @@
 // (titles, heights, styles) and a finger that drags it.
 #pragma once
 
+#include "core/MenuCallback.h"
+#include "core/MenuWheelLayer.h"
 #include "engine/Types.h"
 #include "layouts/MenuLayerLayout.h"
-#include "shell/MenuCallback.h"
-#include "shell/MenuWheelLayer.h"
 #include "support/ScreenFixture.h"
 #include "ui/Button.h"
 #include "ui/FindNode.h"

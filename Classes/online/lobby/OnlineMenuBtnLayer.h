@@ -1,8 +1,8 @@
 // The online menu's wheel: its entries are the titles themselves, and a tap reports the centre's title.
 #pragma once
 
+#include "core/MenuWheelLayer.h"
 #include "online/lobby/ScrollDirection.h"
-#include "shell/MenuWheelLayer.h"
 
 #include <string>
 

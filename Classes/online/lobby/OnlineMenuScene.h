@@ -2,9 +2,9 @@
 // room, with buttons back to the main menu and to the online profile editor.
 #pragma once
 
+#include "core/MenuCallback.h"
 #include "engine/Scene.h"
 #include "online/client/ScutCallBack.h"
-#include "shell/MenuCallback.h"
 #include "ui/Button.h"
 #include "ui/Widget.h"
 

@@ -2,4 +2,4 @@
 // which the online wheel shares its mechanics with.
 #pragma once
 
-#include "shell/MenuCallback.h"
+#include "core/MenuCallback.h"

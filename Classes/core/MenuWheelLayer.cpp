@@ -1,5 +1,5 @@
 // The menu wheels' mechanics: layout, titles and styles, drag tracking, release steps and the tap on the centre.
-#include "shell/MenuWheelLayer.h"
+#include "core/MenuWheelLayer.h"
 
 #include "audio/SoundEngine.h"
 #include "engine/Action.h"

@@ -1,7 +1,7 @@
 // The main menu's wheel: its entries are dictionary keys, shown as their texts, and a tap reports the key.
 #pragma once
 
-#include "shell/MenuWheelLayer.h"
+#include "core/MenuWheelLayer.h"
 
 #include <string>
 

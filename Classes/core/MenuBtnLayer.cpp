@@ -1,5 +1,5 @@
 // The main menu's wheel: its layout, its colours, and keys shown through the dictionary.
-#include "shell/MenuBtnLayer.h"
+#include "core/MenuBtnLayer.h"
 
 #include "core/Language.h"
 #include "layouts/MenuLayerLayout.h"

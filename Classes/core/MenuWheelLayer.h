@@ -5,7 +5,7 @@
 
 #include "engine/Event.h"
 #include "engine/Scene.h"
-#include "shell/MenuCallback.h"
+#include "core/MenuCallback.h"
 #include "ui/Button.h"
 #include "ui/Layout.h"
 

@@ -3,9 +3,9 @@
 // and what a tap reports; those come from the wheel classes built on this one.
 #pragma once
 
+#include "core/MenuCallback.h"
 #include "engine/Event.h"
 #include "engine/Scene.h"
-#include "core/MenuCallback.h"
 #include "ui/Button.h"
 #include "ui/Layout.h"
 

@@ -7,8 +7,6 @@
 #include "core/Player.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
-#include "games/zero_one/GameOneHint.h"
-#include "games/zero_one/Hint.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"
 
@@ -96,11 +94,6 @@ struct RulePanels
     const char* bullRule;
 };
 void showPlayerRules(engine::Node* root, const RulePanels& panels, const Player& player, const char* noBull);
-// The text of one step of a checkout route under the bull rule ("T-20", "BULL", "D-B", "-").
-std::string hintText(MyUtility::Bull_Eye rule, Hint hint);
-// The checkout route as the "hint" layer of `panel` ("LayerHint%d.csb"), or the shown one hidden when the
-// route is not to be shown. The route stays the caller's.
-void showHintLayer(engine::Node* panel, MyUtility::Bull_Eye rule, GameOneHint* hint, const char* tag);
 // The bust effect over `screen` with its sound (replacing one still shown, kept in `sprite`), or, with
 // `show` false, the effect removed.
 void showBust(engine::Node* screen, engine::Sprite*& sprite, bool show);

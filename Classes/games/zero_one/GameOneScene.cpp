@@ -3,6 +3,7 @@
 #include "games/zero_one/GameOneScene.h"
 #include "games/GameScreenParts.h"
 #include "games/GameScreenSkeleton.h"
+#include "games/zero_one/GameOneScreenParts.h"
 
 #include "audio/SoundEngine.h"
 #include "core/AlertDailogLayer.h"

@@ -3,6 +3,7 @@
 #include "online/matches/OnlineGameOneScene.h"
 
 #include "core/MyResources.h"
+#include "games/zero_one/GameOneScreenParts.h"
 #include "layouts/Online01GameSceneLayout.h"
 #include "online/results/OnlineEndGameScene.h"
 #include "online/results/OnlineResultRecord.h"

@@ -5,7 +5,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
-#include "engine/TextMetrics.h"
+#include "engine/TextClusters.h"
 
 #include <fribidi.h>
 #include <hb-ot.h>
@@ -407,13 +407,6 @@ const char* TextShaper::cjkFontPath()
 const char* TextShaper::emojiFontPath()
 {
     return "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
-}
-
-Size measureText(const std::string& utf8, const std::string& fontName, float fontSize)
-{
-    if (utf8.empty())
-        return Size();
-    return TextShaper::getInstance().shape(utf8, fontName)->size(fontSize);
 }
 
 } // namespace engine

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/RecentRecord.h"
-#include "host/JniHelper.h"
+#include "host/JniTypes.h"
 
 #include <array>
 #include <cstddef>

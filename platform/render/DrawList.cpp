@@ -2,8 +2,6 @@
 // rotated or skewed ones go through triangles.
 #include "render/DrawList.h"
 
-#include "render/SoftwareCanvas.h"
-
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -87,7 +85,7 @@ uint64_t DrawList::hash() const
     return h.value;
 }
 
-void DrawList::execute(SDL_Renderer* renderer, SoftwareCanvas* canvas) const
+void DrawList::execute(SDL_Renderer* renderer, CommandCanvas* canvas) const
 {
     int currentClip = -1;
     for (const DrawCommand& c : commands_)

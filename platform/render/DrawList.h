@@ -10,8 +10,6 @@
 namespace render
 {
 
-class SoftwareCanvas;
-
 struct DrawCommand
 {
     enum class Kind : uint8_t
@@ -35,6 +33,16 @@ struct DrawCommand
     int clip = 0;                        // index into the list's clip rectangles
 };
 
+// What draws commands in memory instead of SDL (the software canvas); a command it does not take is drawn
+// by SDL, in order.
+class CommandCanvas
+{
+public:
+    virtual ~CommandCanvas() = default;
+    // True when the canvas drew `command` inside `clip`.
+    virtual bool draw(const DrawCommand& command, const SDL_Rect& clip) = 0;
+};
+
 class DrawList
 {
 public:
@@ -51,7 +59,7 @@ public:
 
     // Draws every command through the renderer; with a canvas (a software renderer's own surface) the
     // commands it can draw go straight into the pixels.
-    void execute(SDL_Renderer* renderer, SoftwareCanvas* canvas = nullptr) const;
+    void execute(SDL_Renderer* renderer, CommandCanvas* canvas = nullptr) const;
 
 private:
     static void drawOne(SDL_Renderer* renderer, const DrawCommand& command);

@@ -4,6 +4,7 @@
 #include "engine/ClippingNode.h"
 #include "engine/Sprite.h"
 #include "render/SceneRenderer.h"
+#include "render/SoftwareCanvas.h"
 
 #include <algorithm>
 #include <cmath>

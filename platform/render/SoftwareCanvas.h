@@ -12,13 +12,13 @@
 namespace render
 {
 
-class SoftwareCanvas
+class SoftwareCanvas : public CommandCanvas
 {
 public:
     explicit SoftwareCanvas(SDL_Surface* target);
 
     // Draws the command when it is a fill or a picture with its pixels and no rotation; false otherwise.
-    bool draw(const DrawCommand& command, const SDL_Rect& clip);
+    bool draw(const DrawCommand& command, const SDL_Rect& clip) override;
     // Sets a rectangle to one colour, alpha included (clearing).
     void set(const SDL_Rect& rect, const SDL_Color& color);
 

@@ -30,7 +30,8 @@ public:
     // screen replaces itself by the scene without a transition.
     static engine::Scene* createScene(int gameMode, int gameType);
     // The same with what the match knows that the screen reads: a Cricket match hands its winner and its
-    // players' turns (the screen never reaches into a match's rules object).
+    // players' turns (the screen never reaches into a match's rules object). Without them a Cricket result
+    // is ranked by points alone and shows "MPR 0.00".
     static engine::Scene* createScene(int gameMode, int gameType, online_results::MatchOutcome outcome);
     static OnlineEndGameScene* create();
 

@@ -9,13 +9,15 @@
 #include "net/WebSocket.h"
 #include "online/client/LoginProtocol.h"
 #include "online/client/OnlineCenter.h"
-#include "online/matches/OnlineCricketGameLogic.h"
+#include "online/matches/OnlineMatchPlayers.h"
 #include "online/results/OnlineEndGameScene.h"
 #include "support/StandinServer.h"
 
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -33,7 +35,6 @@ class CricketResults : public ScreenBenchEnvironment
 public:
     ~CricketResults()
     {
-        OnlineCricketGameLogic::removeAllData();
         engine::Director::reset();
         OnlineCenter::purge();
         net::EventQueue::instance().clear();
@@ -41,8 +42,8 @@ public:
         net::Endpoints::setGameServer("");
     }
 
-    // Logged in as Ann; the Cricket match with twenty turns each, ended on points. False when the stand-in
-    // server could not be reached.
+    // Logged in as Ann; the Cricket match with twenty turns each, ended on points (no winner), as its match
+    // screen hands it over. False when the stand-in server could not be reached.
     bool start()
     {
         if (!server.ok() || server.control("account ann@x pw Ann A1") != "ok 1")
@@ -51,12 +52,12 @@ public:
             return false;
         OnlineCenter* client = OnlineCenter::getInstance();
         client->receive(room(0), false);
-        OnlineCricketGameLogic::removeAllData();
-        OnlineCricketGameLogic* rules = OnlineCricketGameLogic::getInstance();
-        rules->init(CRICKET_STANDARD, 2);
+        if (!OnlineMatchPlayers::takeRoomPlayers("CricketResults"))
+            return false;
+        outcome.turns.resize(2);
         for (int player = 0; player < 2; ++player)
         {
-            std::vector<Round_item>& turns = rules->getPlayerRoundList(player);
+            std::vector<Round_item>& turns = outcome.turns[static_cast<size_t>(player)];
             for (int t = 0; t < 20; ++t)
             {
                 Round_item turn;
@@ -74,6 +75,7 @@ public:
     }
 
     darts_test::StandinServer server;
+    online_results::MatchOutcome outcome;
 };
 
 void BM_OnlineCricketResultsCreateScene(benchmark::State& state)
@@ -86,15 +88,17 @@ void BM_OnlineCricketResultsCreateScene(benchmark::State& state)
     }
     OnlineCenter* client = OnlineCenter::getInstance();
     int match = 0;
+    online_results::MatchOutcome outcome = results.outcome;
     for (auto _ : state)
     {
-        engine::Scene* scene = OnlineEndGameScene::createScene(1, 5);
+        engine::Scene* scene = OnlineEndGameScene::createScene(1, 5, std::move(outcome));
         benchmark::DoNotOptimize(scene);
         state.PauseTiming();
         // The scene is freed with the next drain of the release pool.
         CricketResults::frames(1);
         client->receive(room(++match), false);
         CricketResults::forget();
+        outcome = results.outcome;
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations());

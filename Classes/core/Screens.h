@@ -23,4 +23,7 @@ engine::Scene* onlineMenu();
 engine::Scene* onlineRoom(int gameMode);
 // The player choice for the game or match `mode` ("01", "MATCH MODE", ...).
 engine::Scene* selectPlayer(const std::string& mode);
+// The room's start of the match of the room record of push 3001 (`OnlineRoomScene::startRoomMatch`): its
+// match screen shown, or false when the record holds no match to play. Makes no scene of its own.
+bool startRoomMatch();
 } // namespace screens

@@ -29,4 +29,9 @@ engine::Scene* selectPlayer(const std::string& mode)
     return SelectPlayerScene::createScene(mode);
 }
 
+bool startRoomMatch()
+{
+    return OnlineRoomScene::startRoomMatch();
+}
+
 } // namespace screens

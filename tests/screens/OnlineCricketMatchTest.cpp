@@ -8,6 +8,7 @@
 #include "layouts/01GameControlLayerLayout.h"
 #include "layouts/OnlineCricketGameSceneLayout.h"
 #include "layouts/OnlineCricketScoreLayerLayout.h"
+#include "layouts/OnlineEndGameSceneLayout.h"
 #include "layouts/cricket3comboLayerLayout.h"
 #include "online/client/NetSprite.h"
 #include "online/lobby/OnlineRoomScene.h"
@@ -259,6 +260,13 @@ TEST_F(OnlineCricketMatch, AWholeMatchToAWinGoesOnToItsResults)
     ASSERT_NE(results, nullptr);
     EXPECT_EQ(results->getGameMode(), 1);
     EXPECT_EQ(results->getGameType(), 5);
+    // The match hands its winner and turns to the results (which no longer read its rules object): on
+    // equal points the closer takes the win row, with the marks per round of its three turns. Guards a
+    // handover that drops either, which shows a draw or "MPR 0.00".
+    namespace R = layouts::OnlineEndGameScene;
+    EXPECT_EQ(textOf(layoutPart(results, R::kRoot, "Panel_win/Text_name"), "Panel_win/Text_name"), "First");
+    EXPECT_EQ(textOf(layoutPart(results, R::kRoot, "Panel_win/Text_rt"), "Panel_win/Text_rt"), "MPR 7.00");
+    EXPECT_EQ(textOf(layoutPart(results, R::kRoot, "Panel_lose/Text_name"), "Panel_lose/Text_name"), "Last");
     step(2.0);
     for (const std::string& frame : sentNow())
         EXPECT_EQ(frame.find("ActionId=3005"), std::string::npos) << frame;

@@ -3,9 +3,20 @@
 
 #include "engine/Director.h"
 #include "engine/Log.h"
-#include "online/client/OnlineCenter.h"
+
+#include <utility>
 
 GlobalSchedule* GlobalSchedule::m_pSchedule = nullptr;
+
+namespace
+{
+std::function<void()> gBeat;
+} // namespace
+
+void GlobalSchedule::setBeat(std::function<void()> beat)
+{
+    gBeat = std::move(beat);
+}
 
 void GlobalSchedule::start(float interval, float delay)
 {
@@ -29,7 +40,8 @@ void GlobalSchedule::stop()
 void GlobalSchedule::globalUpdate(float elapsed)
 {
     engine::log("===>>>>globalUpdate");
-    OnlineCenter::getInstance()->sendHeartbeat();
+    if (gBeat)
+        gBeat();
 }
 
 GlobalSchedule::~GlobalSchedule()

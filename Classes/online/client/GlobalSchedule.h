@@ -3,6 +3,8 @@
 
 #include "engine/Node.h"
 
+#include <functional>
+
 class GlobalSchedule : public engine::Node
 {
 public:
@@ -10,6 +12,9 @@ public:
     static void start(float interval, float delay);
     static void stop();
     static bool isRunning() { return m_pSchedule != nullptr; }
+    // What every beat does after its log line: the client hands its heartbeat send here before it starts
+    // the timer, so that the timer need not know the client.
+    static void setBeat(std::function<void()> beat);
 
     void globalUpdate(float elapsed);
 

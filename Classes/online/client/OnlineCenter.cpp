@@ -499,6 +499,7 @@ void OnlineCenter::handleMessage(const std::string& text)
             profile_ = std::make_unique<OnlineUserProfile>(text);
             userId_ = profile_->getUserID();
             sessionId_ = profile_->getSessionID();
+            GlobalSchedule::setBeat([] { OnlineCenter::getInstance()->sendHeartbeat(); });
             GlobalSchedule::start(30, 30);
             break;
         }

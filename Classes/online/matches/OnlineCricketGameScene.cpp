@@ -11,6 +11,8 @@
 #include "online/results/OnlineEndGameScene.h"
 #include "online/results/OnlineResultRecord.h"
 
+#include <utility>
+
 using namespace engine;
 namespace L = layouts::OnlineCricketGameScene;
 
@@ -177,5 +179,13 @@ void OnlineCricketGameScene::resetScreen()
 
 Scene* OnlineCricketGameScene::relayResultsScene()
 {
-    return OnlineEndGameScene::createScene(online_results::kModeCricket, online_results::kTypeCricket);
+    // The results rank the winner first and count the marks per round of these turns.
+    OnlineCricketGameLogic* match = rules();
+    online_results::MatchOutcome outcome;
+    outcome.winner = match->getWinner();
+    outcome.mprRound = match->getMPRRound();
+    for (int index = 0; index < static_cast<int>(Context::mPlayerList.size()); ++index)
+        outcome.turns.push_back(match->getPlayerRoundList(index));
+    return OnlineEndGameScene::createScene(online_results::kModeCricket, online_results::kTypeCricket,
+                                           std::move(outcome));
 }

@@ -24,9 +24,6 @@
 #include "online/common/InviteUserDailog.h"
 #include "online/common/InviteUserResultDailog.h"
 #include "online/common/OnlineMessageBox.h"
-#include "online/lobby/OnlineRoomScene.h"
-#include "online/matches/OnlineCricketGameLogic.h"
-#include "online/results/OnlineResultRecord.h"
 #include "ui/Button.h"
 #include "ui/FindNode.h"
 #include "ui/ImageView.h"
@@ -37,6 +34,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <utility>
 
 using namespace engine;
 namespace L = layouts::OnlineEndGameScene;
@@ -114,6 +112,11 @@ bool holdsTrue(const std::string& json, const char* name)
 
 Scene* OnlineEndGameScene::createScene(int gameMode, int gameType)
 {
+    return createScene(gameMode, gameType, online_results::MatchOutcome{});
+}
+
+Scene* OnlineEndGameScene::createScene(int gameMode, int gameType, online_results::MatchOutcome outcome)
+{
     Scene* scene = Scene::create();
     OnlineEndGameScene* layer = create();
     if (!layer)
@@ -121,6 +124,7 @@ Scene* OnlineEndGameScene::createScene(int gameMode, int gameType)
     log("mType::%d", gameType);
     layer->mGameMode = gameMode;
     layer->mGameType = gameType;
+    layer->mOutcome = std::move(outcome);
     if (Node* root = ui::LayoutLoader::loadSized(L::kFile))
         layer->addChild(root);
     layer->mBleCtrlLayer = BleCtrlLayer::create();
@@ -173,7 +177,7 @@ void OnlineEndGameScene::rankToHigh()
     // has won and points alone decide.
     int winner = -1;
     if (mGameMode == online_results::kModeCricket)
-        winner = OnlineCricketGameLogic::getInstance()->getWinner();
+        winner = mOutcome.winner;
     player_ranking::rank(Context::mPlayerList, false, winner);
 }
 
@@ -201,11 +205,9 @@ void OnlineEndGameScene::initRankView()
 void OnlineEndGameScene::fillRow(Node* row, Player& player, int index)
 {
     online_results::MarksPerRound marks;
-    if (mGameMode == online_results::kModeCricket)
-    {
-        OnlineCricketGameLogic* rules = OnlineCricketGameLogic::getInstance();
-        marks = online_results::marksPerRound(rules->getPlayerRoundList(index), rules->getMPRRound());
-    }
+    // A player without turns has none to count.
+    if (mGameMode == online_results::kModeCricket && index >= 0 && static_cast<size_t>(index) < mOutcome.turns.size())
+        marks = online_results::marksPerRound(mOutcome.turns[static_cast<size_t>(index)], mOutcome.mprRound);
     if (row)
     {
         log("%s", player.name.c_str());
@@ -486,7 +488,7 @@ void OnlineEndGameScene::battleUserChange(int action, int gameMode, std::shared_
 void OnlineEndGameScene::readyGame()
 {
     log("readyGame");
-    if (OnlineRoomScene::startRoomMatch())
+    if (screens::startRoomMatch())
         mLeaving = true;
 }
 

@@ -11,6 +11,7 @@
 #include "online/client/GameListener.h"
 #include "online/client/InviteListener.h"
 #include "online/client/ScutCallBack.h"
+#include "online/results/OnlineResultRecord.h"
 #include "ui/Widget.h"
 
 #include <array>
@@ -28,6 +29,10 @@ public:
     // games. Ranks the players, fills the rows and uploads the own result before it returns; the match
     // screen replaces itself by the scene without a transition.
     static engine::Scene* createScene(int gameMode, int gameType);
+    // The same with what the match knows that the screen reads: a Cricket match hands its winner and its
+    // players' turns (the screen never reaches into a match's rules object). Without them a Cricket result
+    // is ranked by points alone and shows "MPR 0.00".
+    static engine::Scene* createScene(int gameMode, int gameType, online_results::MatchOutcome outcome);
     static OnlineEndGameScene* create();
 
     ~OnlineEndGameScene() override;
@@ -86,6 +91,7 @@ private:
 
     int mGameMode = 0;
     int mGameType = 0;
+    online_results::MatchOutcome mOutcome;
     BleCtrlLayer* mBleCtrlLayer = nullptr;
     std::unique_ptr<bluetooth_plugin::CCBluetooth> mBluetooth;
     std::string mFacebook;

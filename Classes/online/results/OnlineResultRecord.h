@@ -43,6 +43,16 @@ struct MarksPerRound
 // Darts not thrown (-1) add nothing; a player without a turn has 0 for both.
 MarksPerRound marksPerRound(const std::vector<Round_item>& turns, int mprRound);
 
+// What a finished match hands its results screen beside its mode and type. Only Cricket fills it: the
+// player who won by closing every target (-1 for none, as at the round limit), every player's turns by
+// the rules' player index, and the rules' MPR round.
+struct MatchOutcome
+{
+    int winner = -1;
+    std::vector<std::vector<Round_item>> turns;
+    int mprRound = 0;
+};
+
 // The upload of `player`'s result of a match of that mode and type (the 3006 form); `marks` is read in
 // Cricket only.
 std::unique_ptr<SendScoreProtocol> scoreUpload(Player& player, int gameMode, int gameType, const MarksPerRound& marks);

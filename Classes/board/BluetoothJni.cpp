@@ -2,7 +2,6 @@
 // natives that hand each event to the one registered receiver.
 #include "board/BluetoothJni.h"
 
-#include "board/CCBluetoothDelegate.h"
 #include "engine/Log.h"
 #include "host/JniHelper.h"
 

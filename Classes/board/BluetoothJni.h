@@ -2,18 +2,8 @@
 // natives through which the host delivers board events.
 #pragma once
 
+#include "board/CCBluetoothDelegate.h"
 #include "host/JniHelper.h"
-
-namespace bluetooth_plugin
-{
-class CCBluetoothDelegate;
-
-// Empties the board receiver registration when `delegate` is the registered one; every receiver
-// calls it (through its base destructor) when it goes away.
-void clearDelegateIf(CCBluetoothDelegate* delegate);
-// The registered receiver, or null.
-CCBluetoothDelegate* currentDelegate();
-} // namespace bluetooth_plugin
 
 extern "C"
 {

@@ -1,8 +1,6 @@
 // The board receiver's base: leaving the registration when it goes away.
 #include "board/CCBluetoothDelegate.h"
 
-#include "board/BluetoothJni.h"
-
 namespace bluetooth_plugin
 {
 

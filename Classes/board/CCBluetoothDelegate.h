@@ -22,4 +22,11 @@ protected:
     virtual ~CCBluetoothDelegate();
 };
 
+// The receiver registration, kept by the board's function layer (BluetoothJni.cpp).
+// Empties it when `delegate` is the registered one; every receiver calls it (through its base
+// destructor) when it goes away.
+void clearDelegateIf(CCBluetoothDelegate* delegate);
+// The registered receiver, or null.
+CCBluetoothDelegate* currentDelegate();
+
 } // namespace bluetooth_plugin

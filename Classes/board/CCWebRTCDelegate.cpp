@@ -1,8 +1,6 @@
 // The video-call receiver's base: leaving the registration when it goes away.
 #include "board/CCWebRTCDelegate.h"
 
-#include "board/WebRTCJni.h"
-
 namespace webrtc_plugin
 {
 

@@ -18,4 +18,10 @@ protected:
     virtual ~CCWebRTCDelegate();
 };
 
+// The receiver registration, kept by the video call's function layer (WebRTCJni.cpp).
+// Empties it when `delegate` is the registered one.
+void clearRTCDelegateIf(CCWebRTCDelegate* delegate);
+// The registered receiver, or null.
+CCWebRTCDelegate* currentRTCDelegate();
+
 } // namespace webrtc_plugin

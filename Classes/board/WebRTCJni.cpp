@@ -2,7 +2,6 @@
 // preview, and the native that reports the joined room to the one registered receiver.
 #include "board/WebRTCJni.h"
 
-#include "board/CCWebRTCDelegate.h"
 #include "host/JniHelper.h"
 
 #include <string>

@@ -2,16 +2,8 @@
 // native through which the host reports the joined room.
 #pragma once
 
+#include "board/CCWebRTCDelegate.h"
 #include "host/JniHelper.h"
-
-namespace webrtc_plugin
-{
-class CCWebRTCDelegate;
-
-// Empties the video-call receiver registration when `delegate` is the registered one.
-void clearRTCDelegateIf(CCWebRTCDelegate* delegate);
-CCWebRTCDelegate* currentRTCDelegate();
-} // namespace webrtc_plugin
 
 extern "C"
 {

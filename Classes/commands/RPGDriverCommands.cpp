@@ -3,12 +3,12 @@
 #include "commands/RPGDriverCommands.h"
 
 #include "audio/SoundEngine.h"
+#include "core/GuestRecord.h"
 #include "core/SqlUtil.h"
 #include "engine/Director.h"
 #include "games/party/RPGGameLogic.h"
 #include "games/party/RPGGameScene.h"
 #include "games/party/SelectRPGPlayerScene.h"
-#include "online/client/OnlineUserProfile.h"
 
 #include <memory>
 
@@ -55,10 +55,10 @@ bool candidateId(const std::string& name, int& userId)
         userId = kOwnerId;
         return true;
     }
-    for (const OnlineUserProfile& guest : SqlUtil::getAllGuestRecords())
-        if (guest.getNickName() == name)
+    for (const GuestRecord& guest : SqlUtil::getAllGuestRecords())
+        if (guest.name == name)
         {
-            userId = guest.getUserID();
+            userId = guest.userId;
             return true;
         }
     return false;

@@ -1,6 +1,7 @@
 // Games waiting to be written: the queue, its file beside the database, and the retries.
 #include "core/PendingResults.h"
 
+#include "core/PendingRestart.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -134,6 +135,11 @@ void PendingResults::restart()
         return;
     engine::log("PendingResults: %d games of an earlier run wait to be written", static_cast<int>(games_.size()));
     retry();
+}
+
+void restartPendingResults()
+{
+    PendingResults::getInstance()->restart();
 }
 
 PendingResults::Outcome PendingResults::save(std::vector<SqlUtil::GameResult> results, std::string& error)

@@ -1,12 +1,11 @@
 // The local database: schema, players, counters, rating histories and rankings, all through bound statements.
 #include "core/SqlUtil.h"
 
-#include "core/PendingResults.h"
+#include "core/PendingRestart.h"
 #include "core/UserPictures.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
-#include "online/client/OnlineUserProfile.h"
 
 #include <sqlite3.h>
 
@@ -954,7 +953,7 @@ void SqlUtil::init()
     // What the screens read first, so that a file that is busy later shows it rather than nothing.
     getMyName();
     getNameList();
-    PendingResults::getInstance()->restart();
+    restartPendingResults();
 }
 
 void SqlUtil::prepareTables()
@@ -1400,17 +1399,7 @@ std::string SqlUtil::getIconPathByName(const std::string& name)
     return remembered("getIconPathByName\x1f" + name, failures, path);
 }
 
-std::vector<OnlineUserProfile*> SqlUtil::getAllGuestData()
-{
-    std::vector<OnlineUserProfile> records = getAllGuestRecords();
-    std::vector<OnlineUserProfile*> guests;
-    guests.reserve(records.size());
-    for (OnlineUserProfile& record : records)
-        guests.push_back(new OnlineUserProfile(std::move(record)));
-    return guests;
-}
-
-std::vector<OnlineUserProfile> SqlUtil::getAllGuestRecords()
+std::vector<GuestRecord> SqlUtil::getAllGuestRecords()
 {
     Operation op;
     engine::log("SqlUtil::getAllGuestData()");
@@ -1420,19 +1409,19 @@ std::vector<OnlineUserProfile> SqlUtil::getAllGuestRecords()
         return {};
     QueryResult r = query(db.get(), "SELECT UserId, Name, OnlinePath, Lang, PPR, PPD, MPR, MPD FROM GameData "
                                     "WHERE Type=1 AND UserId IS NOT NULL AND UserId<>0 ORDER BY ID");
-    std::vector<OnlineUserProfile> guests;
+    std::vector<GuestRecord> guests;
     guests.reserve(r.rows.size());
     for (const Row& row : r.rows)
     {
-        OnlineUserProfile& profile = guests.emplace_back();
-        profile.setUserID(cellInt(row, 0));
-        profile.setNickName(cellText(row, 1));
-        profile.setHeadIcon(cellText(row, 2));
-        profile.setLang(cellText(row, 3));
-        profile.setPPR(static_cast<float>(row[4].real));
-        profile.setPPD(static_cast<float>(row[5].real));
-        profile.setMPR(static_cast<float>(row[6].real));
-        profile.setMPD(static_cast<float>(row[7].real));
+        GuestRecord& guest = guests.emplace_back();
+        guest.userId = cellInt(row, 0);
+        guest.name = cellText(row, 1);
+        guest.onlinePath = cellText(row, 2);
+        guest.lang = cellText(row, 3);
+        guest.ppr = static_cast<float>(row[4].real);
+        guest.ppd = static_cast<float>(row[5].real);
+        guest.mpr = static_cast<float>(row[6].real);
+        guest.mpd = static_cast<float>(row[7].real);
     }
     return guests;
 }

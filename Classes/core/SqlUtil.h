@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/Glory.h"
+#include "core/GuestRecord.h"
 #include "core/ScoreData.h"
 
 #include <map>
@@ -87,10 +88,12 @@ public:
     static std::vector<std::string> getNameList();
     static std::map<std::string, std::string> getAllPlayerIconPath();
     static std::string getIconPathByName(const std::string& name);
-    // New objects, one per stored online guest; the caller owns and deletes them.
+    // New objects, one per stored online guest; the caller owns and deletes them. Defined with the online client
+    // (online/client/GuestProfiles.cpp), which makes the profiles from getAllGuestRecords.
     static std::vector<OnlineUserProfile*> getAllGuestData();
-    // The same records as values, which the caller holds without deleting anything; the project reads these.
-    static std::vector<OnlineUserProfile> getAllGuestRecords();
+    // The stored online guests as plain values, in table order, which the caller holds without deleting
+    // anything; the project reads these.
+    static std::vector<GuestRecord> getAllGuestRecords();
 
     // Lifetime counters, addressed by name. A name stands for the first player row that bears it (the rating
     // histories belong to that row too), for reads and writes alike; a later row of the same name, in a file

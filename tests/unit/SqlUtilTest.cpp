@@ -402,17 +402,17 @@ TEST_F(SqlUtilTest, OnlineGuests)
     EXPECT_EQ(count("PPR"), 1);
     EXPECT_EQ(SqlUtil::getNameList(), (std::vector<std::string>{"Local", "Nick", "Mika"}));
 
-    std::vector<OnlineUserProfile> guests = SqlUtil::getAllGuestRecords();
+    std::vector<GuestRecord> guests = SqlUtil::getAllGuestRecords();
     ASSERT_EQ(guests.size(), 2u);
-    EXPECT_EQ(guests[0].getUserID(), 1001);
-    EXPECT_EQ(guests[0].getNickName(), "Nick");
-    EXPECT_EQ(guests[0].getHeadIcon(), "1001_head.jpg");
-    EXPECT_EQ(guests[0].getLang(), "JP");
-    EXPECT_FLOAT_EQ(guests[0].getPPR(), 55.5f);
-    EXPECT_FLOAT_EQ(guests[0].getPPD(), 30.25f);
-    EXPECT_FLOAT_EQ(guests[0].getMPR(), 2.5f);
-    EXPECT_FLOAT_EQ(guests[0].getMPD(), 1.75f);
-    EXPECT_EQ(guests[1].getNickName(), "Mika");
+    EXPECT_EQ(guests[0].userId, 1001);
+    EXPECT_EQ(guests[0].name, "Nick");
+    EXPECT_EQ(guests[0].onlinePath, "1001_head.jpg");
+    EXPECT_EQ(guests[0].lang, "JP");
+    EXPECT_FLOAT_EQ(guests[0].ppr, 55.5f);
+    EXPECT_FLOAT_EQ(guests[0].ppd, 30.25f);
+    EXPECT_FLOAT_EQ(guests[0].mpr, 2.5f);
+    EXPECT_FLOAT_EQ(guests[0].mpd, 1.75f);
+    EXPECT_EQ(guests[1].name, "Mika");
     // The raw form gives the same records as new objects on every call, which the caller owns.
     auto ownedGuests = []
     {
@@ -428,11 +428,18 @@ TEST_F(SqlUtilTest, OnlineGuests)
     EXPECT_NE(again[0], first[0]) << "new objects on every call";
     for (size_t i = 0; i < first.size(); ++i)
     {
-        EXPECT_EQ(first[i]->getUserID(), guests[i].getUserID());
-        EXPECT_EQ(first[i]->getNickName(), guests[i].getNickName());
-        EXPECT_EQ(first[i]->getHeadIcon(), guests[i].getHeadIcon());
-        EXPECT_EQ(first[i]->getLang(), guests[i].getLang());
-        EXPECT_FLOAT_EQ(first[i]->getMPD(), guests[i].getMPD());
+        EXPECT_EQ(first[i]->getUserID(), guests[i].userId);
+        EXPECT_EQ(first[i]->getNickName(), guests[i].name);
+        EXPECT_EQ(first[i]->getHeadIcon(), guests[i].onlinePath);
+        EXPECT_EQ(first[i]->getLang(), guests[i].lang);
+        EXPECT_FLOAT_EQ(first[i]->getPPR(), guests[i].ppr);
+        EXPECT_FLOAT_EQ(first[i]->getPPD(), guests[i].ppd);
+        EXPECT_FLOAT_EQ(first[i]->getMPR(), guests[i].mpr);
+        EXPECT_FLOAT_EQ(first[i]->getMPD(), guests[i].mpd);
+        // The members the guest table does not hold keep the profile's defaults.
+        EXPECT_EQ(first[i]->getVexloId(), "");
+        EXPECT_EQ(first[i]->getSignature(), "");
+        EXPECT_EQ(first[i]->getTotal(), 0);
     }
 
     log.clear();
@@ -707,10 +714,10 @@ TEST_F(SqlUtilTest, HostileNamesAreStoredAndReadBackExactly)
     EXPECT_FALSE(SqlUtil::isNameRepeat("%"));
 
     ASSERT_TRUE(SqlUtil::insertGuest(5, "a'); DROP TABLE PPD;--", "5.png", "'; --", 1, 2, 3, 4));
-    std::vector<OnlineUserProfile> online = SqlUtil::getAllGuestRecords();
+    std::vector<GuestRecord> online = SqlUtil::getAllGuestRecords();
     ASSERT_EQ(online.size(), 1u);
-    EXPECT_EQ(online[0].getNickName(), "a'); DROP TABLE PPD;--");
-    EXPECT_EQ(online[0].getLang(), "'; --");
+    EXPECT_EQ(online[0].name, "a'); DROP TABLE PPD;--");
+    EXPECT_EQ(online[0].lang, "'; --");
 
     ASSERT_TRUE(SqlUtil::updateGuest(kHostileNames[1], "x' OR '1'='1", "/p.png"));
     EXPECT_EQ(SqlUtil::getAllPPDbyName("x' OR '1'='1"), history({12.5f}));

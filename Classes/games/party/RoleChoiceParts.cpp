@@ -1,11 +1,11 @@
 // The shared parts of the party role choices.
 #include "games/party/RoleChoiceParts.h"
 
+#include "core/GuestRecord.h"
 #include "core/SqlUtil.h"
 #include "engine/Action.h"
 #include "engine/Log.h"
 #include "games/party/PartyAnimations.h"
-#include "online/client/OnlineUserProfile.h"
 #include "ui/FindNode.h"
 #include "ui/Layout.h"
 #include "ui/ListView.h"
@@ -46,8 +46,8 @@ std::vector<Player> candidates(const char* tag, const std::function<bool(int)>& 
     log("<%s> initObject", tag);
     std::vector<Player> all;
     all.push_back(candidate(kOwnerId, SqlUtil::getMyName(), true));
-    for (const OnlineUserProfile& guest : SqlUtil::getAllGuestRecords())
-        all.push_back(candidate(guest.getUserID(), guest.getNickName(), false));
+    for (const GuestRecord& guest : SqlUtil::getAllGuestRecords())
+        all.push_back(candidate(guest.userId, guest.name, false));
     all.push_back(candidate(kGuestId, kGuestName, false));
     std::vector<Player> kept;
     for (Player& player : all)

@@ -1,6 +1,7 @@
 // The guest-store dialog: the card and the one database write.
 #include "online/social/DailogLocalAddGuestLayer.h"
 
+#include "core/GuestRecord.h"
 #include "core/Language.h"
 #include "core/SqlUtil.h"
 #include "layouts/DailogOnlineAddFriendLayerLayout.h"
@@ -29,12 +30,12 @@ bool DailogLocalAddGuestLayer::storeGuest(const OnlineUserProfile& p)
 {
     // Two rows of one name would stop that player's statistics from being saved: a user already stored
     // is rewritten in place.
-    const std::vector<OnlineUserProfile> stored = SqlUtil::getAllGuestRecords();
+    const std::vector<GuestRecord> stored = SqlUtil::getAllGuestRecords();
     // Whether to rewrite or insert is decided on a read that succeeded only.
     if (SqlUtil::lastFailure() != SqlUtil::Failure::None)
         return false;
-    const bool known = std::any_of(stored.begin(), stored.end(),
-                                   [&](const OnlineUserProfile& g) { return g.getUserID() == p.getUserID(); });
+    const bool known =
+        std::any_of(stored.begin(), stored.end(), [&](const GuestRecord& g) { return g.userId == p.getUserID(); });
     if (known)
         return SqlUtil::updateGuest(p.getUserID(), p.getNickName(), p.getHeadIcon(), p.getLang(), p.getPPR(),
                                     p.getPPD(), p.getMPR(), p.getMPD());

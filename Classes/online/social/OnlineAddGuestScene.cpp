@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "layouts/OnlineAddGuestSceneLayout.h"
 #include "online/client/GetUserDataProtocol.h"
+#include "online/client/GuestProfiles.h"
 #include "online/client/JsonReader.h"
 #include "online/client/OnlineCenter.h"
 #include "online/client/OnlineUserProfile.h"
@@ -101,7 +102,7 @@ void OnlineAddGuestScene::reloadGuests()
     for (std::unique_ptr<OnlineUserProfile>& guest : mGuests)
         mKept.push_back(std::move(guest));
     mGuests.clear();
-    for (OnlineUserProfile& guest : SqlUtil::getAllGuestRecords())
+    for (OnlineUserProfile& guest : storedGuestProfiles())
         mGuests.push_back(std::make_unique<OnlineUserProfile>(std::move(guest)));
 }
 

@@ -125,6 +125,22 @@ void sendLogToFile()
         std::cerr << "darts: cannot write the log file " << path << "; the log stays on this terminal\n";
 }
 
+// `screenshot FILE`: the renderer draws the running scene off-screen; the program joins it to the driver,
+// which the renderer does not know.
+void registerScreenshotCommand(driver::Driver& driver)
+{
+    driver.addCommand("screenshot", "screenshot FILE            render the running scene off-screen to a PNG",
+                      [](const driver::Command& c, std::ostream&)
+                      {
+                          if (c.args.size() != 1)
+                              return driver::Result::error("usage: screenshot FILE");
+                          std::string error;
+                          if (!render::captureToFile(c.args[0], error))
+                              return driver::Result::error("screenshot " + c.args[0] + ": " + error);
+                          return driver::Result::ok();
+                      });
+}
+
 // Boots exactly as the host does on the device: the start-up hook creates the application object, the
 // host registers the natives, then launching runs the start-up sequence up to the first scene's frame.
 bool boot()
@@ -188,7 +204,7 @@ int main(int argc, char** argv)
     registerOnlineWayInCommand(driver);
     // Both the window and the headless program capture the screen off-screen.
     render::installCapturer();
-    render::registerDriverCommands(driver);
+    registerScreenshotCommand(driver);
     int rc = 0;
     if (options.headless && !options.script.empty())
     {

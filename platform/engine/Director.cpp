@@ -3,14 +3,45 @@
 
 #include "engine/Log.h"
 #include "engine/Ref.h"
-#include "net/EventQueue.h"
+
+#include <utility>
 
 namespace engine
 {
 namespace
 {
 Director* gDirector = nullptr;
+
+struct FrameHooks
+{
+    std::mutex mutex;
+    Director::FrameHookId nextId = 1;
+    // Shared, so that a hook removed while the frame runs it is let go only after it returned.
+    std::vector<std::pair<Director::FrameHookId, std::shared_ptr<const std::function<void()>>>> hooks;
+};
+
+FrameHooks& frameHooks()
+{
+    static FrameHooks hooks;
+    return hooks;
+}
 } // namespace
+
+Director::FrameHookId Director::addFrameHook(std::function<void()> hook)
+{
+    FrameHooks& f = frameHooks();
+    std::lock_guard<std::mutex> lock(f.mutex);
+    FrameHookId id = f.nextId++;
+    f.hooks.emplace_back(id, std::make_shared<const std::function<void()>>(std::move(hook)));
+    return id;
+}
+
+void Director::removeFrameHook(FrameHookId id)
+{
+    FrameHooks& f = frameHooks();
+    std::lock_guard<std::mutex> lock(f.mutex);
+    std::erase_if(f.hooks, [id](const auto& entry) { return entry.first == id; });
+}
 
 Director* Director::getInstance()
 {
@@ -146,7 +177,7 @@ void Director::tick(double dt)
     }
     for (auto& w : work)
         w();
-    net::EventQueue::instance().deliverQueued(); // nothing while held (scripts and tests ask for them)
+    runFrameHooks();
     scheduler_.update(dt);
     actions_.update(dt);
     if (transition_)
@@ -159,6 +190,22 @@ void Director::tick(double dt)
     ReleasePool::instance().drain();
     if (afterFrame_)
         afterFrame_();
+}
+
+void Director::runFrameHooks()
+{
+    // A copy, so that a hook may add or remove hooks; the storage comes back for the next frame.
+    std::vector<std::shared_ptr<const std::function<void()>>> hooks = std::move(hooksThisFrame_);
+    {
+        FrameHooks& f = frameHooks();
+        std::lock_guard<std::mutex> lock(f.mutex);
+        for (const auto& entry : f.hooks)
+            hooks.push_back(entry.second);
+    }
+    for (const auto& hook : hooks)
+        (*hook)();
+    hooks.clear();
+    hooksThisFrame_ = std::move(hooks);
 }
 
 void Director::applyPending()

@@ -67,8 +67,8 @@ public:
     void startAnimation() { animating_ = true; }
     bool isAnimating() const { return animating_; }
 
-    // One frame: queued work from other threads, network notifications (unless held), timers, actions, scene
-    // changes, then the release pool.
+    // One frame: queued work from other threads, the frame hooks (the network notifications, unless held),
+    // timers, actions, scene changes, then the release pool.
     void tick(double dt);
     // Virtual time since the start, in seconds, and frames run.
     double getTotalTime() const { return time_; }
@@ -84,6 +84,14 @@ public:
 
     // Called after every frame (the window draws here).
     void setAfterFrame(std::function<void()> hook) { afterFrame_ = std::move(hook); }
+
+    // Work that the rooms above the engine run once a frame (the network queue's delivery), in the order
+    // added, after the work queued from other threads and before the timers. The hooks belong to the
+    // program, not to one Director: they outlive reset(), and may be added and removed from any thread; a
+    // change made while a frame runs its hooks holds from the next frame.
+    using FrameHookId = unsigned long;
+    static FrameHookId addFrameHook(std::function<void()> hook);
+    static void removeFrameHook(FrameHookId id);
 
     ~Director();
 
@@ -102,6 +110,7 @@ private:
         Op op;
         RefPtr<Scene> scene;
     };
+    void runFrameHooks();
     void applyPending();
     void apply(const Pending& p);
     void startChange(Scene* incoming, Scene* outgoing, bool cleanupOutgoing, TransitionScene* transition);
@@ -125,6 +134,7 @@ private:
     unsigned long frames_ = 0;
     std::mutex queueMutex_;
     std::vector<std::function<void()>> queue_;
+    std::vector<std::shared_ptr<const std::function<void()>>> hooksThisFrame_; // kept to reuse its storage
     std::function<void()> afterFrame_;
 };
 

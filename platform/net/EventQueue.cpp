@@ -1,7 +1,10 @@
 // The main-thread queue of network notifications.
 #include "net/EventQueue.h"
 
+#include "engine/Director.h"
 #include "net/ThreadUse.h"
+
+#include <type_traits>
 
 namespace net
 {
@@ -10,6 +13,18 @@ EventQueue& EventQueue::instance()
 {
     static EventQueue queue;
     return queue;
+}
+
+// Made with the queue, so that no program or test can have a queue whose frames do not deliver; the
+// hook outlives the Director's resets.
+EventQueue::EventQueue() : frameHook_(engine::Director::addFrameHook([this] { deliverQueued(); }))
+{
+    static_assert(std::is_same_v<decltype(frameHook_), engine::Director::FrameHookId>);
+}
+
+EventQueue::~EventQueue()
+{
+    engine::Director::removeFrameHook(frameHook_);
 }
 
 uint64_t EventQueue::newSourceId()

@@ -36,9 +36,10 @@ struct Event
     std::shared_ptr<void> waiting;
 };
 
-// Sources post from the worker thread; the main thread delivers. Normally the Director delivers all
-// that is queued once per frame. Held (driver scripts, tests), nothing is delivered until a caller asks,
-// so that online runs do not depend on how fast the loopback answers.
+// Sources post from the worker thread; the main thread delivers. Normally all that is queued is delivered
+// once per frame, by the Director's frame hook that the queue adds when it is made. Held (driver scripts,
+// tests), nothing is delivered until a caller asks, so that online runs do not depend on how fast the
+// loopback answers.
 class EventQueue
 {
 public:
@@ -77,7 +78,8 @@ public:
     void clear();
 
 private:
-    EventQueue() = default;
+    EventQueue();
+    ~EventQueue();
     bool popFirst(const std::string* channel, Event& out);
     void deliver(const Event& event);
 
@@ -87,6 +89,7 @@ private:
     std::map<uint64_t, Handler> handlers_;
     uint64_t nextId_ = 1;
     bool held_ = false;
+    unsigned long frameHook_ = 0; // the Director's FrameHookId
 };
 
 } // namespace net

@@ -1,7 +1,6 @@
-// The capturer and the driver's screenshot command.
+// The capturer: what the Director shows, drawn off-screen.
 #include "render/Capture.h"
 
-#include "driver/Driver.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
 #include "engine/Log.h"
@@ -51,20 +50,6 @@ void installCapturer()
             engine::log("render: cannot capture the screen into %s: %s", path.c_str(), error.c_str());
             return false;
         });
-}
-
-void registerDriverCommands(driver::Driver& driver)
-{
-    driver.addCommand("screenshot", "screenshot FILE            render the running scene off-screen to a PNG",
-                      [](const driver::Command& c, std::ostream&)
-                      {
-                          if (c.args.size() != 1)
-                              return driver::Result::error("usage: screenshot FILE");
-                          std::string error;
-                          if (!captureToFile(c.args[0], error))
-                              return driver::Result::error("screenshot " + c.args[0] + ": " + error);
-                          return driver::Result::ok();
-                      });
 }
 
 } // namespace render

@@ -1,13 +1,8 @@
 // The screen capture: what the Director shows, drawn off-screen and written as a PNG, for the engine's
-// ScreenCapture and the driver's `screenshot` command. No display is needed.
+// ScreenCapture and the program's `screenshot` command. No display is needed.
 #pragma once
 
 #include <string>
-
-namespace driver
-{
-class Driver;
-}
 
 namespace render
 {
@@ -17,8 +12,5 @@ void installCapturer();
 
 // Draws what the Director shows at the design size and writes it to `path`; false with the reason.
 bool captureToFile(const std::string& path, std::string& error);
-
-// `screenshot FILE`.
-void registerDriverCommands(driver::Driver& driver);
 
 } // namespace render

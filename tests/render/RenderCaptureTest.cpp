@@ -1,13 +1,10 @@
-// The screen capture and the driver's screenshot: a PNG of the design size with what the scene shows.
+// The screen capture: a PNG of the design size with what the scene shows.
 #include "RenderTestSupport.h"
 
-#include "driver/Driver.h"
 #include "engine/FileUtils.h"
 #include "engine/ScreenCapture.h"
 #include "engine/Texture.h"
 #include "render/Capture.h"
-
-#include <sstream>
 
 using namespace engine;
 
@@ -78,19 +75,4 @@ TEST_F(RenderCaptureTest, CaptureIntoAPlaceThatCannotBeWrittenReportsFailure)
     std::string error;
     EXPECT_FALSE(render::captureToFile(dir.path() + "no/such/dir/screen.png", error));
     EXPECT_FALSE(error.empty());
-}
-
-TEST_F(RenderCaptureTest, ScreenshotCommand)
-{
-    driver::Driver d;
-    render::registerDriverCommands(d);
-    std::ostringstream out;
-    std::string file = dir.path() + "shot.png";
-    EXPECT_EQ(d.runLine("screenshot " + file, out).status, driver::Result::Status::Ok);
-    EXPECT_TRUE(render_test::sameColour(pixelOf(file, 150, 150), 0, 0, 255));
-    EXPECT_EQ(out.str(), "");
-    EXPECT_EQ(d.runLine("screenshot", out).status, driver::Result::Status::Error);
-    driver::Result r = d.runLine("screenshot " + dir.path() + "missing/dir/shot.png", out);
-    EXPECT_EQ(r.status, driver::Result::Status::Error);
-    EXPECT_NE(r.message.find("screenshot"), std::string::npos);
 }

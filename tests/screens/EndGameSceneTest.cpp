@@ -1,7 +1,7 @@
 // The results screen: competition ranking and its view, the result lines, exactly what it writes to the
 // database after games played from the board, that it writes a game once, the board's change button, the
 // share, and the way home.
-#include "setup/EndGameScene.h"
+#include "results/EndGameScene.h"
 #include "SetupTestFixture.h"
 #include "core/PendingResults.h"
 #include "engine/FileUtils.h"

@@ -6,6 +6,8 @@
 // `createScene` does.
 #pragma once
 
+#include "core/GameType.h"
+
 #include <string>
 
 namespace engine
@@ -26,4 +28,15 @@ engine::Scene* selectPlayer(const std::string& mode);
 // The room's start of the match of the room record of push 3001 (`OnlineRoomScene::startRoomMatch`): its
 // match screen shown, or false when the record holds no match to play. Makes no scene of its own.
 bool startRoomMatch();
+// The results of the 01, Cricket or count-up game of `type` that has just ended, with what that game's
+// rules object tells (the winner, the match flag, the rates): what the results screen's createScene(type)
+// shows when the game hands it nothing.
+engine::Scene* gameResults(GameType::GameType type);
+// The match's next game of `mode` ("501", "STANDARD CRICKET"): its rules made anew for the players in their
+// order, as the scene to replace the running one with; null for any other mode.
+engine::Scene* matchGame(const std::string& mode);
+// A party game's screen, for its results screen's again (which restarts the rules object first).
+engine::Scene* boxingGame();
+engine::Scene* rpgGame();
+engine::Scene* beyondTopGame();
 } // namespace screens

@@ -8,12 +8,11 @@
 #include "core/PlayerIcon.h"
 #include "core/SqlUtil.h"
 #include "engine/Director.h"
-#include "games/cricket/CricketGameLogic.h"
-#include "games/cricket/CricketGameScene.h"
+#include "games/MatchGameLogic.h"
 #include "games/zero_one/GameOneLogic.h"
 #include "games/zero_one/GameOneScene.h"
 #include "layouts/SingleModeLayerLayout.h"
-#include "setup/MatchGameLogic.h"
+#include "setup/MatchStart.h"
 #include "ui/FindNode.h"
 #include "ui/ImageView.h"
 #include "ui/LayoutLoader.h"
@@ -191,23 +190,10 @@ void SingleModeLayer::btn_Callback(Ref*, ui::Widget::TouchEventType type)
         MatchGameLogic* match = MatchGameLogic::getInstance();
         for (int i = 0; i < 3; ++i)
             match->getGameRound(i)->setPlayerList(Context::mPlayerList);
-        const std::string first = match->getGameRound(0)->getGameMode();
-        if (first == "STANDARD CRICKET")
-        {
-            CricketGameLogic::removeAllData();
-            CricketGameLogic::getInstance()->init(CRICKET_STANDARD, n);
-            CricketGameLogic::getInstance()->setIsMatch(true);
-            director->replaceScene(CricketGameScene::createScene());
-        }
-        else if (first == "501")
-        {
-            GameOneLogic::removeAllData();
-            GameOneLogic::getInstance()->init(n, startScoreOf(first));
-            GameOneLogic::getInstance()->setIsMatch(true);
-            director->replaceScene(TransitionFade::create(kFade, GameOneScene::createScene()));
-        }
-        else
+        Scene* first = match_start::gameScene(match->getGameRound(0)->getGameMode());
+        if (!first)
             return;
+        director->replaceScene(first);
     }
     else
     {

@@ -1,10 +1,37 @@
 // The shell makes the screens that the rooms below it go back or on to.
 #include "core/Screens.h"
 
+#include "games/count_up/CountUpGameScene.h"
+#include "games/cricket/CricketGameScene.h"
+#include "games/party/BeyondTopScene.h"
+#include "games/party/BoxingGameScene.h"
+#include "games/party/RPGGameScene.h"
+#include "games/zero_one/GameOneScene.h"
 #include "online/lobby/OnlineMenuScene.h"
 #include "online/lobby/OnlineRoomScene.h"
+#include "results/EndGameScene.h"
+#include "setup/MatchStart.h"
 #include "setup/SelectPlayerScene.h"
 #include "shell/MainScene.h"
+
+namespace
+{
+// What the rules object of the game of `type` tells its results.
+GameOutcome outcomeOf(GameType::GameType type)
+{
+    switch (type)
+    {
+    case GameType::TYPE_01:
+        return GameOneScene::gameOutcome();
+    case GameType::TYPE_CRICKET:
+    case GameType::TYPE_CUT_THROAT:
+        return CricketGameScene::gameOutcome();
+    case GameType::TYPE_COUNT_UP:
+        return CountUpGameScene::gameOutcome();
+    }
+    return {};
+}
+} // namespace
 
 namespace screens
 {
@@ -32,6 +59,31 @@ engine::Scene* selectPlayer(const std::string& mode)
 bool startRoomMatch()
 {
     return OnlineRoomScene::startRoomMatch();
+}
+
+engine::Scene* gameResults(GameType::GameType type)
+{
+    return EndGameScene::createScene(type, outcomeOf(type));
+}
+
+engine::Scene* matchGame(const std::string& mode)
+{
+    return match_start::gameScene(mode);
+}
+
+engine::Scene* boxingGame()
+{
+    return BoxingGameScene::createScene();
+}
+
+engine::Scene* rpgGame()
+{
+    return RPGGameScene::createScene();
+}
+
+engine::Scene* beyondTopGame()
+{
+    return BeyondTopScene::createScene();
 }
 
 } // namespace screens

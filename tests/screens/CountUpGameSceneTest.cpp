@@ -19,7 +19,7 @@
 #include "layouts/CountUpGameSceneLayout.h"
 #include "layouts/DailogRoundSettingLayerLayout.h"
 #include "layouts/option_LayerLayout.h"
-#include "setup/EndGameScene.h"
+#include "results/EndGameScene.h"
 #include "shell/MainScene.h"
 #include "support/GameScreenFixture.h"
 #include "support/ScreenFixture.h"

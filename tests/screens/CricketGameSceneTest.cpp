@@ -18,7 +18,7 @@
 #include "layouts/01GameControlLayerLayout.h"
 #include "layouts/AlertDailogLayerLayout.h"
 #include "layouts/CricketGameSceneLayout.h"
-#include "setup/EndGameScene.h"
+#include "results/EndGameScene.h"
 #include "support/GameScreenFixture.h"
 #include "support/ScreenFixture.h"
 #include "support/TestEnvironment.h"

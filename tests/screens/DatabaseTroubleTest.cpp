@@ -14,7 +14,7 @@
 #include "players/DailogEditPlayerNameLayer.h"
 #include "players/DailogSetNameLayer.h"
 #include "players/MyPageScene.h"
-#include "setup/EndGameScene.h"
+#include "results/EndGameScene.h"
 #include "shell/MainScene.h"
 #include "support/DatabaseFaults.h"
 #include "support/TestEnvironment.h"

@@ -2,7 +2,7 @@
 // rows and counters the results write to the database file.
 #include "SetupTestFixture.h"
 #include "games/zero_one/GameOneScene.h"
-#include "setup/EndGameScene.h"
+#include "results/EndGameScene.h"
 #include "setup/SelectGameScene.h"
 #include "setup/SelectPlayerScene.h"
 

@@ -1,7 +1,7 @@
 // The results screen: competition ranking and its view, the result lines, exactly what it writes to the
 // database after games played from the board, that it writes a game once, the board's change button, the
 // share, and the way home.
-#include "setup/EndGameScene.h"
+#include "results/EndGameScene.h"
 #include "SetupTestFixture.h"
 #include "core/PendingResults.h"
 #include "engine/FileUtils.h"
@@ -189,6 +189,38 @@ TEST_F(Results, TheLinesShowTheRatingTheScoreAndTheAwardsEarned)
     // The rates go to the players' histories; an anonymous guest has none to keep one in.
     EXPECT_EQ(rows("SELECT NameId, printf('%.2f', R19), printf('%.2f', R20) FROM MPR ORDER BY rowid"),
               (Rows{{"1", "0.00", "2.00"}, {"2", "0.00", "0.00"}}));
+}
+
+// The results know no game's rules: what the ending game hands them is what they rank, show, keep and play
+// again. A screen that still read a rules object (here a fresh Cricket one, with no winner and no turns)
+// would rank on points alone, show no rate and keep none.
+TEST_F(Results, TheOutcomeTheGameHandsOverIsWhatTheResultsShowKeepAndPlayAgain)
+{
+    finished({40, 40, 0});
+    CricketGameLogic::removeAllData();
+    static int played = 0;
+    played = 0;
+    GameOutcome outcome;
+    outcome.winner = 1;
+    outcome.marksPerRound = {std::nullopt, 2.5f, 1.5f};
+    outcome.again = []() -> Scene*
+    {
+        ++played;
+        return CountUpGameScene::createScene();
+    };
+    run(EndGameScene::createScene(GameType::TYPE_CRICKET, outcome));
+    ASSERT_NE(running<EndGameScene>(), nullptr);
+    EXPECT_EQ(Context::mPlayerList[0].rank, 2);
+    EXPECT_EQ(Context::mPlayerList[1].rank, 1);
+    EXPECT_EQ(lines(0), (Names{"MPR: 0.00", "分数: 40"}));
+    EXPECT_EQ(lines(1), (Names{"MPR: 2.50", "分数: 40"}));
+    EXPECT_EQ(lines(2), (Names{"MPR: 1.50", "分数: 0"}));
+    // The owner began no turn and keeps no rate; the anonymous guest has no row to keep one in.
+    EXPECT_EQ(rows("SELECT NameId, printf('%.2f', R20) FROM MPR ORDER BY rowid"), (Rows{{"1", "0.00"}, {"2", "1.50"}}));
+    ASSERT_TRUE(tap("//Button_again"));
+    settle();
+    EXPECT_EQ(played, 1);
+    EXPECT_NE(running<CountUpGameScene>(), nullptr);
 }
 
 TEST_F(Results, CutThroatAndCountUpGamesShowNoRatingAndAddNoHistory)

@@ -5,7 +5,7 @@
 #include "games/cricket/CricketGameScene.h"
 #include "games/zero_one/GameOneScene.h"
 #include "layouts/DailogLayerLayout.h"
-#include "setup/EndGameScene.h"
+#include "results/EndGameScene.h"
 
 #include <functional>
 #include <string>

@@ -5,7 +5,7 @@
 #include "core/AlertDailogLayer.h"
 #include "core/DailogLayer.h"
 #include "layouts/DailogLayerLayout.h"
-#include "setup/EndGameScene.h"
+#include "results/EndGameScene.h"
 #include "shell/MainScene.h"
 
 #include <ostream>

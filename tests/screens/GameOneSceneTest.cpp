@@ -9,7 +9,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "layouts/DailogLayerLayout.h"
-#include "setup/EndGameScene.h"
+#include "results/EndGameScene.h"
 #include "shell/MainScene.h"
 #include "ui/LayoutLoader.h"
 

@@ -4,7 +4,7 @@
 #include "games/cricket/CricketGameScene.h"
 #include "games/zero_one/GameOneScene.h"
 #include "layouts/MatchModeLayout.h"
-#include "setup/EndGameScene.h"
+#include "results/EndGameScene.h"
 #include "setup/MatchModeGameScene.h"
 #include "setup/MatchModeLayer.h"
 #include "setup/SelectGameScene.h"

@@ -1,5 +1,5 @@
 // The match model: its three games, what a new match and a discarded one hold, and its log.
-#include "setup/MatchGameLogic.h"
+#include "games/MatchGameLogic.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>

@@ -20,7 +20,7 @@
 #include "games/count_up/CountUpScreenParts.h"
 #include "layouts/CountUpGameSceneLayout.h"
 #include "layouts/LayerPlayer1Layout.h"
-#include "setup/EndGameScene.h"
+#include "results/EndGameScene.h"
 #include "ui/FindNode.h"
 #include "ui/Helper.h"
 #include "ui/Layout.h"
@@ -78,6 +78,17 @@ int dartPoints(int area, int number, int bullEye)
 Scene* CountUpGameScene::createScene()
 {
     return game_screen::sceneWith(create());
+}
+
+GameOutcome CountUpGameScene::gameOutcome()
+{
+    GameOutcome outcome;
+    outcome.again = []() -> Scene*
+    {
+        CountUpGameLogic::getInstance()->reStartGame();
+        return createScene();
+    };
+    return outcome;
 }
 
 CountUpGameScene* CountUpGameScene::create()
@@ -372,7 +383,7 @@ void CountUpGameScene::endGame()
 
 void CountUpGameScene::goEndGameScence(float)
 {
-    Director::getInstance()->replaceScene(EndGameScene::createScene(GameType::TYPE_COUNT_UP));
+    Director::getInstance()->replaceScene(EndGameScene::createScene(GameType::TYPE_COUNT_UP, gameOutcome()));
 }
 
 void CountUpGameScene::resetScreen()

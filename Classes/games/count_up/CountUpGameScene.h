@@ -6,6 +6,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "games/count_up/CountUpSceneDelegate.h"
+#include "results/GameOutcome.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"
 #include "ui/Widget.h"
@@ -20,6 +21,8 @@ class CountUpGameScene : public engine::Layer, public CountUpSceneDelegate
 public:
     // A new scene holding a new screen; the rules object must have been initialised for the game.
     static engine::Scene* createScene();
+    // What the results screen shows of the game that has ended, and its again.
+    static GameOutcome gameOutcome();
     // Null when the screen cannot be built.
     static CountUpGameScene* create();
 

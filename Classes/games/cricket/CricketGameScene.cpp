@@ -21,7 +21,7 @@
 #include "games/cricket/CricketScoreLayer.h"
 #include "layouts/CricketGameSceneLayout.h"
 #include "layouts/LayerPlayer1Layout.h"
-#include "setup/EndGameScene.h"
+#include "results/EndGameScene.h"
 #include "ui/FindNode.h"
 #include "ui/Helper.h"
 #include "ui/Layout.h"
@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <optional>
 
 using namespace engine;
 using game_screen::playerAt;
@@ -40,6 +41,20 @@ namespace Card = layouts::LayerPlayer1;
 
 namespace
 {
+// Marks per round: every dart's marks above 0, over the turns played; none for a player without a turn.
+std::optional<float> marksPerRound(const std::vector<Round_item>& turns)
+{
+    if (turns.empty())
+        return std::nullopt;
+    int marks = 0;
+    for (const Round_item& turn : turns)
+    {
+        for (int m : {turn.first_count, turn.second_count, turn.third_count})
+            marks += m > 0 ? m : 0;
+    }
+    return static_cast<float>(marks) / static_cast<float>(turns.size());
+}
+
 constexpr float kCardShineInterval = 8.0f;
 constexpr float kBannerSeconds = 1.0f;
 constexpr float kEffectSeconds = 2.0f;
@@ -76,6 +91,22 @@ const char* smallPicture(int marks)
 Scene* CricketGameScene::createScene()
 {
     return game_screen::sceneWith(create());
+}
+
+GameOutcome CricketGameScene::gameOutcome()
+{
+    CricketGameLogic* rules = CricketGameLogic::getInstance();
+    GameOutcome outcome;
+    outcome.match = rules->IsMatch();
+    outcome.winner = rules->getWinner();
+    for (size_t slot = 0; slot < Context::mPlayerList.size(); ++slot)
+        outcome.marksPerRound.push_back(marksPerRound(rules->getPlayerRoundList(static_cast<int>(slot))));
+    outcome.again = []() -> Scene*
+    {
+        CricketGameLogic::getInstance()->reStartGame();
+        return createScene();
+    };
+    return outcome;
 }
 
 CricketGameScene* CricketGameScene::create()
@@ -349,7 +380,7 @@ void CricketGameScene::goEndGameScence(float)
 {
     const bool cutThroat = CricketGameLogic::getInstance()->getGameType() == CRICKET_CUT_THROAT;
     Director::getInstance()->replaceScene(
-        EndGameScene::createScene(cutThroat ? GameType::TYPE_CUT_THROAT : GameType::TYPE_CRICKET));
+        EndGameScene::createScene(cutThroat ? GameType::TYPE_CUT_THROAT : GameType::TYPE_CRICKET, gameOutcome()));
 }
 
 void CricketGameScene::resetScreen()

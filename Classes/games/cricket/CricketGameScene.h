@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "games/cricket/CricketGameSceneDelegate.h"
+#include "results/GameOutcome.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"
 
@@ -21,6 +22,8 @@ class CricketGameScene : public engine::Layer, public CricketGameSceneDelegate
 public:
     // A new scene holding a new screen; the rules object must have been initialised for the game.
     static engine::Scene* createScene();
+    // What the results screen shows of the game that has ended, and its again.
+    static GameOutcome gameOutcome();
     // Null when the screen cannot be built.
     static CricketGameScene* create();
 

@@ -2,9 +2,9 @@
 #include "games/party/EndBeyondTopGameScene.h"
 
 #include "core/PlayerIcon.h"
+#include "core/Screens.h"
 #include "engine/Log.h"
 #include "games/party/BeyondTopGameLogic.h"
-#include "games/party/BeyondTopScene.h"
 #include "layouts/EndGameSceneLayout.h"
 #include "ui/FindNode.h"
 #include "ui/ImageView.h"
@@ -140,5 +140,5 @@ void EndBeyondTopGameScene::restartGame()
 
 Scene* EndBeyondTopGameScene::createGameScene()
 {
-    return BeyondTopScene::createScene();
+    return screens::beyondTopGame();
 }

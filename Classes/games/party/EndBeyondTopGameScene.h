@@ -2,7 +2,7 @@
 // the clear points, lives and total; home, again and share. It writes nothing.
 #pragma once
 
-#include "games/party/PartyResultsLayer.h"
+#include "results/PartyResultsLayer.h"
 
 class EndBeyondTopGameScene : public PartyResultsLayer
 {

@@ -3,10 +3,10 @@
 
 #include "audio/SoundEngine.h"
 #include "core/MyResources.h"
+#include "core/Screens.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "games/party/BoxingGameLogic.h"
-#include "games/party/BoxingGameScene.h"
 #include "layouts/EndBoxingGameSceneLayout.h"
 #include "ui/FindNode.h"
 #include "ui/Layout.h"
@@ -128,5 +128,5 @@ void EndBoxingGameScene::restartGame()
 
 Scene* EndBoxingGameScene::createGameScene()
 {
-    return BoxingGameScene::createScene();
+    return screens::boxingGame();
 }

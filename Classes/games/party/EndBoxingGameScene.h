@@ -2,7 +2,7 @@
 // blood and hit count; home, again (also the board's change button) and share.
 #pragma once
 
-#include "games/party/PartyResultsLayer.h"
+#include "results/PartyResultsLayer.h"
 
 class EndBoxingGameScene : public PartyResultsLayer
 {

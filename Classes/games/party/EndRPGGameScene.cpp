@@ -2,12 +2,12 @@
 #include "games/party/EndRPGGameScene.h"
 
 #include "core/MyResources.h"
+#include "core/Screens.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "games/party/BloodState.h"
 #include "games/party/PartyAnimations.h"
 #include "games/party/RPGGameLogic.h"
-#include "games/party/RPGGameScene.h"
 #include "layouts/EndRPGGameSceneLayout.h"
 #include "ui/FindNode.h"
 #include "ui/Layout.h"
@@ -153,5 +153,5 @@ void EndRPGGameScene::restartGame()
 
 Scene* EndRPGGameScene::createGameScene()
 {
-    return RPGGameScene::createScene();
+    return screens::rpgGame();
 }

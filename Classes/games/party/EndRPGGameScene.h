@@ -1,7 +1,7 @@
 // The RPG's results screen: which side won, each hero's look by its blood, its blood share and awards.
 #pragma once
 
-#include "games/party/PartyResultsLayer.h"
+#include "results/PartyResultsLayer.h"
 
 class EndRPGGameScene : public PartyResultsLayer
 {

@@ -19,7 +19,7 @@
 #include "games/zero_one/GameOneLogic.h"
 #include "layouts/01GameSceneLayout.h"
 #include "layouts/LayerPlayer1Layout.h"
-#include "setup/EndGameScene.h"
+#include "results/EndGameScene.h"
 #include "ui/FindNode.h"
 #include "ui/Helper.h"
 #include "ui/Layout.h"
@@ -48,7 +48,7 @@ constexpr float kRestartFadeSeconds = 0.4f;
 // Where a finished game goes: the one place to switch once the results screen exists.
 Scene* createResultsScene()
 {
-    return EndGameScene::createScene(GameType::TYPE_01);
+    return EndGameScene::createScene(GameType::TYPE_01, GameOneScene::gameOutcome());
 }
 
 std::string dartOf(const Score& turn, int dart, int player)
@@ -73,6 +73,18 @@ std::string dartOf(const Score& turn, int dart, int player)
 Scene* GameOneScene::createScene()
 {
     return game_screen::sceneWith(create());
+}
+
+GameOutcome GameOneScene::gameOutcome()
+{
+    GameOutcome outcome;
+    outcome.match = GameOneLogic::getInstance()->IsMatch();
+    outcome.again = []() -> Scene*
+    {
+        GameOneLogic::getInstance()->reStartGame();
+        return createScene();
+    };
+    return outcome;
 }
 
 GameOneScene* GameOneScene::create()

@@ -9,6 +9,7 @@
 #include "games/zero_one/GameOneHint.h"
 #include "games/zero_one/GameOneSceneDelegate.h"
 #include "games/zero_one/Hint.h"
+#include "results/GameOutcome.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"
 #include "ui/Widget.h"
@@ -23,6 +24,8 @@ class GameOneScene : public engine::Layer, public GameOneSceneDelegate
 public:
     // A new scene holding a new screen; the rules object must have been initialised for the game.
     static engine::Scene* createScene();
+    // What the results screen shows of the game that has ended, and its again.
+    static GameOutcome gameOutcome();
     // Null when the screen cannot be built.
     static GameOneScene* create();
 

@@ -1,5 +1,5 @@
 // The best-of-three match and its three games.
-#include "setup/MatchGameLogic.h"
+#include "games/MatchGameLogic.h"
 
 #include "engine/Log.h"
 

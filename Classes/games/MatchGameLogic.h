@@ -2,7 +2,7 @@
 #pragma once
 
 #include "board/CCBluetoothDelegate.h"
-#include "setup/GameRound.h"
+#include "games/GameRound.h"
 
 #include <array>
 #include <memory>

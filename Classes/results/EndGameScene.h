@@ -7,17 +7,21 @@
 #include "board/CCBluetoothDelegate.h"
 #include "core/GameType.h"
 #include "engine/Scene.h"
+#include "results/GameOutcome.h"
 #include "ui/Widget.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class EndGameScene : public engine::Layer, public bluetooth_plugin::CCBluetoothDelegate
 {
 public:
     // Ranks the players, saves the game's statistics and keeps the match's books before it returns; the
-    // caller replaces the running scene with the new one at once.
+    // caller replaces the running scene with the new one at once. The game that ended tells its outcome;
+    // without one, the rules object of `type` is asked (through the screens seam, which knows every game).
     static engine::Scene* createScene(GameType::GameType type);
+    static engine::Scene* createScene(GameType::GameType type, GameOutcome outcome);
     static EndGameScene* create();
 
     EndGameScene() = default;
@@ -56,11 +60,14 @@ private:
     void rank(bool lowFirst);
     // The player who won the Cricket game that ended, or -1 (no winner, or another kind of game).
     int winnerIndex();
+    // The marks per round of the player in `slot`, none when the player began no turn.
+    std::optional<float> marksPerRound(int slot) const;
     void showPlayer(int slot, engine::Node* root);
     // Writes the game's statistics in one go; a failure is shown on the screen in one line.
     void saveStatistics(engine::Node* root);
 
     GameType::GameType mType = GameType::TYPE_01;
+    GameOutcome mOutcome;
     BleCtrlLayer* mBleCtrlLayer = nullptr;
     bool mIsSharing = false;
     std::unique_ptr<bluetooth_plugin::CCBluetooth> mBluetooth;

@@ -1,5 +1,5 @@
 // The shared part of the party results screens: entry, buttons, board messages, ranking and line style.
-#include "games/party/PartyResultsLayer.h"
+#include "results/PartyResultsLayer.h"
 
 #include "audio/SoundEngine.h"
 #include "core/BoardEvent.h"

@@ -1,5 +1,5 @@
 // One game of the best-of-three match.
-#include "setup/GameRound.h"
+#include "games/GameRound.h"
 
 #include <utility>
 

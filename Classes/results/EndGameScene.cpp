@@ -1,6 +1,6 @@
 // The results screen: ranking, ratings, awards and pictures, the statistics written once per game, the
 // match's books and next game, and the buttons and the board's change button.
-#include "setup/EndGameScene.h"
+#include "results/EndGameScene.h"
 
 #include "audio/SoundEngine.h"
 #include "core/Context.h"
@@ -14,14 +14,8 @@
 #include "core/SqlUtil.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
-#include "games/count_up/CountUpGameLogic.h"
-#include "games/count_up/CountUpGameScene.h"
-#include "games/cricket/CricketGameLogic.h"
-#include "games/cricket/CricketGameScene.h"
-#include "games/zero_one/GameOneLogic.h"
-#include "games/zero_one/GameOneScene.h"
+#include "games/MatchGameLogic.h"
 #include "layouts/EndGameSceneLayout.h"
-#include "setup/MatchGameLogic.h"
 #include "ui/FindNode.h"
 #include "ui/ImageView.h"
 #include "ui/Layout.h"
@@ -31,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -79,21 +74,6 @@ ui::Text* resultLine(const std::string& text, const std::string& font)
     return line;
 }
 
-// Marks per round of standard Cricket: every dart's marks above 0, over the turns played. A player without
-// a turn has no rate: 0.
-float marksPerRound(const std::vector<Round_item>& turns)
-{
-    if (turns.empty())
-        return 0.0f;
-    int marks = 0;
-    for (const Round_item& turn : turns)
-    {
-        for (int m : {turn.first_count, turn.second_count, turn.third_count})
-            marks += m > 0 ? m : 0;
-    }
-    return static_cast<float>(marks) / static_cast<float>(turns.size());
-}
-
 void replaceWithFade(Scene* scene)
 {
     Director::getInstance()->replaceScene(TransitionFade::create(kFade, scene));
@@ -102,12 +82,18 @@ void replaceWithFade(Scene* scene)
 
 Scene* EndGameScene::createScene(GameType::GameType type)
 {
+    return screens::gameResults(type);
+}
+
+Scene* EndGameScene::createScene(GameType::GameType type, GameOutcome outcome)
+{
     Scene* scene = Scene::create();
     EndGameScene* layer = create();
     if (!layer)
         return scene;
     log("mType::%d", static_cast<int>(type));
     layer->mType = type;
+    layer->mOutcome = std::move(outcome);
     const Scene* from = Director::getInstance()->getRunningScene();
     if (from && from == gPending.from)
     {
@@ -138,18 +124,15 @@ bool EndGameScene::init()
 
 bool EndGameScene::isMatchGame()
 {
-    if (mType == GameType::TYPE_01)
-        return GameOneLogic::getInstance()->IsMatch();
-    if (mType == GameType::TYPE_CRICKET)
-        return CricketGameLogic::getInstance()->IsMatch();
-    return false;
+    // The match plays 501 and standard Cricket only.
+    return (mType == GameType::TYPE_01 || mType == GameType::TYPE_CRICKET) && mOutcome.match;
 }
 
 int EndGameScene::winnerIndex()
 {
     if (mType != GameType::TYPE_CRICKET && mType != GameType::TYPE_CUT_THROAT)
         return -1;
-    const int winner = CricketGameLogic::getInstance()->getWinner();
+    const int winner = mOutcome.winner;
     return winner < static_cast<int>(Context::mPlayerList.size()) ? winner : -1;
 }
 
@@ -212,6 +195,14 @@ void EndGameScene::initRankView()
         saveStatistics(root);
 }
 
+std::optional<float> EndGameScene::marksPerRound(int slot) const
+{
+    const auto& rates = mOutcome.marksPerRound;
+    if (slot < 0 || static_cast<size_t>(slot) >= rates.size())
+        return std::nullopt;
+    return rates[static_cast<size_t>(slot)];
+}
+
 void EndGameScene::showPlayer(int slot, Node* root)
 {
     Player& player = Context::mPlayerList[static_cast<size_t>(slot)];
@@ -257,9 +248,7 @@ void EndGameScene::showPlayer(int slot, Node* root)
     if (mType == GameType::TYPE_01)
         addLine(format("PPD: %.2f", static_cast<double>(player.calculatePPD())), kFont);
     else if (mType == GameType::TYPE_CRICKET)
-        addLine(format("MPR: %.2f",
-                       static_cast<double>(marksPerRound(CricketGameLogic::getInstance()->getPlayerRoundList(slot)))),
-                kFont);
+        addLine(format("MPR: %.2f", static_cast<double>(marksPerRound(slot).value_or(0.0f))), kFont);
     addLine(format("分数: %d", player.total_Score), "");
     const Glory& glory = player.glory;
     const std::pair<const char*, int> awards[] = {
@@ -307,12 +296,11 @@ void EndGameScene::saveStatistics(Node* root)
         }
         else if (mType == GameType::TYPE_CRICKET)
         {
-            const std::vector<Round_item>& turns = CricketGameLogic::getInstance()->getPlayerRoundList(slot);
             // A player who never began a turn has no rate to add to the history.
-            if (!turns.empty())
+            if (const std::optional<float> rate = marksPerRound(slot))
             {
                 result.history = SqlUtil::GameResult::History::MPR;
-                result.rating = marksPerRound(turns);
+                result.rating = *rate;
             }
         }
         result.addCounters = true;
@@ -470,22 +458,8 @@ void EndGameScene::restartGameBtnCallback(Ref*, ui::Widget::TouchEventType type)
     if (type != ui::Widget::TouchEventType::ENDED)
         return;
     log("TouchEventType::ENDED");
-    switch (mType)
-    {
-    case GameType::TYPE_01:
-        GameOneLogic::getInstance()->reStartGame();
-        replaceWithFade(GameOneScene::createScene());
-        break;
-    case GameType::TYPE_CRICKET:
-    case GameType::TYPE_CUT_THROAT:
-        CricketGameLogic::getInstance()->reStartGame();
-        replaceWithFade(CricketGameScene::createScene());
-        break;
-    case GameType::TYPE_COUNT_UP:
-        CountUpGameLogic::getInstance()->reStartGame();
-        replaceWithFade(CountUpGameScene::createScene());
-        break;
-    }
+    if (mOutcome.again)
+        replaceWithFade(mOutcome.again());
 }
 
 void EndGameScene::nextBtnCallback(Ref*, ui::Widget::TouchEventType type)
@@ -546,25 +520,12 @@ void EndGameScene::nextMatchModeGame()
 
 void EndGameScene::startMatchModeGame(std::string mode)
 {
-    const int count = static_cast<int>(Context::mPlayerList.size());
-    if (mode == "501")
-    {
-        GameOneLogic::removeAllData();
-        GameOneLogic::getInstance()->init(count, 501);
-        GameOneLogic::getInstance()->setIsMatch(true);
-        replaceWithFade(GameOneScene::createScene());
-    }
-    else if (mode == "STANDARD CRICKET")
-    {
-        CricketGameLogic::removeAllData();
-        CricketGameLogic::getInstance()->init(CRICKET_STANDARD, count);
-        CricketGameLogic::getInstance()->setIsMatch(true);
-        Director::getInstance()->replaceScene(CricketGameScene::createScene());
-    }
-    else
+    Scene* game = screens::matchGame(mode);
+    if (!game)
     {
         log("<%s> no game to start for the mode \"%s\"", mTag, mode.c_str());
         return;
     }
+    Director::getInstance()->replaceScene(game);
     SoundEngine::getInstance()->playEffect("audio/game_start.mp3");
 }

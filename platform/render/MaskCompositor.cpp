@@ -3,11 +3,10 @@
 
 #include "engine/ClippingNode.h"
 #include "engine/Sprite.h"
-#include "render/SceneRenderer.h"
-#include "render/SoftwareCanvas.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using engine::AffineTransform;
 
@@ -24,7 +23,10 @@ uint64_t mix(uint64_t h, uint64_t v)
 }
 } // namespace
 
-MaskCompositor::MaskCompositor(SDL_Renderer* target, bool keepPixels) : target_(target), keepPixels_(keepPixels) {}
+MaskCompositor::MaskCompositor(SDL_Renderer* target, bool keepPixels, PainterMaker makePainter)
+    : target_(target), keepPixels_(keepPixels), makePainter_(std::move(makePainter))
+{
+}
 
 MaskCompositor::~MaskCompositor()
 {
@@ -55,11 +57,11 @@ bool MaskCompositor::ensureWorkSurface()
         work_ = nullptr;
         return false;
     }
-    inner_ = std::make_unique<SceneRenderer>(soft_, false, work_);
+    inner_ = makePainter_(soft_, work_);
     return true;
 }
 
-bool MaskCompositor::add(SceneRenderer& owner, engine::ClippingNode* clipping, const AffineTransform& m, int clip)
+bool MaskCompositor::add(DrawList& list, engine::ClippingNode* clipping, const AffineTransform& m, int clip)
 {
     auto* stencil = dynamic_cast<engine::Sprite*>(clipping->getStencil());
     if (!stencil || !stencil->getTexture() || stencil->getTexture()->isPlaceholder() || !ensureWorkSurface())
@@ -84,11 +86,11 @@ bool MaskCompositor::add(SceneRenderer& owner, engine::ClippingNode* clipping, c
     inner_->collectNode(stencil, nodeToPicture, area);
     if (inner_->drawList().size() == 0 || !inner_->drawList().commands().front().texture)
         return false;
-    uint64_t key = inner_->hash();
+    uint64_t key = inner_->drawList().hash();
     // The stencil's commands are drawn now only if the picture must be composed; keep a copy.
     DrawList stencilList = inner_->drawList();
     inner_->collectChildren(clipping, nodeToPicture, area);
-    key = mix(key, inner_->hash());
+    key = mix(key, inner_->drawList().hash());
     key = mix(key, static_cast<uint64_t>(w) << 32 | static_cast<uint64_t>(h));
     key = mix(key, static_cast<uint64_t>(clipping->getAlphaThreshold() * 1000.0f));
 
@@ -104,7 +106,7 @@ bool MaskCompositor::add(SceneRenderer& owner, engine::ClippingNode* clipping, c
         SDL_BlitSurface(work_, &area, picture, nullptr);
         // Then the stencil alone, whose alpha decides which pixels stay.
         SDL_FillRect(work_, &area, 0);
-        stencilList.execute(soft_, inner_->canvas());
+        stencilList.execute(soft_, inner_->commandCanvas());
         SDL_RenderFlush(soft_);
         auto threshold = static_cast<uint32_t>(std::clamp(clipping->getAlphaThreshold(), 0.0f, 1.0f) * 255.0f);
         SDL_LockSurface(picture);
@@ -159,7 +161,7 @@ bool MaskCompositor::add(SceneRenderer& owner, engine::ClippingNode* clipping, c
     c.corners[2] = {br.x, br.y};
     c.corners[3] = {bl.x, bl.y};
     c.clip = clip;
-    owner.mutableDrawList().add(c);
+    list.add(c);
     return true;
 }
 

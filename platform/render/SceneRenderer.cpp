@@ -96,10 +96,18 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, bool maskedClipping, SDL_Su
       textures_(renderer, softwareTarget != nullptr), texts_(renderer, softwareTarget != nullptr)
 {
     if (maskedClipping)
-        masks_ = std::make_unique<MaskCompositor>(renderer, softwareTarget != nullptr);
+        masks_ =
+            std::make_unique<MaskCompositor>(renderer, softwareTarget != nullptr,
+                                             [](SDL_Renderer* soft, SDL_Surface* work) -> std::unique_ptr<MaskPainter>
+                                             { return std::make_unique<SceneRenderer>(soft, false, work); });
 }
 
 SceneRenderer::~SceneRenderer() = default;
+
+CommandCanvas* SceneRenderer::commandCanvas() const
+{
+    return canvas_.get();
+}
 
 void SceneRenderer::collectDirector(const engine::GLView& view, const SDL_Rect& frame)
 {
@@ -301,7 +309,7 @@ bool SceneRenderer::visitClipping(Node* node, const AffineTransform& m, int clip
     }
     if (!clipping->isInverted() && clipping->getAlphaThreshold() < 1.0f && masks_)
     {
-        if (masks_->add(*this, clipping, m, clip))
+        if (masks_->add(list_, clipping, m, clip))
             return true;
     }
     SDL_Rect bounds = stencilBounds(stencil, m);

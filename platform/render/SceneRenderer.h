@@ -5,6 +5,7 @@
 #include "engine/Label.h"
 #include "engine/Types.h"
 #include "render/DrawList.h"
+#include "render/MaskCompositor.h"
 #include "render/TextStore.h"
 #include "render/TextureStore.h"
 
@@ -29,17 +30,16 @@ class ScrollView;
 namespace render
 {
 
-class MaskCompositor;
 class SoftwareCanvas;
 
-class SceneRenderer
+class SceneRenderer : public MaskPainter
 {
 public:
     // `maskedClipping`: draw clipping nodes with a picture stencil by the stencil's opaque pixels (off for
     // the compositor's own inner renderer, which draws only rectangles). `softwareTarget`: the surface a
     // software renderer draws into, which then gets most pictures blended straight into its pixels.
     explicit SceneRenderer(SDL_Renderer* renderer, bool maskedClipping = true, SDL_Surface* softwareTarget = nullptr);
-    ~SceneRenderer();
+    ~SceneRenderer() override;
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
@@ -59,20 +59,22 @@ public:
                       const engine::Color3B& coverColor = engine::Color3B::BLACK, uint8_t coverOpacity = 0);
     // One subtree drawn with a given node-to-pixels transform and clip (used for masks).
     // `toPixels` maps the node's parent space to target pixels.
-    void collectNode(engine::Node* node, const engine::AffineTransform& toPixels, const SDL_Rect& clip);
+    void collectNode(engine::Node* node, const engine::AffineTransform& toPixels, const SDL_Rect& clip) override;
     // The children of a node, `nodeToPixels` mapping the node's own space.
-    void collectChildren(engine::Node* node, const engine::AffineTransform& nodeToPixels, const SDL_Rect& clip);
+    void collectChildren(engine::Node* node, const engine::AffineTransform& nodeToPixels,
+                         const SDL_Rect& clip) override;
 
-    const DrawList& drawList() const { return list_; }
+    const DrawList& drawList() const override { return list_; }
     uint64_t hash() const { return list_.hash(); }
 
     // Clears the frame (black bars where the design area does not reach), then draws the list.
     void draw();
     // Draws the list only.
-    void execute();
+    void execute() override;
     SoftwareCanvas* canvas() const { return canvas_.get(); }
+    CommandCanvas* commandCanvas() const override;
     // Lets go of pictures and texts unused for a while.
-    void endFrame();
+    void endFrame() override;
 
     SDL_Renderer* sdlRenderer() const { return renderer_; }
     TextureStore& textures() { return textures_; }

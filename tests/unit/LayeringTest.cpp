@@ -68,10 +68,8 @@ const std::vector<Room>& houseRooms()
     return rooms;
 }
 
-// Groups of files that are one unit for the circle check, because what they do is one recursion: the scene
-// graph's kernel (a node runs actions and is scheduled, and the director holds the scheduler, the action
-// manager and the event dispatcher), and the scene renderer with its mask compositor (a masked subtree is
-// drawn by a scene renderer of its own).
+// Files that are one unit for the circle check: the scene graph's kernel, where a node runs actions and is
+// scheduled, and the director holds the scheduler, the action manager and the event dispatcher.
 const std::map<std::string, std::string>& groupedUnits()
 {
     static const std::map<std::string, std::string> units = []
@@ -80,8 +78,6 @@ const std::map<std::string, std::string>& groupedUnits()
         for (const char* name :
              {"Action", "ActionManager", "Director", "Event", "Node", "Scene", "Scheduler", "Sprite"})
             u[std::string("platform/engine/") + name] = "platform/engine (the scene graph's kernel)";
-        for (const char* name : {"SceneRenderer", "MaskCompositor"})
-            u[std::string("platform/render/") + name] = "platform/render (the scene renderer and its masks)";
         return u;
     }();
     return units;

@@ -46,22 +46,6 @@ constexpr float kEffectSeconds = 2.0f;
 constexpr float kResultsDelay = 2.0f;
 constexpr float kRestartFadeSeconds = 0.4f;
 
-std::string dartOf(const Score& turn, int dart, int player)
-{
-    CountUpGameLogic* rules = CountUpGameLogic::getInstance();
-    switch (dart)
-    {
-    case 1:
-        return rules->SocreChangeText(player, turn.first_area, turn.first_score);
-    case 2:
-        return rules->SocreChangeText(player, turn.second_area, turn.second_score);
-    case 3:
-        return rules->SocreChangeText(player, turn.third_area, turn.third_score);
-    default:
-        return {};
-    }
-}
-
 // The points of one dart as the round rows show them: a bull by the player's bull rule.
 int dartPoints(int area, int number, int bullEye)
 {
@@ -75,20 +59,7 @@ int dartPoints(int area, int number, int bullEye)
 
 // --- building the screen --------------------------------------------------------------------------
 
-Scene* CountUpGameScene::createScene()
-{
-    return game_screen::sceneWith(create());
-}
-
-CountUpGameScene* CountUpGameScene::create()
-{
-    return createRef<CountUpGameScene>();
-}
-
-CountUpGameScene::~CountUpGameScene()
-{
-    CountUpGameLogic::detachSceneDelegate(this);
-}
+CountUpGameScene::CountUpGameScene() : CardGameScreen({L::kRoot, L::kPanel3, L::kPanelPlayer}) {}
 
 bool CountUpGameScene::init()
 {
@@ -133,27 +104,10 @@ bool CountUpGameScene::init()
     return true;
 }
 
-Node* CountUpGameScene::sceneRoot() const
-{
-    return getChildByName(L::kRoot);
-}
-
-Node* CountUpGameScene::panel3() const
-{
-    Node* root = sceneRoot();
-    return root ? ui::findNode<Node>(root, L::kPanel3) : nullptr;
-}
-
 Node* CountUpGameScene::targetView() const
 {
     Node* root = sceneRoot();
     return root ? ui::findNode<Node>(root, L::kTargetView) : nullptr;
-}
-
-Node* CountUpGameScene::card(int player) const
-{
-    Node* root = sceneRoot();
-    return game_screen::playerCard(root ? root->getChildByName(L::kPanelPlayer) : nullptr, player);
 }
 
 void CountUpGameScene::onEnter()
@@ -162,18 +116,6 @@ void CountUpGameScene::onEnter()
     runChangeRoundAnimation("Game Start");
     SoundEngine::getInstance()->preloadEffect("audio/wingamedemo.mp3");
     schedule(&CountUpGameScene::showCardEffect, kCardShineInterval);
-}
-
-void CountUpGameScene::onEnterTransitionDidFinish()
-{
-    Layer::onEnterTransitionDidFinish();
-    CountUpGameLogic::getInstance()->sendLEDCommand();
-}
-
-void CountUpGameScene::onExit()
-{
-    Layer::onExit();
-    CountUpGameLogic::detachSceneDelegate(this);
 }
 
 // --- totals, darts, rounds ------------------------------------------------------------------------
@@ -226,19 +168,11 @@ void CountUpGameScene::updateResultScreen(int index)
     log("<%s> updateResultScreen", mTag);
     log("%s:set R_Result", mTag);
     const Player* player = playerAt(index);
-    Node* root = sceneRoot();
-    if (!player || !root)
+    if (!player)
         return;
-    const char* const paths[] = {L::kFirstDart, L::kSecondDart, L::kThirdDart};
     std::string texts[3];
-    for (int dart = 1; dart <= 3; ++dart)
-        texts[dart - 1] = dartOf(player->nowScore, dart, index);
-    if (game_screen::showTurnResult(this, root, paths, texts, CountUpGameLogic::getInstance()->getDartCount(),
-                                    mDartEffectSprite))
-    {
-        unschedule(&CountUpGameScene::BullAnimationEnd);
-        scheduleOnce(&CountUpGameScene::BullAnimationEnd, kEffectSeconds);
-    }
+    playerDartTexts(index, player->nowScore, texts);
+    showDartTexts({L::kFirstDart, L::kSecondDart, L::kThirdDart}, texts, mDartEffectSprite, kEffectSeconds);
 }
 
 void CountUpGameScene::setDartTextColor(ui::Text* text, const std::string& s)
@@ -276,22 +210,13 @@ void CountUpGameScene::updateTargetScreen()
 void CountUpGameScene::changePlayer(int index)
 {
     log("<%s> changePlayer", mTag);
-    if (mNowPlayerIndex != -1)
-        game_screen::lowerCard(card(mNowPlayerIndex), mNowPlayerPos);
-    if (Node* raised = card(index))
-        mNowPlayerPos = game_screen::raiseCard(raised);
+    moveRaisedCard(mNowPlayerIndex, mNowPlayerPos, index);
     if (Node* root = sceneRoot())
         game_screen::showPlayerBackground(ui::findNode<ui::ImageView>(root, L::kBg), "Res/countUp/game_bg%d.jpg",
                                           index);
-    mNowPlayerIndex = index;
 }
 
 // --- banners --------------------------------------------------------------------------------------
-
-void CountUpGameScene::showBanner(const char* name, Node* text)
-{
-    game_screen::showBanner(panel3(), name, text);
-}
 
 void CountUpGameScene::runChangeRoundAnimation(std::string title)
 {

@@ -5,6 +5,7 @@
 
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "games/OfflineGameScreen.h"
 #include "games/count_up/CountUpSceneDelegate.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"
@@ -14,24 +15,15 @@
 #include <vector>
 
 class CountUpGameControllLayer;
+class CountUpGameLogic;
 
-class CountUpGameScene : public engine::Layer, public CountUpSceneDelegate
+class CountUpGameScene : public CardGameScreen<CountUpGameScene, CountUpGameLogic, CountUpSceneDelegate>
 {
 public:
-    // A new scene holding a new screen; the rules object must have been initialised for the game.
-    static engine::Scene* createScene();
-    // Null when the screen cannot be built.
-    static CountUpGameScene* create();
-
-    CountUpGameScene() = default;
-    ~CountUpGameScene() override;
+    CountUpGameScene();
 
     bool init() override;
     void onEnter() override;
-    void onEnterTransitionDidFinish() override;
-    // The rules object outlives the screen (the results screen reads it): it must not call a screen that
-    // has gone.
-    void onExit() override;
 
     // --- what the rules object asks ---
     void updateScreen(int player) override;
@@ -60,14 +52,7 @@ public:
     void restartgame(float dt);
 
 private:
-    engine::Node* sceneRoot() const;
-    engine::Node* panel3() const;
     engine::Node* targetView() const;
-    // Card i of the player layout, or null.
-    engine::Node* card(int player) const;
-    // Removes one of the effect sprites from the screen, if it is shown.
-    // A banner panel with its picture and faded-in text, replacing the previous one of that name.
-    void showBanner(const char* name, engine::Node* text);
 
     const char* const mTag = "CountUpGameScene";
     int mNowPlayerIndex = -1;

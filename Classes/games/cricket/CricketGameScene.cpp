@@ -73,20 +73,7 @@ const char* smallPicture(int marks)
 
 // --- building the screen --------------------------------------------------------------------------
 
-Scene* CricketGameScene::createScene()
-{
-    return game_screen::sceneWith(create());
-}
-
-CricketGameScene* CricketGameScene::create()
-{
-    return createRef<CricketGameScene>();
-}
-
-CricketGameScene::~CricketGameScene()
-{
-    CricketGameLogic::detachSceneDelegate(this);
-}
+CricketGameScene::CricketGameScene() : CardGameScreen({L::kRoot, L::kPanel3, L::kPanelPlayer}) {}
 
 bool CricketGameScene::init()
 {
@@ -115,23 +102,6 @@ bool CricketGameScene::init()
     return true;
 }
 
-Node* CricketGameScene::sceneRoot() const
-{
-    return getChildByName(L::kRoot);
-}
-
-Node* CricketGameScene::panel3() const
-{
-    Node* root = sceneRoot();
-    return root ? ui::findNode<Node>(root, L::kPanel3) : nullptr;
-}
-
-Node* CricketGameScene::card(int player) const
-{
-    Node* root = sceneRoot();
-    return game_screen::playerCard(root ? root->getChildByName(L::kPanelPlayer) : nullptr, player);
-}
-
 void CricketGameScene::writeCard(int index)
 {
     const Player* player = playerAt(index);
@@ -151,12 +121,6 @@ void CricketGameScene::onEnter()
     for (const char* path : kOwnSounds)
         sound->preloadEffect(path);
     schedule(&CricketGameScene::showCardEffect, kCardShineInterval);
-}
-
-void CricketGameScene::onEnterTransitionDidFinish()
-{
-    Layer::onEnterTransitionDidFinish();
-    CricketGameLogic::getInstance()->sendLEDCommand();
 }
 
 void CricketGameScene::onExit()
@@ -188,21 +152,13 @@ void CricketGameScene::updateResultScreen(int index)
 {
     log("<%s> updateResultScreen", mTag);
     log("%s:set R_Result", mTag);
-    Node* root = sceneRoot();
-    if (!root)
-        return;
     CricketGameLogic* rules = CricketGameLogic::getInstance();
     const Score turn = rules->getNowScore();
     const std::string texts[3] = {rules->SocreChangeText(turn.first_area, turn.first_score),
                                   rules->SocreChangeText(turn.second_area, turn.second_score),
                                   rules->SocreChangeText(turn.third_area, turn.third_score)};
-    const char* const paths[] = {L::kFirstDart, L::kSecondDart, L::kThirdDart};
     (void)index;
-    if (game_screen::showTurnResult(this, root, paths, texts, rules->getDartCount(), mDartEffectSprite))
-    {
-        unschedule(&CricketGameScene::BullAnimationEnd);
-        scheduleOnce(&CricketGameScene::BullAnimationEnd, kEffectSeconds);
-    }
+    showDartTexts({L::kFirstDart, L::kSecondDart, L::kThirdDart}, texts, mDartEffectSprite, kEffectSeconds);
 }
 
 void CricketGameScene::setDartTextColor(ui::Text* text, const std::string& s)
@@ -260,21 +216,12 @@ void CricketGameScene::changePlayer(int index)
 {
     log("<%s> changePlayer", mTag);
     game_screen::removeSprite(mDartEffectSprite);
-    if (mNowPlayerIndex != -1)
-        game_screen::lowerCard(card(mNowPlayerIndex), mNowPlayerPos);
-    if (Node* raised = card(index))
-        mNowPlayerPos = game_screen::raiseCard(raised);
+    moveRaisedCard(mNowPlayerIndex, mNowPlayerPos, index);
     if (Node* root = sceneRoot())
         game_screen::showPlayerBackground(ui::findNode<ui::ImageView>(root, L::kBg), "game_bg%d.jpg", index);
-    mNowPlayerIndex = index;
 }
 
 // --- banners --------------------------------------------------------------------------------------
-
-void CricketGameScene::showBanner(const char* name, Node* text)
-{
-    game_screen::showBanner(panel3(), name, text);
-}
 
 void CricketGameScene::runChangeRoundAnimation(std::string text)
 {

@@ -6,6 +6,7 @@
 
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "games/OfflineGameScreen.h"
 #include "games/cricket/CricketGameSceneDelegate.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"
@@ -14,24 +15,17 @@
 #include <vector>
 
 class CricketGameControllLayer;
+class CricketGameLogic;
 class CricketScoreLayer;
 
-class CricketGameScene : public engine::Layer, public CricketGameSceneDelegate
+class CricketGameScene : public CardGameScreen<CricketGameScene, CricketGameLogic, CricketGameSceneDelegate>
 {
 public:
-    // A new scene holding a new screen; the rules object must have been initialised for the game.
-    static engine::Scene* createScene();
-    // Null when the screen cannot be built.
-    static CricketGameScene* create();
-
-    CricketGameScene() = default;
-    ~CricketGameScene() override;
+    CricketGameScene();
 
     bool init() override;
     void onEnter() override;
-    void onEnterTransitionDidFinish() override;
-    // The rules object outlives the screen (the results screen reads it): it must not call a screen that
-    // has gone.
+    // Also unloads the screen's own sounds.
     void onExit() override;
 
     // --- what the rules object asks ---
@@ -64,13 +58,7 @@ public:
     CricketScoreLayer* getScoreLayer() const { return mScoreLayer; }
 
 private:
-    engine::Node* sceneRoot() const;
-    engine::Node* panel3() const;
-    // Card i of the player layout, or null.
-    engine::Node* card(int player) const;
     void writeCard(int player);
-    // A banner panel with its picture and faded-in text, replacing the previous one of that name.
-    void showBanner(const char* name, engine::Node* text);
     void restartgame(float dt);
 
     const char* const mTag = "CricketGameScene";

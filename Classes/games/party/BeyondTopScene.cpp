@@ -85,20 +85,7 @@ void addLivesBar(Node* card)
 
 // --- building the screen --------------------------------------------------------------------------
 
-Scene* BeyondTopScene::createScene()
-{
-    return game_screen::sceneWith(create());
-}
-
-BeyondTopScene* BeyondTopScene::create()
-{
-    return createRef<BeyondTopScene>();
-}
-
-BeyondTopScene::~BeyondTopScene()
-{
-    BeyondTopGameLogic::detachSceneDelegate(this);
-}
+BeyondTopScene::BeyondTopScene() : CardGameScreen({L::kRoot, L::kPanel3, L::kPanelPlayer}) {}
 
 bool BeyondTopScene::init()
 {
@@ -134,27 +121,10 @@ bool BeyondTopScene::init()
     return true;
 }
 
-Node* BeyondTopScene::sceneRoot() const
-{
-    return getChildByName(L::kRoot);
-}
-
-Node* BeyondTopScene::panel3() const
-{
-    Node* root = sceneRoot();
-    return root ? ui::findNode<Node>(root, L::kPanel3) : nullptr;
-}
-
 Node* BeyondTopScene::targetView() const
 {
     Node* root = sceneRoot();
     return root ? ui::findNode<Node>(root, L::kTargetView) : nullptr;
-}
-
-Node* BeyondTopScene::card(int player) const
-{
-    Node* root = sceneRoot();
-    return game_screen::playerCard(root ? root->getChildByName(L::kPanelPlayer) : nullptr, player);
 }
 
 void BeyondTopScene::onEnter()
@@ -166,18 +136,6 @@ void BeyondTopScene::onEnter()
     sound->preloadEffect(kClearSound);
     sound->preloadEffect(kMissSound);
     schedule(&BeyondTopScene::showCardEffect, kCardShineInterval);
-}
-
-void BeyondTopScene::onEnterTransitionDidFinish()
-{
-    Layer::onEnterTransitionDidFinish();
-    BeyondTopGameLogic::getInstance()->sendLEDCommand();
-}
-
-void BeyondTopScene::onExit()
-{
-    Layer::onExit();
-    BeyondTopGameLogic::detachSceneDelegate(this);
 }
 
 // --- totals, darts, rounds ------------------------------------------------------------------------
@@ -216,20 +174,11 @@ void BeyondTopScene::updateScreen(int index)
 
 void BeyondTopScene::updateResultScreen(int)
 {
-    Node* root = sceneRoot();
-    if (!root)
-        return;
     BeyondTopGameLogic* rules = BeyondTopGameLogic::getInstance();
-    const char* paths[] = {L::kFirstDart, L::kSecondDart, L::kThirdDart};
     std::string texts[3];
     for (int dart = 1; dart <= 3; ++dart)
         texts[dart - 1] = rules->getNowDartInfotoString(dart);
-    if (game_screen::showTurnResult(this, root, paths, texts, rules->getDartCount(), mHitEffect))
-    {
-        // A newer effect restarts the time.
-        unschedule(&BeyondTopScene::BullAnimationEnd);
-        scheduleOnce(&BeyondTopScene::BullAnimationEnd, kEffectSeconds);
-    }
+    showDartTexts({L::kFirstDart, L::kSecondDart, L::kThirdDart}, texts, mHitEffect, kEffectSeconds);
 }
 
 void BeyondTopScene::updateRoundScreen()
@@ -260,14 +209,10 @@ void BeyondTopScene::showLives(int index)
 void BeyondTopScene::changePlayer(int index)
 {
     log("<%s> changePlayer", mTag);
-    if (mFocusedPlayer != -1)
-    {
-        game_screen::lowerCard(card(mFocusedPlayer), mFocusedPos);
-        showLives(mFocusedPlayer);
-    }
-    if (Node* raised = card(index))
-        mFocusedPos = game_screen::raiseCard(raised);
-    mFocusedPlayer = index;
+    const int lowered = mFocusedPlayer;
+    moveRaisedCard(mFocusedPlayer, mFocusedPos, index);
+    if (lowered != -1)
+        showLives(lowered);
     removeTurnOverlay();
 }
 

@@ -54,20 +54,9 @@ const std::vector<std::vector<Vec2>> kCardPlaces = {
 
 // --- building the screen --------------------------------------------------------------------------
 
-Scene* BoxingGameScene::createScene()
-{
-    return game_screen::sceneWith(create());
-}
+BoxingGameScene::BoxingGameScene() = default;
 
-BoxingGameScene* BoxingGameScene::create()
-{
-    return createRef<BoxingGameScene>();
-}
-
-BoxingGameScene::~BoxingGameScene()
-{
-    BoxingGameLogic::detachSceneDelegate(this);
-}
+BoxingGameScene::~BoxingGameScene() = default;
 
 bool BoxingGameScene::init()
 {
@@ -126,18 +115,6 @@ void BoxingGameScene::onEnter()
     runChangeRoundAnimation("Game Start");
     updateRoundScreen();
     setRoleHitNumber();
-}
-
-void BoxingGameScene::onEnterTransitionDidFinish()
-{
-    Layer::onEnterTransitionDidFinish();
-    BoxingGameLogic::getInstance()->sendLEDCommand();
-}
-
-void BoxingGameScene::onExit()
-{
-    Layer::onExit();
-    BoxingGameLogic::detachSceneDelegate(this);
 }
 
 // --- hits and heals -------------------------------------------------------------------------------

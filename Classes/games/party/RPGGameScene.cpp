@@ -87,20 +87,9 @@ void setText(Node* root, const char* path, const std::string& text)
 
 // --- building the screen --------------------------------------------------------------------------
 
-Scene* RPGGameScene::createScene()
-{
-    return game_screen::sceneWith(create());
-}
+RPGGameScene::RPGGameScene() = default;
 
-RPGGameScene* RPGGameScene::create()
-{
-    return createRef<RPGGameScene>();
-}
-
-RPGGameScene::~RPGGameScene()
-{
-    RPGGameLogic::detachSceneDelegate(this);
-}
+RPGGameScene::~RPGGameScene() = default;
 
 bool RPGGameScene::init()
 {
@@ -170,18 +159,6 @@ void RPGGameScene::onEnter()
     SoundEngine::getInstance()->preloadEffect("audio/rpg_gameover.mp3");
     runChangeRoundAnimation("Game Start");
     changePlayer(0);
-}
-
-void RPGGameScene::onEnterTransitionDidFinish()
-{
-    Layer::onEnterTransitionDidFinish();
-    RPGGameLogic::getInstance()->sendLEDCommand();
-}
-
-void RPGGameScene::onExit()
-{
-    Layer::onExit();
-    RPGGameLogic::detachSceneDelegate(this);
 }
 
 // --- the heroes' attack and heal --------------------------------------------------------------------

@@ -51,39 +51,11 @@ Scene* createResultsScene()
     return EndGameScene::createScene(GameType::TYPE_01);
 }
 
-std::string dartOf(const Score& turn, int dart, int player)
-{
-    GameOneLogic* rules = GameOneLogic::getInstance();
-    switch (dart)
-    {
-    case 1:
-        return rules->SocreChangeText(player, turn.first_area, turn.first_score);
-    case 2:
-        return rules->SocreChangeText(player, turn.second_area, turn.second_score);
-    case 3:
-        return rules->SocreChangeText(player, turn.third_area, turn.third_score);
-    default:
-        return {};
-    }
-}
 } // namespace
 
 // --- building the screen --------------------------------------------------------------------------
 
-Scene* GameOneScene::createScene()
-{
-    return game_screen::sceneWith(create());
-}
-
-GameOneScene* GameOneScene::create()
-{
-    return createRef<GameOneScene>();
-}
-
-GameOneScene::~GameOneScene()
-{
-    GameOneLogic::detachSceneDelegate(this);
-}
+GameOneScene::GameOneScene() : CardGameScreen({L::kRoot, L::kPanel3, L::kPanelPlayer}) {}
 
 bool GameOneScene::init()
 {
@@ -103,23 +75,6 @@ bool GameOneScene::init()
     return true;
 }
 
-Node* GameOneScene::sceneRoot() const
-{
-    return getChildByName(L::kRoot);
-}
-
-Node* GameOneScene::panel3() const
-{
-    Node* root = sceneRoot();
-    return root ? ui::findNode<Node>(root, L::kPanel3) : nullptr;
-}
-
-Node* GameOneScene::card(int player) const
-{
-    Node* root = sceneRoot();
-    return game_screen::playerCard(root ? root->getChildByName(L::kPanelPlayer) : nullptr, player);
-}
-
 void GameOneScene::onEnter()
 {
     Layer::onEnter();
@@ -137,12 +92,6 @@ void GameOneScene::onEnterTransitionDidFinish()
     Layer::onEnterTransitionDidFinish();
     log("<%s> onEnterTransitionDidFinish", mTag);
     GameOneLogic::getInstance()->sendLEDCommand();
-}
-
-void GameOneScene::onExit()
-{
-    Layer::onExit();
-    GameOneLogic::detachSceneDelegate(this);
 }
 
 // --- scores, darts, rules, rounds -------------------------------------------------------------------
@@ -176,19 +125,11 @@ void GameOneScene::updateResultScreen(int index)
     log("<%s> updateResultScreen", mTag);
     log("%s:set R_Result", mTag);
     const Player* player = playerAt(index);
-    Node* root = sceneRoot();
-    if (!player || !root)
+    if (!player)
         return;
-    const char* const paths[] = {L::kFirstDart, L::kSecondDart, L::kThirdDart};
     std::string texts[3];
-    for (int dart = 1; dart <= 3; ++dart)
-        texts[dart - 1] = dartOf(player->nowScore, dart, index);
-    if (game_screen::showTurnResult(this, root, paths, texts, GameOneLogic::getInstance()->getDartCount(),
-                                    mEffectSprite))
-    {
-        unschedule(&GameOneScene::BullAnimationEnd);
-        scheduleOnce(&GameOneScene::BullAnimationEnd, kEffectSeconds);
-    }
+    playerDartTexts(index, player->nowScore, texts);
+    showDartTexts({L::kFirstDart, L::kSecondDart, L::kThirdDart}, texts, mEffectSprite, kEffectSeconds);
 }
 
 void GameOneScene::setDartTextColor(ui::Text* text, std::string s)
@@ -223,21 +164,12 @@ void GameOneScene::updateRoundScreen()
 void GameOneScene::changePlayer(int index)
 {
     log("<%s> changePlayer", mTag);
-    if (mFocusIndex != -1)
-        game_screen::lowerCard(card(mFocusIndex), mFocusPosition);
-    if (Node* raised = card(index))
-        mFocusPosition = game_screen::raiseCard(raised);
+    moveRaisedCard(mFocusIndex, mFocusPosition, index);
     if (Node* root = sceneRoot())
         game_screen::showPlayerBackground(ui::findNode<ui::ImageView>(root, L::kBg), "game_bg%d.jpg", index);
-    mFocusIndex = index;
 }
 
 // --- banners --------------------------------------------------------------------------------------
-
-void GameOneScene::showBanner(const char* name, Node* text)
-{
-    game_screen::showBanner(panel3(), name, text);
-}
 
 void GameOneScene::runChangeRoundAnimation(std::string title)
 {

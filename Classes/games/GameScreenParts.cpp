@@ -110,8 +110,7 @@ void showPlayerCards(Node* holder, int players, std::vector<RefPtr<ui::ImageView
              [](int i, Node* card)
              {
                  const Player& player = Context::mPlayerList[static_cast<size_t>(i)];
-                 setText(card, Card::kPlayerName, player.name);
-                 setText(card, Card::kPlayerTotalScore, std::to_string(player.total_Score));
+                 showCardTotal(card, player.name, player.total_Score);
                  showPlayerIcon(ui::findNode<ui::ImageView>(card, Card::kImageIcon), player, i);
              });
 }
@@ -127,6 +126,12 @@ void setText(Node* root, const char* path, const std::string& text)
 {
     if (auto* label = root ? ui::findNode<ui::Text>(root, path) : nullptr)
         label->setString(text);
+}
+
+void showCardTotal(Node* card, const std::string& name, int total)
+{
+    setText(card, Card::kPlayerName, name);
+    setText(card, Card::kPlayerTotalScore, std::to_string(total));
 }
 
 std::string roundCount(int round, int total)

@@ -40,6 +40,13 @@ public:
 
 protected:
     GameScreen() = default;
+
+    // How long a round or player banner stays.
+    static constexpr float kBannerSeconds = 1.0f;
+    // From the end animation to the results screen.
+    static constexpr float kResultsDelay = 2.0f;
+    // The fade into the screen of a restarted game.
+    static constexpr float kRestartFadeSeconds = 0.4f;
 };
 
 // The names a card screen's layout gives its root, the middle panel that holds the banners, and the panel
@@ -59,6 +66,13 @@ class CardGameScreen : public GameScreen<Screen, Rules, SceneDelegate>
 {
 protected:
     explicit CardGameScreen(CardScreenNames names) : mNames(names) {}
+
+    // The big total of the player in turn.
+    static constexpr float kTotalScoreFontSize = 273;
+    // Every so often the cards shine.
+    static constexpr float kCardShineInterval = 8.0f;
+    // How long a bull's or a triple's effect stays.
+    static constexpr float kEffectSeconds = 2.0f;
 
     engine::Node* sceneRoot() const { return this->getChildByName(mNames.root); }
     engine::Node* panel3() const

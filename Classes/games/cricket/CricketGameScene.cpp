@@ -40,11 +40,6 @@ namespace Card = layouts::LayerPlayer1;
 
 namespace
 {
-constexpr float kCardShineInterval = 8.0f;
-constexpr float kBannerSeconds = 1.0f;
-constexpr float kEffectSeconds = 2.0f;
-constexpr float kResultsDelay = 2.0f;
-constexpr float kRestartFadeSeconds = 0.4f;
 const Vec2 kBoardPlace(0, 220);
 const Color4B kOutline(0, 0, 0, 255);
 // Loaded while the screen is up; "audio/wingamedemo.mp3" stays for the results screen.
@@ -104,12 +99,8 @@ bool CricketGameScene::init()
 
 void CricketGameScene::writeCard(int index)
 {
-    const Player* player = playerAt(index);
-    Node* c = card(index);
-    if (!player || !c)
-        return;
-    setText(c, Card::kPlayerName, player->name);
-    setText(c, Card::kPlayerTotalScore, std::to_string(player->total_Score));
+    if (const Player* player = playerAt(index))
+        game_screen::showCardTotal(card(index), player->name, player->total_Score);
 }
 
 void CricketGameScene::onEnter()

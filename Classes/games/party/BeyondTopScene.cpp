@@ -34,13 +34,7 @@ namespace Card = layouts::LayerPlayer1;
 
 namespace
 {
-constexpr float kTotalScoreFontSize = 273;
-constexpr float kCardShineInterval = 8.0f;
-constexpr float kBannerSeconds = 1.0f;
 constexpr float kTargetSeconds = 0.1f;
-constexpr float kEffectSeconds = 2.0f;
-constexpr float kResultsDelay = 2.0f;
-constexpr float kRestartFadeSeconds = 0.4f;
 constexpr float kOverlaySeconds = 0.2f;
 constexpr float kOverlayStartScale = 10.0f;
 constexpr float kOverlayScale = 2.0f;
@@ -107,8 +101,7 @@ bool BeyondTopScene::init()
                           [rules](int i, Node* c)
                           {
                               const BeyondTopRole& role = rules->getPlayerRole(i);
-                              setText(c, Card::kPlayerName, role.getRoleName());
-                              setText(c, Card::kPlayerTotalScore, std::to_string(role.getPoint()));
+                              game_screen::showCardTotal(c, role.getRoleName(), role.getPoint());
                               addLivesBar(c);
                               Player player;
                               player.name = role.getRoleName();
@@ -148,11 +141,7 @@ void BeyondTopScene::updateScreen(int index)
     if (!root || !role)
         return;
     setText(root, L::kPlayerTotalScore, std::to_string(rules->getNowTotalScore()));
-    if (Node* c = card(index))
-    {
-        setText(c, Card::kPlayerName, role->getRoleName());
-        setText(c, Card::kPlayerTotalScore, std::to_string(role->getPoint()));
-    }
+    game_screen::showCardTotal(card(index), role->getRoleName(), role->getPoint());
 
     // The five slots cover rounds 1 to 5 until round 5, then the current round and the four before it.
     // After the last round the slots stay on the rounds played.

@@ -27,11 +27,8 @@ namespace L = layouts::BoxingGameScene;
 namespace
 {
 constexpr float kAttackEndSeconds = 1.0f;
-constexpr float kBannerSeconds = 1.0f;
 constexpr float kBullSeconds = 2.0f;
-constexpr float kResultsDelay = 2.0f;
 constexpr float kRestartDelay = 0.1f;
-constexpr float kRestartFadeSeconds = 0.4f;
 constexpr float kBullScale = 3.0f;
 const Vec2 kBullPlace(1627, 841);
 const Color4B kRed(255, 0, 0, 255);

@@ -38,12 +38,6 @@ namespace Card = layouts::LayerPlayer1;
 
 namespace
 {
-constexpr float kTotalScoreFontSize = 273;
-constexpr float kCardShineInterval = 8.0f;
-constexpr float kBannerSeconds = 1.0f;
-constexpr float kEffectSeconds = 2.0f;
-constexpr float kResultsDelay = 2.0f;
-constexpr float kRestartFadeSeconds = 0.4f;
 
 // Where a finished game goes: the one place to switch once the results screen exists.
 Scene* createResultsScene()
@@ -103,13 +97,8 @@ void GameOneScene::updateScreen(int index)
     Node* root = sceneRoot();
     if (!player || !root)
         return;
-    const std::string total = std::to_string(player->total_Score);
-    setText(root, L::kPlayerTotalScore, total);
-    if (Node* c = card(index))
-    {
-        setText(c, Card::kPlayerName, player->name);
-        setText(c, Card::kPlayerTotalScore, total);
-    }
+    setText(root, L::kPlayerTotalScore, std::to_string(player->total_Score));
+    game_screen::showCardTotal(card(index), player->name, player->total_Score);
 
     log("<%s>set round title", mTag);
     game_screen::showRoundRows(root, L::kRoundTitleRows, L::kRoundScoreRows, L::kRowCount, *player, mTag);

@@ -5,7 +5,7 @@
 // `SceneDelegate` the interface the rules object calls it through.
 #pragma once
 
-#include "core/Score.h"
+#include "core/Player.h"
 #include "engine/Node.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
@@ -112,13 +112,31 @@ protected:
             this->scheduleOnce(&Screen::BullAnimationEnd, effectSeconds);
         }
     }
-    // The texts of the three darts of a player's turn, as the rules object writes them (01, count-up).
-    static void playerDartTexts(int player, const Score& turn, std::string (&texts)[3])
+    // The three dart texts of the current turn of player `index` (01, count-up), as the rules object
+    // writes them; nothing without the player.
+    void showPlayerDartTexts(int index, const char* const (&paths)[3], engine::Sprite*& effect)
     {
+        const Player* player = game_screen::playerAt(index);
+        if (!player)
+            return;
         Rules* rules = Rules::getInstance();
-        texts[0] = rules->SocreChangeText(player, turn.first_area, turn.first_score);
-        texts[1] = rules->SocreChangeText(player, turn.second_area, turn.second_score);
-        texts[2] = rules->SocreChangeText(player, turn.third_area, turn.third_score);
+        const Score& turn = player->nowScore;
+        const std::string texts[3] = {rules->SocreChangeText(index, turn.first_area, turn.first_score),
+                                      rules->SocreChangeText(index, turn.second_area, turn.second_score),
+                                      rules->SocreChangeText(index, turn.third_area, turn.third_score)};
+        showDartTexts(paths, texts, effect, kEffectSeconds);
+    }
+    // The total of player `index` in the big total at `bigTotal` and, with the name, on the player's card;
+    // the player, or null (and nothing shown) without the player or the layout.
+    const Player* showPlayerTotals(int index, const char* bigTotal)
+    {
+        const Player* player = game_screen::playerAt(index);
+        engine::Node* root = sceneRoot();
+        if (!player || !root)
+            return nullptr;
+        game_screen::setText(root, bigTotal, std::to_string(player->total_Score));
+        game_screen::showCardTotal(card(index), player->name, player->total_Score);
+        return player;
     }
 
 private:

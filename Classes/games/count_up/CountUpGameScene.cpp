@@ -117,12 +117,10 @@ void CountUpGameScene::onEnter()
 void CountUpGameScene::updateScreen(int index)
 {
     log("<%s>updateScreen player:%d", mTag, index);
-    const Player* player = playerAt(index);
-    Node* root = sceneRoot();
-    if (!player || !root)
+    const Player* player = showPlayerTotals(index, L::kPlayerTotalScore);
+    if (!player)
         return;
-    setText(root, L::kPlayerTotalScore, std::to_string(player->total_Score));
-    game_screen::showCardTotal(card(index), player->name, player->total_Score);
+    Node* root = sceneRoot();
 
     log("<%s>set round title", mTag);
     std::vector<Score> turns = player->roundScores;
@@ -156,12 +154,7 @@ void CountUpGameScene::updateResultScreen(int index)
 {
     log("<%s> updateResultScreen", mTag);
     log("%s:set R_Result", mTag);
-    const Player* player = playerAt(index);
-    if (!player)
-        return;
-    std::string texts[3];
-    playerDartTexts(index, player->nowScore, texts);
-    showDartTexts({L::kFirstDart, L::kSecondDart, L::kThirdDart}, texts, mDartEffectSprite, kEffectSeconds);
+    showPlayerDartTexts(index, {L::kFirstDart, L::kSecondDart, L::kThirdDart}, mDartEffectSprite);
 }
 
 void CountUpGameScene::setDartTextColor(ui::Text* text, const std::string& s)

@@ -93,12 +93,10 @@ void GameOneScene::onEnterTransitionDidFinish()
 void GameOneScene::updateScreen(int index)
 {
     log("<%s>updateScreen", mTag);
-    const Player* player = playerAt(index);
-    Node* root = sceneRoot();
-    if (!player || !root)
+    const Player* player = showPlayerTotals(index, L::kPlayerTotalScore);
+    if (!player)
         return;
-    setText(root, L::kPlayerTotalScore, std::to_string(player->total_Score));
-    game_screen::showCardTotal(card(index), player->name, player->total_Score);
+    Node* root = sceneRoot();
 
     log("<%s>set round title", mTag);
     game_screen::showRoundRows(root, L::kRoundTitleRows, L::kRoundScoreRows, L::kRowCount, *player, mTag);
@@ -113,12 +111,7 @@ void GameOneScene::updateResultScreen(int index)
 {
     log("<%s> updateResultScreen", mTag);
     log("%s:set R_Result", mTag);
-    const Player* player = playerAt(index);
-    if (!player)
-        return;
-    std::string texts[3];
-    playerDartTexts(index, player->nowScore, texts);
-    showDartTexts({L::kFirstDart, L::kSecondDart, L::kThirdDart}, texts, mEffectSprite, kEffectSeconds);
+    showPlayerDartTexts(index, {L::kFirstDart, L::kSecondDart, L::kThirdDart}, mEffectSprite);
 }
 
 void GameOneScene::setDartTextColor(ui::Text* text, std::string s)

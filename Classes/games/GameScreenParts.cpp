@@ -5,6 +5,7 @@
 #include "audio/SoundEngine.h"
 #include "core/AlertDailogLayer.h"
 #include "core/Context.h"
+#include "core/EffectSprite.h"
 #include "core/MyUtility.h"
 #include "core/PlayerIcon.h"
 #include "core/SqlUtil.h"
@@ -300,11 +301,7 @@ void showGameEnd(Node* screen, Sprite*& sprite)
 
 void removeSprite(Sprite*& sprite)
 {
-    if (!sprite)
-        return;
-    Sprite* shown = sprite;
-    sprite = nullptr;
-    shown->removeFromParentAndCleanup(true);
+    effects::remove(sprite);
 }
 
 void showPlayerBackground(ui::ImageView* bg, const char* pattern, int index)

@@ -133,19 +133,12 @@ void MyPageScene::showButtonAnimation(float)
 {
     if (!backButton)
         return;
-    if (btnAnimationSprite)
-    {
-        btnAnimationSprite->removeFromParentAndCleanup(true);
-        btnAnimationSprite = nullptr;
-    }
+    effects::remove(btnAnimationSprite);
     btnAnimationSprite = effects::playOn(backButton, "btn_option", 2.0f, [this](Node*) { btnBackAnimationEnd(); });
 }
 
 void MyPageScene::btnBackAnimationEnd()
 {
     log("btnOptionAnimationEnd");
-    if (!btnAnimationSprite)
-        return;
-    btnAnimationSprite->removeFromParentAndCleanup(true);
-    btnAnimationSprite = nullptr;
+    effects::remove(btnAnimationSprite);
 }

@@ -202,18 +202,11 @@ void MatchModeGameScene::showButtonAnimation(float)
 {
     if (!mBackBtn)
         return;
-    if (mBtnAnimationSprite)
-    {
-        mBtnAnimationSprite->removeFromParentAndCleanup(true);
-        mBtnAnimationSprite = nullptr;
-    }
+    effects::remove(mBtnAnimationSprite);
     mBtnAnimationSprite = effects::playOn(mBackBtn, "btn_option", 2.0f, [this](Node*) { btnBackAnimationEnd(); });
 }
 
 void MatchModeGameScene::btnBackAnimationEnd()
 {
-    if (!mBtnAnimationSprite)
-        return;
-    mBtnAnimationSprite->removeFromParentAndCleanup(true);
-    mBtnAnimationSprite = nullptr;
+    effects::remove(mBtnAnimationSprite);
 }

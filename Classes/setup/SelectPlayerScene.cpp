@@ -520,20 +520,13 @@ void SelectPlayerScene::showButtonAnimation(float)
 {
     if (!mBackBtn)
         return;
-    if (mBtnAnimationSprite)
-    {
-        mBtnAnimationSprite->removeFromParentAndCleanup(true);
-        mBtnAnimationSprite = nullptr;
-    }
+    effects::remove(mBtnAnimationSprite);
     mBtnAnimationSprite = effects::playOn(mBackBtn, "btn_option", 2.0f, [this](Node*) { btnBackAnimationEnd(); });
 }
 
 void SelectPlayerScene::btnBackAnimationEnd()
 {
-    if (!mBtnAnimationSprite)
-        return;
-    mBtnAnimationSprite->removeFromParentAndCleanup(true);
-    mBtnAnimationSprite = nullptr;
+    effects::remove(mBtnAnimationSprite);
 }
 
 void SelectPlayerScene::menuCloseCallback(Ref*)

@@ -1,6 +1,7 @@
 // The shared parts of the party role choices.
 #include "games/party/RoleChoiceParts.h"
 
+#include "board/BleCtrlLayer.h"
 #include "core/SqlUtil.h"
 #include "engine/Action.h"
 #include "engine/Log.h"
@@ -8,6 +9,7 @@
 #include "online/client/OnlineUserProfile.h"
 #include "ui/FindNode.h"
 #include "ui/Layout.h"
+#include "ui/LayoutLoader.h"
 #include "ui/ListView.h"
 #include "ui/Text.h"
 
@@ -58,6 +60,23 @@ std::vector<Player> candidates(const char* tag, const std::function<bool(int)>& 
         kept.push_back(std::move(player));
     }
     return kept;
+}
+
+Node* openScreen(Node* screen, const char* file, const char* cardsPath, int cardCount, ui::ScrollView*& cards,
+                 const ui::Widget::ccWidgetTouchCallback& onTap)
+{
+    Node* root = ui::LayoutLoader::loadSized(file);
+    if (!root)
+        return nullptr;
+    screen->addChild(root);
+    if (BleCtrlLayer* overlay = BleCtrlLayer::create())
+    {
+        overlay->setName("BleCtrlLayer");
+        screen->addChild(overlay);
+    }
+    cards = ui::findNode<ui::ScrollView>(root, cardsPath);
+    wireCards(cards, cardCount, onTap);
+    return root;
 }
 
 void wireCards(ui::ScrollView* cards, int count, const ui::Widget::ccWidgetTouchCallback& onTap)

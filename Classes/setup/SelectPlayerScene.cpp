@@ -2,7 +2,7 @@
 #include "setup/SelectPlayerScene.h"
 
 #include "audio/SoundEngine.h"
-#include "board/BleCtrlLayer.h"
+#include "board/BoardOverlay.h"
 #include "core/Context.h"
 #include "core/EffectSprite.h"
 #include "core/PlayerIcon.h"
@@ -94,11 +94,7 @@ bool SelectPlayerScene::init()
     addChild(mRoot);
     mRoot->addChild(mPlayerLayer);
 
-    if (auto* overlay = BleCtrlLayer::create())
-    {
-        overlay->setName("BleCtrlLayer");
-        addChild(overlay);
-    }
+    board_overlay::addTo(this);
 
     mBackBtn = ui::findNode<ui::Button>(mRoot, L::kButtonBack);
     if (mBackBtn)

@@ -1,7 +1,7 @@
 // The shared parts of the party role choices.
 #include "games/party/RoleChoiceParts.h"
 
-#include "board/BleCtrlLayer.h"
+#include "board/BoardOverlay.h"
 #include "core/SqlUtil.h"
 #include "engine/Action.h"
 #include "engine/Log.h"
@@ -69,11 +69,7 @@ Node* openScreen(Node* screen, const char* file, const char* cardsPath, int card
     if (!root)
         return nullptr;
     screen->addChild(root);
-    if (BleCtrlLayer* overlay = BleCtrlLayer::create())
-    {
-        overlay->setName("BleCtrlLayer");
-        screen->addChild(overlay);
-    }
+    board_overlay::addTo(screen);
     cards = ui::findNode<ui::ScrollView>(root, cardsPath);
     wireCards(cards, cardCount, onTap);
     return root;

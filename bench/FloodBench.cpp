@@ -3,6 +3,7 @@
 // flood's last message it answers the next driver command, and the size of its log.
 #include "HeadlessProgram.h"
 #include "support/HostileServer.h"
+#include "support/WireFrames.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,9 +19,10 @@ constexpr size_t kPushBytes = 1u << 20;
 constexpr auto kFlood = std::chrono::seconds(5);
 
 // The way to the login screen, and a login that the hostile server answers.
-constexpr const char* kLogin = "online\nwait 0.5\ntap //Button_login\nwait 0.5\n"
-                               "type //Account ann@x\ntype //Password pw\ntap //Button_login\n"
-                               "await open\nawait in 1004\nscene\n";
+const std::string kLogin = "online\nwait 0.5\ntap //Button_login\nwait 0.5\n"
+                           "type //Account ann@x\ntype //Password pw\ntap //Button_login\n"
+                           "await open\nawait in " +
+                           std::to_string(wire::ActionId::Login) + "\nscene\n";
 
 void BM_FloodOfMegabytePushes(benchmark::State& state)
 {
@@ -39,9 +41,11 @@ void BM_FloodOfMegabytePushes(benchmark::State& state)
             [](const std::string& frame)
             {
                 std::vector<std::string> out;
-                if (frame.find("&ActionId=1004&") != std::string::npos)
-                    out.push_back(R"({"MsgId":)" + std::to_string(darts_test::LoopbackServer::msgIdOf(frame)) +
-                                  R"(,"ActionId":1004,"ErrorCode":0,"UserID":7,"SessionID":"S","NickName":"Ann"})");
+                namespace frames = darts_test::frames;
+                if (frame.find("&" + frames::request(wire::ActionId::Login) + "&") != std::string::npos)
+                    out.push_back(frames::answer(darts_test::LoopbackServer::msgIdOf(frame), wire::ActionId::Login,
+                                                 wire::ErrorCode::Success,
+                                                 R"("UserID":7,"SessionID":"S","NickName":"Ann")"));
                 return out;
             });
         HeadlessProgram program(dir, {"--server", server.url()}, logFile);

@@ -18,6 +18,8 @@
 #include "ui/EditBox.h"
 #include "ui/FindNode.h"
 
+#include "wire/Vocabulary.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -33,7 +35,7 @@ bool deliverLoginAnswer()
     return net::EventQueue::instance().deliverUntil(
         net::WebSocket::kChannel,
         [](const net::Event& e)
-        { return e.kind == net::Event::Kind::Message && BaseResult(e.data).getActionID() == 1004; },
+        { return e.kind == net::Event::Kind::Message && BaseResult(e.data).getActionID() == wire::ActionId::Login; },
         std::chrono::seconds(5));
 }
 

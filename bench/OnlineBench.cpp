@@ -5,6 +5,7 @@
 #include "online/client/GameListener.h"
 #include "online/client/OnlineCenter.h"
 #include "online/client/SendGameActionProtocol.h"
+#include "support/WireFrames.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,7 +30,9 @@ void BM_OnlineRoute3004(benchmark::State& state)
     Match match;
     OnlineCenter* client = OnlineCenter::getInstance();
     client->setBattleListener(&match);
-    const std::string push = R"({"ActionId":3004,"ErrorCode":0,"fromUserId":4,"gameAction":2,"area":3,"value":20})";
+    const std::string push = darts_test::frames::push(
+        wire::ActionId::OpponentAction,
+        R"("fromUserId":4,"gameAction":)" + std::to_string(wire::GameAction::Dart) + R"(,"area":3,"value":20)");
     for (auto _ : state)
         client->receive(push, false);
     benchmark::DoNotOptimize(match.sum);
@@ -45,7 +48,7 @@ void BM_OnlineBuild3003(benchmark::State& state)
     {
         auto dart = std::make_unique<SendGameActionProtocol>();
         dart->setToUserID(4);
-        dart->setGameAction(2);
+        dart->setGameAction(wire::GameAction::Dart);
         dart->setArea(3);
         dart->setValue(20);
         client->send(std::move(dart));

@@ -40,7 +40,7 @@ void BM_RankingThousandEntries(benchmark::State& state)
     const std::string answer = rankingAnswer(1000);
     for (auto _ : state)
     {
-        tab->scutCallback(OnlineRankingInfoLayer::kRankingActionId, answer);
+        tab->scutCallback(wire::ActionId::SearchFilter, answer);
         ScreenBenchEnvironment::frames(1);
     }
     state.counters["shown"] = static_cast<double>(tab->getShownList().size());

@@ -10,6 +10,7 @@
 #include "online/lobby/OnlineRoomScene.h"
 #include "online/lobby/TableViewAdapterLayer.h"
 #include "support/PictureFiles.h"
+#include "support/WireFrames.h"
 #include "ui/LayoutLoader.h"
 #include "ui/TableView.h"
 
@@ -40,7 +41,8 @@ public:
         net::EventQueue::instance().setHeld(true);
         net::Endpoints::setGameServer("ws://127.0.0.1:1");
         OnlineCenter::getInstance()->receive(
-            R"({"MsgId":0,"ActionId":1004,"ErrorCode":0,"UserID":1,"NickName":"Ann","Lang":"JP","SessionID":"s"})",
+            darts_test::frames::answer(0, wire::ActionId::Login, wire::ErrorCode::Success,
+                                       R"("UserID":1,"NickName":"Ann","Lang":"JP","SessionID":"s")"),
             false);
         ScreenBenchEnvironment::show(OnlineRoomScene::createScene(0));
         ScreenBenchEnvironment::frames(2);

@@ -3,6 +3,7 @@
 #include "RoundTrips.h"
 #include "net/BlockingSocket.h"
 #include "support/StandinServer.h"
+#include "support/WireFrames.h"
 
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
@@ -26,7 +27,8 @@ void StandinSocialIdRoundTrip(benchmark::State& state)
     std::string error;
     net::BlockingSocket::Frame frame;
     if (!socket.connect(server.url(), "/", 5, error) ||
-        !socket.sendText("?d=MsgId=0&sign=&uid=0&st=st&sid=&ActionId=1004&account=ann@x&pwd=pw&lang=JP") ||
+        !socket.sendText("?d=MsgId=0&sign=&uid=0&st=st&sid=&" +
+                         darts_test::frames::request(wire::ActionId::Login, "account=ann@x&pwd=pw&lang=JP")) ||
         socket.receive(frame, 5) != net::BlockingSocket::Got::Frame)
     {
         state.SkipWithError("no login");

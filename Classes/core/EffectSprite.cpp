@@ -30,4 +30,13 @@ Sprite* playOn(Node* host, const std::string& key, float scale, std::function<vo
     return sprite;
 }
 
+void remove(Sprite*& sprite)
+{
+    if (!sprite)
+        return;
+    Sprite* shown = sprite;
+    sprite = nullptr;
+    shown->removeFromParentAndCleanup(true);
+}
+
 } // namespace effects

@@ -15,4 +15,7 @@ namespace effects
 engine::Sprite* playOn(engine::Node* host, const std::string& key, float scale,
                        std::function<void(engine::Node* sprite)> onEnd);
 
+// Takes the effect held in `sprite` off the screen and clears the holder; nothing when it holds none.
+void remove(engine::Sprite*& sprite);
+
 } // namespace effects

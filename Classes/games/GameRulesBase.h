@@ -35,6 +35,15 @@ protected:
     GameRulesBase() = default;
     ~GameRulesBase() override = default;
 
+    // Sends the light script set up on the LEDDelegate to the board, as this game does.
+    virtual void sendScript() = 0;
+    // Sends the light script just set up and has the bar bring the steady lights back after `seconds`.
+    void runLightScript(float seconds)
+    {
+        sendScript();
+        ctrlDelegate->runLedScript(seconds);
+    }
+
     DelegateSlot<SceneDelegate> sceneDelegate;
     DelegateSlot<CtrlDelegate> ctrlDelegate;
 };

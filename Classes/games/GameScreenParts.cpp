@@ -5,6 +5,7 @@
 #include "audio/SoundEngine.h"
 #include "core/AlertDailogLayer.h"
 #include "core/Context.h"
+#include "core/EffectSprite.h"
 #include "core/MyUtility.h"
 #include "core/PlayerIcon.h"
 #include "core/SqlUtil.h"
@@ -110,8 +111,7 @@ void showPlayerCards(Node* holder, int players, std::vector<RefPtr<ui::ImageView
              [](int i, Node* card)
              {
                  const Player& player = Context::mPlayerList[static_cast<size_t>(i)];
-                 setText(card, Card::kPlayerName, player.name);
-                 setText(card, Card::kPlayerTotalScore, std::to_string(player.total_Score));
+                 showCardTotal(card, player.name, player.total_Score);
                  showPlayerIcon(ui::findNode<ui::ImageView>(card, Card::kImageIcon), player, i);
              });
 }
@@ -127,6 +127,12 @@ void setText(Node* root, const char* path, const std::string& text)
 {
     if (auto* label = root ? ui::findNode<ui::Text>(root, path) : nullptr)
         label->setString(text);
+}
+
+void showCardTotal(Node* card, const std::string& name, int total)
+{
+    setText(card, Card::kPlayerName, name);
+    setText(card, Card::kPlayerTotalScore, std::to_string(total));
 }
 
 std::string roundCount(int round, int total)
@@ -295,11 +301,7 @@ void showGameEnd(Node* screen, Sprite*& sprite)
 
 void removeSprite(Sprite*& sprite)
 {
-    if (!sprite)
-        return;
-    Sprite* shown = sprite;
-    sprite = nullptr;
-    shown->removeFromParentAndCleanup(true);
+    effects::remove(sprite);
 }
 
 void showPlayerBackground(ui::ImageView* bg, const char* pattern, int index)

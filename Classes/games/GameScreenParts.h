@@ -30,6 +30,8 @@ engine::Node* playerCard(engine::Node* holder, int index);
 Player* playerAt(int index);
 // The text at `path` under `root` shows `text`; nothing without the root or the text.
 void setText(engine::Node* root, const char* path, const std::string& text);
+// A player card's name and total; nothing without the card.
+void showCardTotal(engine::Node* card, const std::string& name, int total);
 // The round counter: the round and the limit ("3/10"), or "3/MAX" when the limit is the largest int.
 std::string roundCount(int round, int total);
 // A banner named `name` across the middle of `panel` (replacing one of that name): the banner picture

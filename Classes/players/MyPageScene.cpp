@@ -2,7 +2,7 @@
 #include "players/MyPageScene.h"
 
 #include "audio/SoundEngine.h"
-#include "board/BleCtrlLayer.h"
+#include "board/BoardOverlay.h"
 #include "core/EffectSprite.h"
 #include "core/Screens.h"
 #include "core/SqlUtil.h"
@@ -43,11 +43,7 @@ bool MyPageScene::init()
         return false;
     root = ui::LayoutLoader::loadSized(L::kFile);
     addChild(root);
-    if (BleCtrlLayer* overlay = BleCtrlLayer::create())
-    {
-        overlay->setName("BleCtrlLayer");
-        addChild(overlay);
-    }
+    board_overlay::addTo(this);
     backButton = ui::findNode<ui::Button>(root, L::kButtonBack);
     // Under the layout's root, so that the overlay stays above both tabs.
     if (MasterInfoLayer* master = MasterInfoLayer::createLayer())
@@ -133,19 +129,12 @@ void MyPageScene::showButtonAnimation(float)
 {
     if (!backButton)
         return;
-    if (btnAnimationSprite)
-    {
-        btnAnimationSprite->removeFromParentAndCleanup(true);
-        btnAnimationSprite = nullptr;
-    }
+    effects::remove(btnAnimationSprite);
     btnAnimationSprite = effects::playOn(backButton, "btn_option", 2.0f, [this](Node*) { btnBackAnimationEnd(); });
 }
 
 void MyPageScene::btnBackAnimationEnd()
 {
     log("btnOptionAnimationEnd");
-    if (!btnAnimationSprite)
-        return;
-    btnAnimationSprite->removeFromParentAndCleanup(true);
-    btnAnimationSprite = nullptr;
+    effects::remove(btnAnimationSprite);
 }

@@ -2,7 +2,7 @@
 #include "setup/MatchModeGameScene.h"
 
 #include "audio/SoundEngine.h"
-#include "board/BleCtrlLayer.h"
+#include "board/BoardOverlay.h"
 #include "core/EffectSprite.h"
 #include "engine/Action.h"
 #include "engine/Animation.h"
@@ -55,11 +55,7 @@ bool MatchModeGameScene::init()
     if (!Layer::init())
         return false;
     addChild(ui::LayoutLoader::loadSized(L::kFile));
-    if (auto* overlay = BleCtrlLayer::create())
-    {
-        overlay->setName("BleCtrlLayer");
-        addChild(overlay);
-    }
+    board_overlay::addTo(this);
     return true;
 }
 
@@ -202,18 +198,11 @@ void MatchModeGameScene::showButtonAnimation(float)
 {
     if (!mBackBtn)
         return;
-    if (mBtnAnimationSprite)
-    {
-        mBtnAnimationSprite->removeFromParentAndCleanup(true);
-        mBtnAnimationSprite = nullptr;
-    }
+    effects::remove(mBtnAnimationSprite);
     mBtnAnimationSprite = effects::playOn(mBackBtn, "btn_option", 2.0f, [this](Node*) { btnBackAnimationEnd(); });
 }
 
 void MatchModeGameScene::btnBackAnimationEnd()
 {
-    if (!mBtnAnimationSprite)
-        return;
-    mBtnAnimationSprite->removeFromParentAndCleanup(true);
-    mBtnAnimationSprite = nullptr;
+    effects::remove(mBtnAnimationSprite);
 }

@@ -163,20 +163,13 @@ void SelectGameScene::showButtonAnimation(float)
 {
     if (!mBackBtn)
         return;
-    if (mBtnAnimationSprite)
-    {
-        mBtnAnimationSprite->removeFromParentAndCleanup(true);
-        mBtnAnimationSprite = nullptr;
-    }
+    effects::remove(mBtnAnimationSprite);
     mBtnAnimationSprite = effects::playOn(mBackBtn, "btn_option", 2.0f, [this](Node*) { btnBackAnimationEnd(); });
 }
 
 void SelectGameScene::btnBackAnimationEnd()
 {
-    if (!mBtnAnimationSprite)
-        return;
-    mBtnAnimationSprite->removeFromParentAndCleanup(true);
-    mBtnAnimationSprite = nullptr;
+    effects::remove(mBtnAnimationSprite);
 }
 
 void SelectGameScene::menuCloseCallback(Ref*)

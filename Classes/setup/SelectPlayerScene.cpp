@@ -2,7 +2,7 @@
 #include "setup/SelectPlayerScene.h"
 
 #include "audio/SoundEngine.h"
-#include "board/BleCtrlLayer.h"
+#include "board/BoardOverlay.h"
 #include "core/Context.h"
 #include "core/EffectSprite.h"
 #include "core/PlayerIcon.h"
@@ -94,11 +94,7 @@ bool SelectPlayerScene::init()
     addChild(mRoot);
     mRoot->addChild(mPlayerLayer);
 
-    if (auto* overlay = BleCtrlLayer::create())
-    {
-        overlay->setName("BleCtrlLayer");
-        addChild(overlay);
-    }
+    board_overlay::addTo(this);
 
     mBackBtn = ui::findNode<ui::Button>(mRoot, L::kButtonBack);
     if (mBackBtn)
@@ -520,20 +516,13 @@ void SelectPlayerScene::showButtonAnimation(float)
 {
     if (!mBackBtn)
         return;
-    if (mBtnAnimationSprite)
-    {
-        mBtnAnimationSprite->removeFromParentAndCleanup(true);
-        mBtnAnimationSprite = nullptr;
-    }
+    effects::remove(mBtnAnimationSprite);
     mBtnAnimationSprite = effects::playOn(mBackBtn, "btn_option", 2.0f, [this](Node*) { btnBackAnimationEnd(); });
 }
 
 void SelectPlayerScene::btnBackAnimationEnd()
 {
-    if (!mBtnAnimationSprite)
-        return;
-    mBtnAnimationSprite->removeFromParentAndCleanup(true);
-    mBtnAnimationSprite = nullptr;
+    effects::remove(mBtnAnimationSprite);
 }
 
 void SelectPlayerScene::menuCloseCallback(Ref*)

@@ -3,6 +3,7 @@
 
 #include "audio/SoundEngine.h"
 #include "board/BleCtrlLayer.h"
+#include "board/BoardOverlay.h"
 #include "board/LEDDelegate.h"
 #include "core/DatabaseNotice.h"
 #include "core/MenuBtnLayer.h"
@@ -54,9 +55,7 @@ bool MainScene::init()
     mRoot = ui::LayoutLoader::loadSized(L::kFile);
     addChild(mRoot);
 
-    auto* overlay = BleCtrlLayer::create();
-    overlay->setName("BleCtrlLayer");
-    addChild(overlay);
+    board_overlay::addTo(this);
 
     BleCtrlLayer::sendSteadyWhite();
 

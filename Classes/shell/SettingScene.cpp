@@ -2,7 +2,7 @@
 #include "shell/SettingScene.h"
 
 #include "audio/SoundEngine.h"
-#include "board/BleCtrlLayer.h"
+#include "board/BoardOverlay.h"
 #include "core/EffectSprite.h"
 #include "core/Screens.h"
 #include "engine/Action.h"
@@ -67,12 +67,7 @@ bool SettingScene::init()
     Node* root = ui::LayoutLoader::loadSized(L::kFile);
     addChild(root);
 
-    BleCtrlLayer* overlay = BleCtrlLayer::create();
-    if (overlay)
-    {
-        overlay->setName("BleCtrlLayer");
-        addChild(overlay);
-    }
+    board_overlay::addTo(this);
 
     KeyValueFile* store = UserDefault::getInstance();
     if (auto* autoChange = ui::findNode<ui::CheckBox>(root, L::kCheckBoxAutoChange))

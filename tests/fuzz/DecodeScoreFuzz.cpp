@@ -31,12 +31,12 @@ void checkBoardMessage(const uint8_t* data, size_t size)
         require(size == 16 && number >= 1 && number <= 20 && message[0] == 0x06 && message[1] == 0x02);
     else if (kind == 4 || kind == 5)
         require(size == 16 && number == 50);
-    else if (kind == 99)
+    else if (kind == MyUtility::kChangeKind)
         require(size == 4 && number == 0 && std::memcmp(message.data(), "\x06\x01\x02\x00", 4) == 0);
-    else if (kind == -999)
+    else if (kind == MyUtility::kErrorKind)
         require(size == 16 && number == 72 && message[13] == 0x65 && message[14] == 0x72);
     else
-        require(kind == -99 && number == -99);
+        require(kind == MyUtility::kUnknownKind && number == MyUtility::kUnknownKind);
 }
 
 void checkTestText(const uint8_t* data, size_t size)

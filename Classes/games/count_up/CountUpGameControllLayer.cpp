@@ -14,24 +14,8 @@ CountUpGameControllLayer* CountUpGameControllLayer::create()
 }
 
 CountUpGameControllLayer::CountUpGameControllLayer()
-    : GameControllLayerBase("CountUpGameControllLayer", RulesHandle::of<CountUpGameLogic>())
+    : RulesBar("CountUpGameControllLayer", RulesHandle::of<CountUpGameLogic>())
 {
-}
-
-CountUpGameControllLayer::~CountUpGameControllLayer()
-{
-    CountUpGameLogic::detachCtrlDelegate(this);
-}
-
-bool CountUpGameControllLayer::init()
-{
-    return GameControllLayerBase::init();
-}
-
-void CountUpGameControllLayer::onExit()
-{
-    GameControllLayerBase::onExit();
-    CountUpGameLogic::detachCtrlDelegate(this);
 }
 
 bool CountUpGameControllLayer::roundSettingOffered()
@@ -44,33 +28,6 @@ void CountUpGameControllLayer::showChangePlayerBtn()
 {
     log("changePlayer_callback");
     showChangeButton();
-}
-
-void CountUpGameControllLayer::optionCallback(OptionLayerCallback::Type type)
-{
-    GameControllLayerBase::optionCallback(type);
-}
-
-void CountUpGameControllLayer::runScoreAnimation(std::string path)
-{
-    log("<%s> runScoreAnimation: %s", mTag, path.c_str());
-    playScoreVideo(path, 0);
-}
-
-void CountUpGameControllLayer::resetChangePlayerBtn()
-{
-    log("<%s> resetChangePlayerBtn", mTag);
-    resetChangeButton();
-}
-
-void CountUpGameControllLayer::onConnectionState(bool connected)
-{
-    showConnectionState(connected);
-}
-
-void CountUpGameControllLayer::runLedScript(float seconds)
-{
-    restoreLightsAfter(seconds);
 }
 
 const char* CountUpGameControllLayer::helpKey()

@@ -2,8 +2,8 @@
 // game, the restarts, board events, awards, dart sounds and board lights.
 #include "games/count_up/CountUpGameLogic.h"
 #include "games/Award.h"
+#include "games/DartCues.h"
 
-#include "audio/SoundEngine.h"
 #include "board/BluetoothJni.h"
 #include "board/LEDDelegate.h"
 #include "core/BoardEvent.h"
@@ -22,9 +22,6 @@ namespace
 constexpr int kHalfItRounds = 9;
 constexpr int kHalfItStart = 40;
 constexpr int kBull = 50;
-constexpr float kDartScriptSeconds = 0.9f;
-constexpr float kConnectScriptSeconds = 3.0f;
-constexpr int kConnectFrameTime = 3;
 
 // Whether a dart counts in that round of CRICKET COUNT UP: 20 down to 15, the bull, then any of them.
 bool cricketCountUpTarget(int round, int number)
@@ -94,10 +91,7 @@ Award turnAward(Player& player, const Score& turn)
     return pointsAward(sum, turn);
 }
 
-void playEffect(const char* path)
-{
-    engine::SoundEngine::getInstance()->playEffect(path);
-}
+using dart_cues::playEffect;
 
 } // namespace
 
@@ -364,39 +358,7 @@ void CountUpGameLogic::playAudio()
     if (player == nullptr)
         return;
     const auto [area, number] = player->nowScore.dart(dart_count);
-    const bool noBull = player->bullEye == MyUtility::NO_BULL;
-    switch (area)
-    {
-    case 0:
-        playEffect("audio/miss.mp3");
-        break;
-    case 1:
-        playEffect("audio/1Dart_2_1.mp3");
-        break;
-    case 2:
-        playEffect("audio/2Dart.mp3");
-        break;
-    case 3:
-        if (number >= 15 && number <= 20)
-        {
-            char path[32];
-            std::snprintf(path, sizeof path, "audio/t%d.mp3", number);
-            playEffect(path);
-        }
-        else
-        {
-            playEffect("audio/3Dart.mp3");
-        }
-        break;
-    case 4:
-        playEffect(noBull ? "audio/miss.mp3" : "audio/D_BULL1_OK.mp3");
-        break;
-    case 5:
-        playEffect(noBull ? "audio/miss.mp3" : "audio/s_bull.mp3");
-        break;
-    default:
-        break;
-    }
+    dart_cues::playDartSound(area, number, player->bullEye == MyUtility::NO_BULL);
 }
 
 void CountUpGameLogic::changePlayer()
@@ -616,22 +578,12 @@ void CountUpGameLogic::sendScript()
 
 void CountUpGameLogic::sendOneDartLedScript(int number)
 {
-    LEDDelegate* led = LEDDelegate::getInstance();
-    if (number >= 1 && number <= 20)
-        led->setOneLEDLightScript(number);
-    else if (number >= 25 && number <= kBull)
-        led->setBullLightScript();
-    else
-        return;
-    sendScript();
-    ctrlDelegate->runLedScript(kDartScriptSeconds);
+    if (dart_cues::setDartLightScript(number))
+        runLightScript(dart_cues::kDartScriptSeconds);
 }
 
 void CountUpGameLogic::sendConnectScript()
 {
-    LEDDelegate* led = LEDDelegate::getInstance();
-    led->setAllLEDColor(1, 1, 1);
-    led->setPairSweepScript(kConnectFrameTime);
-    sendScript();
-    ctrlDelegate->runLedScript(kConnectScriptSeconds);
+    dart_cues::setConnectLightScript(false);
+    runLightScript(dart_cues::kConnectScriptSeconds);
 }

@@ -98,7 +98,7 @@ private:
     void takeBackup();
     void sendOneDartLedScript(int number);
     void sendConnectScript();
-    void sendScript();
+    void sendScript() override;
     Player* playerAt(int index);
 
     std::vector<Player> mBackupPlayerList;

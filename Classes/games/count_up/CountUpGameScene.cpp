@@ -39,28 +39,6 @@ namespace Card = layouts::LayerPlayer1;
 
 namespace
 {
-constexpr float kTotalScoreFontSize = 273;
-constexpr float kCardShineInterval = 8.0f;
-constexpr float kBannerSeconds = 1.0f;
-constexpr float kEffectSeconds = 2.0f;
-constexpr float kResultsDelay = 2.0f;
-constexpr float kRestartFadeSeconds = 0.4f;
-
-std::string dartOf(const Score& turn, int dart, int player)
-{
-    CountUpGameLogic* rules = CountUpGameLogic::getInstance();
-    switch (dart)
-    {
-    case 1:
-        return rules->SocreChangeText(player, turn.first_area, turn.first_score);
-    case 2:
-        return rules->SocreChangeText(player, turn.second_area, turn.second_score);
-    case 3:
-        return rules->SocreChangeText(player, turn.third_area, turn.third_score);
-    default:
-        return {};
-    }
-}
 
 // The points of one dart as the round rows show them: a bull by the player's bull rule.
 int dartPoints(int area, int number, int bullEye)
@@ -75,10 +53,7 @@ int dartPoints(int area, int number, int bullEye)
 
 // --- building the screen --------------------------------------------------------------------------
 
-Scene* CountUpGameScene::createScene()
-{
-    return game_screen::sceneWith(create());
-}
+CountUpGameScene::CountUpGameScene() : CardGameScreen({L::kRoot, L::kPanel3, L::kPanelPlayer}) {}
 
 GameOutcome CountUpGameScene::gameOutcome()
 {
@@ -89,16 +64,6 @@ GameOutcome CountUpGameScene::gameOutcome()
         return createScene();
     };
     return outcome;
-}
-
-CountUpGameScene* CountUpGameScene::create()
-{
-    return createRef<CountUpGameScene>();
-}
-
-CountUpGameScene::~CountUpGameScene()
-{
-    CountUpGameLogic::detachSceneDelegate(this);
 }
 
 bool CountUpGameScene::init()
@@ -144,27 +109,10 @@ bool CountUpGameScene::init()
     return true;
 }
 
-Node* CountUpGameScene::sceneRoot() const
-{
-    return getChildByName(L::kRoot);
-}
-
-Node* CountUpGameScene::panel3() const
-{
-    Node* root = sceneRoot();
-    return root ? ui::findNode<Node>(root, L::kPanel3) : nullptr;
-}
-
 Node* CountUpGameScene::targetView() const
 {
     Node* root = sceneRoot();
     return root ? ui::findNode<Node>(root, L::kTargetView) : nullptr;
-}
-
-Node* CountUpGameScene::card(int player) const
-{
-    Node* root = sceneRoot();
-    return game_screen::playerCard(root ? root->getChildByName(L::kPanelPlayer) : nullptr, player);
 }
 
 void CountUpGameScene::onEnter()
@@ -175,34 +123,15 @@ void CountUpGameScene::onEnter()
     schedule(&CountUpGameScene::showCardEffect, kCardShineInterval);
 }
 
-void CountUpGameScene::onEnterTransitionDidFinish()
-{
-    Layer::onEnterTransitionDidFinish();
-    CountUpGameLogic::getInstance()->sendLEDCommand();
-}
-
-void CountUpGameScene::onExit()
-{
-    Layer::onExit();
-    CountUpGameLogic::detachSceneDelegate(this);
-}
-
 // --- totals, darts, rounds ------------------------------------------------------------------------
 
 void CountUpGameScene::updateScreen(int index)
 {
     log("<%s>updateScreen player:%d", mTag, index);
-    const Player* player = playerAt(index);
-    Node* root = sceneRoot();
-    if (!player || !root)
+    const Player* player = showPlayerTotals(index, L::kPlayerTotalScore);
+    if (!player)
         return;
-    const std::string total = std::to_string(player->total_Score);
-    setText(root, L::kPlayerTotalScore, total);
-    if (Node* c = card(index))
-    {
-        setText(c, Card::kPlayerName, player->name);
-        setText(c, Card::kPlayerTotalScore, total);
-    }
+    Node* root = sceneRoot();
 
     log("<%s>set round title", mTag);
     std::vector<Score> turns = player->roundScores;
@@ -236,20 +165,7 @@ void CountUpGameScene::updateResultScreen(int index)
 {
     log("<%s> updateResultScreen", mTag);
     log("%s:set R_Result", mTag);
-    const Player* player = playerAt(index);
-    Node* root = sceneRoot();
-    if (!player || !root)
-        return;
-    const char* const paths[] = {L::kFirstDart, L::kSecondDart, L::kThirdDart};
-    std::string texts[3];
-    for (int dart = 1; dart <= 3; ++dart)
-        texts[dart - 1] = dartOf(player->nowScore, dart, index);
-    if (game_screen::showTurnResult(this, root, paths, texts, CountUpGameLogic::getInstance()->getDartCount(),
-                                    mDartEffectSprite))
-    {
-        unschedule(&CountUpGameScene::BullAnimationEnd);
-        scheduleOnce(&CountUpGameScene::BullAnimationEnd, kEffectSeconds);
-    }
+    showPlayerDartTexts(index, {L::kFirstDart, L::kSecondDart, L::kThirdDart}, mDartEffectSprite);
 }
 
 void CountUpGameScene::setDartTextColor(ui::Text* text, const std::string& s)
@@ -287,22 +203,13 @@ void CountUpGameScene::updateTargetScreen()
 void CountUpGameScene::changePlayer(int index)
 {
     log("<%s> changePlayer", mTag);
-    if (mNowPlayerIndex != -1)
-        game_screen::lowerCard(card(mNowPlayerIndex), mNowPlayerPos);
-    if (Node* raised = card(index))
-        mNowPlayerPos = game_screen::raiseCard(raised);
+    moveRaisedCard(mNowPlayerIndex, mNowPlayerPos, index);
     if (Node* root = sceneRoot())
         game_screen::showPlayerBackground(ui::findNode<ui::ImageView>(root, L::kBg), "Res/countUp/game_bg%d.jpg",
                                           index);
-    mNowPlayerIndex = index;
 }
 
 // --- banners --------------------------------------------------------------------------------------
-
-void CountUpGameScene::showBanner(const char* name, Node* text)
-{
-    game_screen::showBanner(panel3(), name, text);
-}
 
 void CountUpGameScene::runChangeRoundAnimation(std::string title)
 {

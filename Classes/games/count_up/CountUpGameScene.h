@@ -5,6 +5,8 @@
 
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "games/OfflineGameScreen.h"
+#include "games/count_up/CountUpGameLogic.h"
 #include "games/count_up/CountUpSceneDelegate.h"
 #include "results/GameOutcome.h"
 #include "ui/ImageView.h"
@@ -16,25 +18,15 @@
 
 class CountUpGameControllLayer;
 
-class CountUpGameScene : public engine::Layer, public CountUpSceneDelegate
+class CountUpGameScene : public CardGameScreen<CountUpGameScene, CountUpGameLogic, CountUpSceneDelegate>
 {
 public:
-    // A new scene holding a new screen; the rules object must have been initialised for the game.
-    static engine::Scene* createScene();
+    CountUpGameScene();
     // What the results screen shows of the game that has ended, and its again.
     static GameOutcome gameOutcome();
-    // Null when the screen cannot be built.
-    static CountUpGameScene* create();
-
-    CountUpGameScene() = default;
-    ~CountUpGameScene() override;
 
     bool init() override;
     void onEnter() override;
-    void onEnterTransitionDidFinish() override;
-    // The rules object outlives the screen (the results screen reads it): it must not call a screen that
-    // has gone.
-    void onExit() override;
 
     // --- what the rules object asks ---
     void updateScreen(int player) override;
@@ -63,14 +55,7 @@ public:
     void restartgame(float dt);
 
 private:
-    engine::Node* sceneRoot() const;
-    engine::Node* panel3() const;
     engine::Node* targetView() const;
-    // Card i of the player layout, or null.
-    engine::Node* card(int player) const;
-    // Removes one of the effect sprites from the screen, if it is shown.
-    // A banner panel with its picture and faded-in text, replacing the previous one of that name.
-    void showBanner(const char* name, engine::Node* text);
 
     const char* const mTag = "CountUpGameScene";
     int mNowPlayerIndex = -1;

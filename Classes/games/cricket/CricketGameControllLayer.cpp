@@ -18,40 +18,14 @@ CricketGameControllLayer* CricketGameControllLayer::create()
 }
 
 CricketGameControllLayer::CricketGameControllLayer()
-    : GameControllLayerBase("CricketGameControllLayer", RulesHandle::of<CricketGameLogic>())
+    : RulesBar("CricketGameControllLayer", RulesHandle::of<CricketGameLogic>())
 {
-}
-
-CricketGameControllLayer::~CricketGameControllLayer()
-{
-    CricketGameLogic::detachCtrlDelegate(this);
-}
-
-bool CricketGameControllLayer::init()
-{
-    return GameControllLayerBase::init();
-}
-
-void CricketGameControllLayer::onEnter()
-{
-    GameControllLayerBase::onEnter();
-}
-
-void CricketGameControllLayer::onExit()
-{
-    GameControllLayerBase::onExit();
-    CricketGameLogic::detachCtrlDelegate(this);
 }
 
 void CricketGameControllLayer::changePlayer_callback()
 {
     log("<%s> changePlayer_callback", mTag);
     showChangeButton();
-}
-
-void CricketGameControllLayer::optionCallback(OptionLayerCallback::Type type)
-{
-    GameControllLayerBase::optionCallback(type);
 }
 
 void CricketGameControllLayer::runScoreAnimation(std::string name)
@@ -64,22 +38,6 @@ void CricketGameControllLayer::runScoreAnimation(std::string name)
         return;
     }
     playScoreVideo(name, kVideoDelay);
-}
-
-void CricketGameControllLayer::resetChangePlayerBtn()
-{
-    log("<%s> resetChangePlayerBtn", mTag);
-    resetChangeButton();
-}
-
-void CricketGameControllLayer::onConnectionState(bool connected)
-{
-    showConnectionState(connected);
-}
-
-void CricketGameControllLayer::runLedScript(float seconds)
-{
-    restoreLightsAfter(seconds);
 }
 
 const char* CricketGameControllLayer::helpKey()

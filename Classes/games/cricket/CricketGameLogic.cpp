@@ -2,8 +2,8 @@
 // and the end, the turn backup, board events, dart sounds and board lights.
 #include "games/cricket/CricketGameLogic.h"
 #include "games/Award.h"
+#include "games/DartCues.h"
 
-#include "audio/SoundEngine.h"
 #include "board/LEDDelegate.h"
 #include "core/BoardEvent.h"
 #include "core/Context.h"
@@ -18,17 +18,11 @@
 namespace
 {
 
-constexpr int kSweepFrameTime = 3;
-constexpr float kDartScriptSeconds = 0.9f;
-constexpr float kConnectScriptSeconds = 3.0f;
 constexpr int kClosedMarks = 3;
 constexpr int kTestTextChars = 15;
 const char* const kCloseSound = "audio/cricket_area_close.mp3";
 
-void playEffect(const char* path)
-{
-    engine::SoundEngine::getInstance()->playEffect(path);
-}
+using dart_cues::playEffect;
 
 int targetValue(int number)
 {
@@ -843,15 +837,11 @@ void CricketGameLogic::sendOneDartLedScript(int number, bool closedBefore)
     {
         return;
     }
-    sendScript();
-    ctrlDelegate->runLedScript(kDartScriptSeconds);
+    runLightScript(dart_cues::kDartScriptSeconds);
 }
 
 void CricketGameLogic::sendConnectScript()
 {
-    LEDDelegate* led = LEDDelegate::getInstance();
-    led->setAllLEDColor(1, 1, 1);
-    led->setPairSweepScript(kSweepFrameTime);
-    sendScript();
-    ctrlDelegate->runLedScript(kConnectScriptSeconds);
+    dart_cues::setConnectLightScript(false);
+    runLightScript(dart_cues::kConnectScriptSeconds);
 }

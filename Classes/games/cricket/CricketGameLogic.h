@@ -118,7 +118,7 @@ protected:
     void BackupValue();
     void sendOneDartLedScript(int number, bool closedBefore);
     void sendConnectScript();
-    void sendScript();
+    void sendScript() override;
 
     // The player's turn record of the round being played, or null when it was never opened.
     Round_item* turnRecord(int player, int round);

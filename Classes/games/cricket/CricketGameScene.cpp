@@ -54,12 +54,6 @@ std::optional<float> marksPerRound(const std::vector<Round_item>& turns)
     }
     return static_cast<float>(marks) / static_cast<float>(turns.size());
 }
-
-constexpr float kCardShineInterval = 8.0f;
-constexpr float kBannerSeconds = 1.0f;
-constexpr float kEffectSeconds = 2.0f;
-constexpr float kResultsDelay = 2.0f;
-constexpr float kRestartFadeSeconds = 0.4f;
 const Vec2 kBoardPlace(0, 220);
 const Color4B kOutline(0, 0, 0, 255);
 // Loaded while the screen is up; "audio/wingamedemo.mp3" stays for the results screen.
@@ -88,10 +82,7 @@ const char* smallPicture(int marks)
 
 // --- building the screen --------------------------------------------------------------------------
 
-Scene* CricketGameScene::createScene()
-{
-    return game_screen::sceneWith(create());
-}
+CricketGameScene::CricketGameScene() : CardGameScreen({L::kRoot, L::kPanel3, L::kPanelPlayer}) {}
 
 GameOutcome CricketGameScene::gameOutcome()
 {
@@ -107,16 +98,6 @@ GameOutcome CricketGameScene::gameOutcome()
         return createScene();
     };
     return outcome;
-}
-
-CricketGameScene* CricketGameScene::create()
-{
-    return createRef<CricketGameScene>();
-}
-
-CricketGameScene::~CricketGameScene()
-{
-    CricketGameLogic::detachSceneDelegate(this);
 }
 
 bool CricketGameScene::init()
@@ -146,31 +127,10 @@ bool CricketGameScene::init()
     return true;
 }
 
-Node* CricketGameScene::sceneRoot() const
-{
-    return getChildByName(L::kRoot);
-}
-
-Node* CricketGameScene::panel3() const
-{
-    Node* root = sceneRoot();
-    return root ? ui::findNode<Node>(root, L::kPanel3) : nullptr;
-}
-
-Node* CricketGameScene::card(int player) const
-{
-    Node* root = sceneRoot();
-    return game_screen::playerCard(root ? root->getChildByName(L::kPanelPlayer) : nullptr, player);
-}
-
 void CricketGameScene::writeCard(int index)
 {
-    const Player* player = playerAt(index);
-    Node* c = card(index);
-    if (!player || !c)
-        return;
-    setText(c, Card::kPlayerName, player->name);
-    setText(c, Card::kPlayerTotalScore, std::to_string(player->total_Score));
+    if (const Player* player = playerAt(index))
+        game_screen::showCardTotal(card(index), player->name, player->total_Score);
 }
 
 void CricketGameScene::onEnter()
@@ -182,12 +142,6 @@ void CricketGameScene::onEnter()
     for (const char* path : kOwnSounds)
         sound->preloadEffect(path);
     schedule(&CricketGameScene::showCardEffect, kCardShineInterval);
-}
-
-void CricketGameScene::onEnterTransitionDidFinish()
-{
-    Layer::onEnterTransitionDidFinish();
-    CricketGameLogic::getInstance()->sendLEDCommand();
 }
 
 void CricketGameScene::onExit()
@@ -219,21 +173,13 @@ void CricketGameScene::updateResultScreen(int index)
 {
     log("<%s> updateResultScreen", mTag);
     log("%s:set R_Result", mTag);
-    Node* root = sceneRoot();
-    if (!root)
-        return;
     CricketGameLogic* rules = CricketGameLogic::getInstance();
     const Score turn = rules->getNowScore();
     const std::string texts[3] = {rules->SocreChangeText(turn.first_area, turn.first_score),
                                   rules->SocreChangeText(turn.second_area, turn.second_score),
                                   rules->SocreChangeText(turn.third_area, turn.third_score)};
-    const char* const paths[] = {L::kFirstDart, L::kSecondDart, L::kThirdDart};
     (void)index;
-    if (game_screen::showTurnResult(this, root, paths, texts, rules->getDartCount(), mDartEffectSprite))
-    {
-        unschedule(&CricketGameScene::BullAnimationEnd);
-        scheduleOnce(&CricketGameScene::BullAnimationEnd, kEffectSeconds);
-    }
+    showDartTexts({L::kFirstDart, L::kSecondDart, L::kThirdDart}, texts, mDartEffectSprite, kEffectSeconds);
 }
 
 void CricketGameScene::setDartTextColor(ui::Text* text, const std::string& s)
@@ -291,21 +237,12 @@ void CricketGameScene::changePlayer(int index)
 {
     log("<%s> changePlayer", mTag);
     game_screen::removeSprite(mDartEffectSprite);
-    if (mNowPlayerIndex != -1)
-        game_screen::lowerCard(card(mNowPlayerIndex), mNowPlayerPos);
-    if (Node* raised = card(index))
-        mNowPlayerPos = game_screen::raiseCard(raised);
+    moveRaisedCard(mNowPlayerIndex, mNowPlayerPos, index);
     if (Node* root = sceneRoot())
         game_screen::showPlayerBackground(ui::findNode<ui::ImageView>(root, L::kBg), "game_bg%d.jpg", index);
-    mNowPlayerIndex = index;
 }
 
 // --- banners --------------------------------------------------------------------------------------
-
-void CricketGameScene::showBanner(const char* name, Node* text)
-{
-    game_screen::showBanner(panel3(), name, text);
-}
 
 void CricketGameScene::runChangeRoundAnimation(std::string text)
 {

@@ -6,6 +6,8 @@
 
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "games/OfflineGameScreen.h"
+#include "games/cricket/CricketGameLogic.h"
 #include "games/cricket/CricketGameSceneDelegate.h"
 #include "results/GameOutcome.h"
 #include "ui/ImageView.h"
@@ -17,24 +19,16 @@
 class CricketGameControllLayer;
 class CricketScoreLayer;
 
-class CricketGameScene : public engine::Layer, public CricketGameSceneDelegate
+class CricketGameScene : public CardGameScreen<CricketGameScene, CricketGameLogic, CricketGameSceneDelegate>
 {
 public:
-    // A new scene holding a new screen; the rules object must have been initialised for the game.
-    static engine::Scene* createScene();
+    CricketGameScene();
     // What the results screen shows of the game that has ended, and its again.
     static GameOutcome gameOutcome();
-    // Null when the screen cannot be built.
-    static CricketGameScene* create();
-
-    CricketGameScene() = default;
-    ~CricketGameScene() override;
 
     bool init() override;
     void onEnter() override;
-    void onEnterTransitionDidFinish() override;
-    // The rules object outlives the screen (the results screen reads it): it must not call a screen that
-    // has gone.
+    // Also unloads the screen's own sounds.
     void onExit() override;
 
     // --- what the rules object asks ---
@@ -67,13 +61,7 @@ public:
     CricketScoreLayer* getScoreLayer() const { return mScoreLayer; }
 
 private:
-    engine::Node* sceneRoot() const;
-    engine::Node* panel3() const;
-    // Card i of the player layout, or null.
-    engine::Node* card(int player) const;
     void writeCard(int player);
-    // A banner panel with its picture and faded-in text, replacing the previous one of that name.
-    void showBanner(const char* name, engine::Node* text);
     void restartgame(float dt);
 
     const char* const mTag = "CricketGameScene";

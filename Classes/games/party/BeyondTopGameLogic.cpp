@@ -2,13 +2,13 @@
 // round, the end, re-throw and restarts, board events, the award videos, dart sounds and board lights.
 #include "games/party/BeyondTopGameLogic.h"
 
-#include "audio/SoundEngine.h"
 #include "board/LEDDelegate.h"
 #include "core/BoardEvent.h"
 #include "core/Context.h"
 #include "core/MyUtility.h"
 #include "engine/Log.h"
 #include "games/Award.h"
+#include "games/DartCues.h"
 
 #include <array>
 #include <cstdio>
@@ -17,14 +17,8 @@
 namespace
 {
 constexpr int kBull = 50;
-constexpr float kDartScriptSeconds = 0.9f;
-constexpr float kConnectScriptSeconds = 3.0f;
-constexpr int kConnectFrameTime = 3;
 
-void playEffect(const char* path)
-{
-    engine::SoundEngine::getInstance()->playEffect(path);
-}
+using dart_cues::playEffect;
 } // namespace
 
 // --- the one object -------------------------------------------------------------------------------
@@ -220,33 +214,9 @@ void BeyondTopGameLogic::roleAttack(int score)
 void BeyondTopGameLogic::playAudio()
 {
     const auto [area, number] = mTurn.dart(dartCount);
-    switch (area)
-    {
-    case 1:
-        playEffect("audio/1Dart_2_1.mp3");
-        break;
-    case 2:
-        playEffect("audio/2Dart.mp3");
-        break;
-    case 3:
-        if (number >= 15 && number <= 20)
-        {
-            char path[32];
-            std::snprintf(path, sizeof path, "audio/t%d.mp3", number);
-            playEffect(path);
-        }
-        else
-            playEffect("audio/3Dart.mp3");
-        break;
-    case 4:
-        playEffect("audio/D_BULL1_OK.mp3");
-        break;
-    case 5:
-        playEffect("audio/s_bull.mp3");
-        break;
-    default:
-        break;
-    }
+    // A missed dart has no sound of its own here.
+    if (area != 0)
+        dart_cues::playDartSound(area, number, false);
 }
 
 void BeyondTopGameLogic::showScoreAnimation()
@@ -445,12 +415,8 @@ void BeyondTopGameLogic::onConnectionStateResult(bool connected)
     ctrlDelegate->onConnectionState(connected);
     if (!connected)
         return;
-    LEDDelegate* led = LEDDelegate::getInstance();
-    led->clearScriptList();
-    led->setAllLEDColor(1, 1, 1);
-    led->setPairSweepScript(kConnectFrameTime);
-    sendScript();
-    ctrlDelegate->runLedScript(kConnectScriptSeconds);
+    dart_cues::setConnectLightScript(true);
+    runLightScript(dart_cues::kConnectScriptSeconds);
 }
 
 // --- lights ---------------------------------------------------------------------------------------
@@ -476,13 +442,6 @@ void BeyondTopGameLogic::sendLEDCommand()
 
 void BeyondTopGameLogic::sendOneDartLedScript(int number)
 {
-    LEDDelegate* led = LEDDelegate::getInstance();
-    if (number >= 1 && number <= 20)
-        led->setOneLEDLightScript(number);
-    else if (number >= 25 && number <= kBull)
-        led->setBullLightScript();
-    else
-        return;
-    sendScript();
-    ctrlDelegate->runLedScript(kDartScriptSeconds);
+    if (dart_cues::setDartLightScript(number))
+        runLightScript(dart_cues::kDartScriptSeconds);
 }

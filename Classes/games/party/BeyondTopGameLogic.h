@@ -85,7 +85,7 @@ private:
     void resetDartCount();
     void playAudio();
     void sendOneDartLedScript(int number);
-    void sendScript();
+    void sendScript() override;
     void showScoreAnimation();
     BeyondTopRole* currentRole();
 

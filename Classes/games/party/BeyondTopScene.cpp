@@ -34,13 +34,7 @@ namespace Card = layouts::LayerPlayer1;
 
 namespace
 {
-constexpr float kTotalScoreFontSize = 273;
-constexpr float kCardShineInterval = 8.0f;
-constexpr float kBannerSeconds = 1.0f;
 constexpr float kTargetSeconds = 0.1f;
-constexpr float kEffectSeconds = 2.0f;
-constexpr float kResultsDelay = 2.0f;
-constexpr float kRestartFadeSeconds = 0.4f;
 constexpr float kOverlaySeconds = 0.2f;
 constexpr float kOverlayStartScale = 10.0f;
 constexpr float kOverlayScale = 2.0f;
@@ -85,20 +79,7 @@ void addLivesBar(Node* card)
 
 // --- building the screen --------------------------------------------------------------------------
 
-Scene* BeyondTopScene::createScene()
-{
-    return game_screen::sceneWith(create());
-}
-
-BeyondTopScene* BeyondTopScene::create()
-{
-    return createRef<BeyondTopScene>();
-}
-
-BeyondTopScene::~BeyondTopScene()
-{
-    BeyondTopGameLogic::detachSceneDelegate(this);
-}
+BeyondTopScene::BeyondTopScene() : CardGameScreen({L::kRoot, L::kPanel3, L::kPanelPlayer}) {}
 
 bool BeyondTopScene::init()
 {
@@ -120,8 +101,7 @@ bool BeyondTopScene::init()
                           [rules](int i, Node* c)
                           {
                               const BeyondTopRole& role = rules->getPlayerRole(i);
-                              setText(c, Card::kPlayerName, role.getRoleName());
-                              setText(c, Card::kPlayerTotalScore, std::to_string(role.getPoint()));
+                              game_screen::showCardTotal(c, role.getRoleName(), role.getPoint());
                               addLivesBar(c);
                               Player player;
                               player.name = role.getRoleName();
@@ -134,27 +114,10 @@ bool BeyondTopScene::init()
     return true;
 }
 
-Node* BeyondTopScene::sceneRoot() const
-{
-    return getChildByName(L::kRoot);
-}
-
-Node* BeyondTopScene::panel3() const
-{
-    Node* root = sceneRoot();
-    return root ? ui::findNode<Node>(root, L::kPanel3) : nullptr;
-}
-
 Node* BeyondTopScene::targetView() const
 {
     Node* root = sceneRoot();
     return root ? ui::findNode<Node>(root, L::kTargetView) : nullptr;
-}
-
-Node* BeyondTopScene::card(int player) const
-{
-    Node* root = sceneRoot();
-    return game_screen::playerCard(root ? root->getChildByName(L::kPanelPlayer) : nullptr, player);
 }
 
 void BeyondTopScene::onEnter()
@@ -168,18 +131,6 @@ void BeyondTopScene::onEnter()
     schedule(&BeyondTopScene::showCardEffect, kCardShineInterval);
 }
 
-void BeyondTopScene::onEnterTransitionDidFinish()
-{
-    Layer::onEnterTransitionDidFinish();
-    BeyondTopGameLogic::getInstance()->sendLEDCommand();
-}
-
-void BeyondTopScene::onExit()
-{
-    Layer::onExit();
-    BeyondTopGameLogic::detachSceneDelegate(this);
-}
-
 // --- totals, darts, rounds ------------------------------------------------------------------------
 
 void BeyondTopScene::updateScreen(int index)
@@ -190,11 +141,7 @@ void BeyondTopScene::updateScreen(int index)
     if (!root || !role)
         return;
     setText(root, L::kPlayerTotalScore, std::to_string(rules->getNowTotalScore()));
-    if (Node* c = card(index))
-    {
-        setText(c, Card::kPlayerName, role->getRoleName());
-        setText(c, Card::kPlayerTotalScore, std::to_string(role->getPoint()));
-    }
+    game_screen::showCardTotal(card(index), role->getRoleName(), role->getPoint());
 
     // The five slots cover rounds 1 to 5 until round 5, then the current round and the four before it.
     // After the last round the slots stay on the rounds played.
@@ -216,20 +163,11 @@ void BeyondTopScene::updateScreen(int index)
 
 void BeyondTopScene::updateResultScreen(int)
 {
-    Node* root = sceneRoot();
-    if (!root)
-        return;
     BeyondTopGameLogic* rules = BeyondTopGameLogic::getInstance();
-    const char* paths[] = {L::kFirstDart, L::kSecondDart, L::kThirdDart};
     std::string texts[3];
     for (int dart = 1; dart <= 3; ++dart)
         texts[dart - 1] = rules->getNowDartInfotoString(dart);
-    if (game_screen::showTurnResult(this, root, paths, texts, rules->getDartCount(), mHitEffect))
-    {
-        // A newer effect restarts the time.
-        unschedule(&BeyondTopScene::BullAnimationEnd);
-        scheduleOnce(&BeyondTopScene::BullAnimationEnd, kEffectSeconds);
-    }
+    showDartTexts({L::kFirstDart, L::kSecondDart, L::kThirdDart}, texts, mHitEffect, kEffectSeconds);
 }
 
 void BeyondTopScene::updateRoundScreen()
@@ -260,14 +198,10 @@ void BeyondTopScene::showLives(int index)
 void BeyondTopScene::changePlayer(int index)
 {
     log("<%s> changePlayer", mTag);
-    if (mFocusedPlayer != -1)
-    {
-        game_screen::lowerCard(card(mFocusedPlayer), mFocusedPos);
-        showLives(mFocusedPlayer);
-    }
-    if (Node* raised = card(index))
-        mFocusedPos = game_screen::raiseCard(raised);
-    mFocusedPlayer = index;
+    const int lowered = mFocusedPlayer;
+    moveRaisedCard(mFocusedPlayer, mFocusedPos, index);
+    if (lowered != -1)
+        showLives(lowered);
     removeTurnOverlay();
 }
 

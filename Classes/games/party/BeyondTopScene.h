@@ -6,6 +6,8 @@
 
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "games/OfflineGameScreen.h"
+#include "games/party/BeyondTopGameLogic.h"
 #include "games/party/BeyondTopGameSceneDelegate.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"
@@ -15,23 +17,13 @@
 
 class BeyondTopGameControllLayer;
 
-class BeyondTopScene : public engine::Layer, public BeyondTopGameSceneDelegate
+class BeyondTopScene : public CardGameScreen<BeyondTopScene, BeyondTopGameLogic, BeyondTopGameSceneDelegate>
 {
 public:
-    // A new scene holding a new screen; the rules object must have been initialised for the game.
-    static engine::Scene* createScene();
-    // Null when the screen cannot be built.
-    static BeyondTopScene* create();
-
-    BeyondTopScene() = default;
-    ~BeyondTopScene() override;
+    BeyondTopScene();
 
     bool init() override;
     void onEnter() override;
-    void onEnterTransitionDidFinish() override;
-    // The rules object outlives the screen (the results screen reads it): it must not call a screen that
-    // has gone.
-    void onExit() override;
 
     // --- what the rules object asks ---
     void updateScreen(int player) override;
@@ -60,11 +52,7 @@ public:
     static constexpr const char* kStarBar = "StarBar";
 
 private:
-    engine::Node* sceneRoot() const;
-    engine::Node* panel3() const;
     engine::Node* targetView() const;
-    // Card i of the player layout, or null.
-    engine::Node* card(int player) const;
     // A card's lives bar with the lives its player has left.
     void showLives(int player);
     void removeTurnOverlay();

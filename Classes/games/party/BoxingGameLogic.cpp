@@ -2,13 +2,13 @@
 // and the game, re-throw and restarts, board events, award videos, dart sounds and board lights.
 #include "games/party/BoxingGameLogic.h"
 
-#include "audio/SoundEngine.h"
 #include "board/LEDDelegate.h"
 #include "core/BoardEvent.h"
 #include "core/MyUtility.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "games/Award.h"
+#include "games/DartCues.h"
 
 #include <array>
 #include <cstdio>
@@ -18,14 +18,8 @@ namespace
 {
 constexpr int kBull = 50;
 constexpr int kAnonymousGuest = -101;
-constexpr float kDartScriptSeconds = 0.9f;
-constexpr float kConnectScriptSeconds = 3.0f;
-constexpr int kConnectFrameTime = 3;
 
-void playEffect(const char* path)
-{
-    engine::SoundEngine::getInstance()->playEffect(path);
-}
+using dart_cues::playEffect;
 } // namespace
 
 // --- the one object -------------------------------------------------------------------------------
@@ -472,11 +466,8 @@ void BoxingGameLogic::onConnectionStateResult(bool connected)
     ctrlDelegate->onConnectionState(connected);
     if (!connected)
         return;
-    LEDDelegate* led = LEDDelegate::getInstance();
-    led->setAllLEDColor(1, 1, 1);
-    led->setPairSweepScript(kConnectFrameTime);
-    sendScript();
-    ctrlDelegate->runLedScript(kConnectScriptSeconds);
+    dart_cues::setConnectLightScript(false);
+    runLightScript(dart_cues::kConnectScriptSeconds);
 }
 
 // --- lights ---------------------------------------------------------------------------------------
@@ -551,6 +542,5 @@ void BoxingGameLogic::sendOneDartLedScript(int number)
     {
         return;
     }
-    sendScript();
-    ctrlDelegate->runLedScript(kDartScriptSeconds);
+    runLightScript(dart_cues::kDartScriptSeconds);
 }

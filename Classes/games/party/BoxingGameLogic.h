@@ -78,7 +78,7 @@ private:
     void changeRound();
     void resetDartCount();
     void sendOneDartLedScript(int number);
-    void sendScript();
+    void sendScript() override;
     void showScoreAnimation();
     void endGame();
     int livingCount() const;

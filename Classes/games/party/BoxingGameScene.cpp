@@ -27,11 +27,8 @@ namespace L = layouts::BoxingGameScene;
 namespace
 {
 constexpr float kAttackEndSeconds = 1.0f;
-constexpr float kBannerSeconds = 1.0f;
 constexpr float kBullSeconds = 2.0f;
-constexpr float kResultsDelay = 2.0f;
 constexpr float kRestartDelay = 0.1f;
-constexpr float kRestartFadeSeconds = 0.4f;
 constexpr float kBullScale = 3.0f;
 const Vec2 kBullPlace(1627, 841);
 const Color4B kRed(255, 0, 0, 255);
@@ -54,20 +51,9 @@ const std::vector<std::vector<Vec2>> kCardPlaces = {
 
 // --- building the screen --------------------------------------------------------------------------
 
-Scene* BoxingGameScene::createScene()
-{
-    return game_screen::sceneWith(create());
-}
+BoxingGameScene::BoxingGameScene() = default;
 
-BoxingGameScene* BoxingGameScene::create()
-{
-    return createRef<BoxingGameScene>();
-}
-
-BoxingGameScene::~BoxingGameScene()
-{
-    BoxingGameLogic::detachSceneDelegate(this);
-}
+BoxingGameScene::~BoxingGameScene() = default;
 
 bool BoxingGameScene::init()
 {
@@ -126,18 +112,6 @@ void BoxingGameScene::onEnter()
     runChangeRoundAnimation("Game Start");
     updateRoundScreen();
     setRoleHitNumber();
-}
-
-void BoxingGameScene::onEnterTransitionDidFinish()
-{
-    Layer::onEnterTransitionDidFinish();
-    BoxingGameLogic::getInstance()->sendLEDCommand();
-}
-
-void BoxingGameScene::onExit()
-{
-    Layer::onExit();
-    BoxingGameLogic::detachSceneDelegate(this);
 }
 
 // --- hits and heals -------------------------------------------------------------------------------

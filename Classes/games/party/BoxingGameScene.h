@@ -5,6 +5,8 @@
 
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "games/OfflineGameScreen.h"
+#include "games/party/BoxingGameLogic.h"
 #include "games/party/BoxingGameSceneDelegate.h"
 #include "ui/Text.h"
 
@@ -14,23 +16,15 @@
 class BoxingGameControllLayer;
 class BoxingRoleSprite;
 
-class BoxingGameScene : public engine::Layer, public BoxingGameSceneDelegate
+class BoxingGameScene : public GameScreen<BoxingGameScene, BoxingGameLogic, BoxingGameSceneDelegate>
 {
 public:
-    // A new scene holding a new screen; the rules object must have been initialised for the game.
-    static engine::Scene* createScene();
-    // Null when the screen cannot be built.
-    static BoxingGameScene* create();
-
-    BoxingGameScene() = default;
+    // Out of line: the sprites it holds are only declared here.
+    BoxingGameScene();
     ~BoxingGameScene() override;
 
     void onEnter() override;
-    void onEnterTransitionDidFinish() override;
     bool init() override;
-    // The rules object outlives the screen (the results screen reads it): it must not call a screen that
-    // has gone.
-    void onExit() override;
 
     // --- what the rules object asks ---
     void callRoleAttack(int index) override;

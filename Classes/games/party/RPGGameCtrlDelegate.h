@@ -1,27 +1,11 @@
-// What the RPG rules object asks of the RPG control bar; every operation does nothing unless the bar
-// overrides it.
+// What the RPG rules object asks of the RPG control bar: the change-player button and what every game's bar does
+// (games/GameCtrlDelegate.h); each operation does nothing unless the bar overrides it.
 #pragma once
 
-#include <string>
+#include "games/GameCtrlDelegate.h"
 
-class RPGGameCtrlDelegate
+class RPGGameCtrlDelegate : public TurnBarDelegate
 {
-public:
-    RPGGameCtrlDelegate() = default;
-    RPGGameCtrlDelegate(const RPGGameCtrlDelegate&) = default;
-    RPGGameCtrlDelegate& operator=(const RPGGameCtrlDelegate&) = default;
-
-    // The turn is complete: show the change-player button (and start the automatic change when set).
-    virtual void showChangePlayerBtn() {}
-    // The turn has changed or was taken back: hide the button, stop the automatic change and a video.
-    virtual void resetChangePlayerBtn() {}
-    // Play the award video at that path.
-    virtual void runScoreAnimation(std::string video) {}
-    virtual void onConnectionState(bool connected) {}
-    // After that many seconds send the steady board lights again (RPGGameLogic::sendLEDCommand).
-    virtual void runLedScript(float seconds) {}
-
 protected:
-    // Never deleted through this interface: the bar belongs to the engine's scene graph.
-    virtual ~RPGGameCtrlDelegate() = default;
+    ~RPGGameCtrlDelegate() override = default;
 };

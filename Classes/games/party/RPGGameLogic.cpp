@@ -2,8 +2,8 @@
 // three ends, awards, dart sounds and board lights.
 #include "games/party/RPGGameLogic.h"
 #include "games/Award.h"
+#include "games/DartCues.h"
 
-#include "audio/SoundEngine.h"
 #include "board/LEDDelegate.h"
 #include "core/BoardEvent.h"
 #include "core/MyUtility.h"
@@ -24,10 +24,7 @@ constexpr int kOwnerId = -100;
 constexpr int kAnonymousId = -101;
 constexpr int kMaxHeroes = 4;
 constexpr int kAllStrikeRound = 9;
-constexpr float kDartScriptSeconds = 0.9f;
-constexpr float kConnectScriptSeconds = 3.0f;
 constexpr int kDartFrameTime = 8;
-constexpr int kConnectFrameTime = 3;
 constexpr size_t kTestTextBytes = 9;
 const char* const kAnonymousName = "Guest";
 
@@ -85,10 +82,7 @@ long drawFromNow()
     return engine::Clock::random48();
 }
 
-void playEffect(const char* path)
-{
-    engine::SoundEngine::getInstance()->playEffect(path);
-}
+using dart_cues::playEffect;
 
 } // namespace
 
@@ -561,29 +555,8 @@ void RPGGameLogic::randomEnrichBloodValue()
 
 void RPGGameLogic::playAudio(int kind)
 {
-    switch (kind)
-    {
-    case 0:
-        playEffect("audio/miss.mp3");
-        break;
-    case 1:
-        playEffect("audio/1Dart_2_1.mp3");
-        break;
-    case 2:
-        playEffect("audio/2Dart.mp3");
-        break;
-    case 3:
-        playEffect("audio/3Dart.mp3");
-        break;
-    case 4:
-        playEffect("audio/D_BULL1_OK.mp3");
-        break;
-    case 5:
-        playEffect("audio/s_bull.mp3");
-        break;
-    default:
-        break;
-    }
+    // The sound of a dart by its area alone: every triple sounds the same here.
+    dart_cues::playDartSound(kind, 0, false);
 }
 
 // --- board events ---------------------------------------------------------------------------------
@@ -670,18 +643,13 @@ void RPGGameLogic::sendOneDartLedScript(int number)
     {
         return;
     }
-    sendScript();
-    ctrlDelegate->runLedScript(kDartScriptSeconds);
+    runLightScript(dart_cues::kDartScriptSeconds);
 }
 
 void RPGGameLogic::sendConnectScript()
 {
-    LEDDelegate* led = LEDDelegate::getInstance();
-    led->clearScriptList();
-    led->setAllLEDColor(1, 1, 1);
-    led->setPairSweepScript(kConnectFrameTime);
-    sendScript();
-    ctrlDelegate->runLedScript(kConnectScriptSeconds);
+    dart_cues::setConnectLightScript(true);
+    runLightScript(dart_cues::kConnectScriptSeconds);
 }
 
 void RPGGameLogic::sendScript()

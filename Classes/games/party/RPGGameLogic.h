@@ -100,7 +100,7 @@ private:
     void playAudio(int kind);
     void sendOneDartLedScript(int number);
     void sendConnectScript();
-    void sendScript();
+    void sendScript() override;
     int firstLivingHero(int from) const;
     // A dart that leaves the boss without blood decides the game: nothing counts until the screen has
     // shown it and the win is declared.

@@ -43,12 +43,10 @@ constexpr float kBossAttackScale = 2.5f;
 constexpr float kStrikeDelay = 0.1f;
 constexpr float kAttackShownDelay = 1.0f;
 constexpr float kHealShownDelay = 0.8f;
-constexpr float kBannerSeconds = 1.0f;
 constexpr float kBullSeconds = 2.0f;
 constexpr float kWinResultsDelay = 2.0f;
 constexpr float kDefeatResultsDelay = 4.0f;
 constexpr float kRestartDelay = 0.1f;
-constexpr float kRestartFadeSeconds = 0.4f;
 const Vec2 kBullPlace(1627, 841);
 const Vec2 kGameEndPlace(960, 540);
 const Color4B kOutline(0, 0, 0, 255);
@@ -87,20 +85,9 @@ void setText(Node* root, const char* path, const std::string& text)
 
 // --- building the screen --------------------------------------------------------------------------
 
-Scene* RPGGameScene::createScene()
-{
-    return game_screen::sceneWith(create());
-}
+RPGGameScene::RPGGameScene() = default;
 
-RPGGameScene* RPGGameScene::create()
-{
-    return createRef<RPGGameScene>();
-}
-
-RPGGameScene::~RPGGameScene()
-{
-    RPGGameLogic::detachSceneDelegate(this);
-}
+RPGGameScene::~RPGGameScene() = default;
 
 bool RPGGameScene::init()
 {
@@ -170,18 +157,6 @@ void RPGGameScene::onEnter()
     SoundEngine::getInstance()->preloadEffect("audio/rpg_gameover.mp3");
     runChangeRoundAnimation("Game Start");
     changePlayer(0);
-}
-
-void RPGGameScene::onEnterTransitionDidFinish()
-{
-    Layer::onEnterTransitionDidFinish();
-    RPGGameLogic::getInstance()->sendLEDCommand();
-}
-
-void RPGGameScene::onExit()
-{
-    Layer::onExit();
-    RPGGameLogic::detachSceneDelegate(this);
 }
 
 // --- the heroes' attack and heal --------------------------------------------------------------------

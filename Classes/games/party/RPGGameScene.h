@@ -5,6 +5,8 @@
 
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "games/OfflineGameScreen.h"
+#include "games/party/RPGGameLogic.h"
 #include "games/party/RPGGameSceneDelegate.h"
 #include "ui/Text.h"
 
@@ -16,21 +18,15 @@ class BossSprite;
 class RoleSprite;
 class RPGGameControllLayer;
 
-class RPGGameScene : public engine::Layer, public RPGGameSceneDelegate
+class RPGGameScene : public GameScreen<RPGGameScene, RPGGameLogic, RPGGameSceneDelegate>
 {
 public:
-    // A new scene holding a new screen; the rules object must have been initialised for the game.
-    static engine::Scene* createScene();
-    // Null when the screen cannot be built.
-    static RPGGameScene* create();
-
-    RPGGameScene() = default;
+    // Out of line: the sprites it holds are only declared here.
+    RPGGameScene();
     ~RPGGameScene() override;
 
     bool init() override;
     void onEnter() override;
-    void onEnterTransitionDidFinish() override;
-    void onExit() override;
 
     // --- what the rules object asks ---
     void callRoleAttack(int hero) override;

@@ -1,16 +1,13 @@
-// What the RPG rules object asks of the RPG screen; every operation does nothing unless the screen
-// overrides it.
+// What the RPG rules object asks of the RPG screen beyond what every game's screen shows
+// (games/GameSceneDelegate.h; a player argument there is a hero, and the round banner reads "Round %d"
+// with the new round); every operation does nothing unless the screen overrides it.
 #pragma once
 
-#include <string>
+#include "games/GameSceneDelegate.h"
 
-class RPGGameSceneDelegate
+class RPGGameSceneDelegate : public GameSceneDelegate
 {
 public:
-    RPGGameSceneDelegate() = default;
-    RPGGameSceneDelegate(const RPGGameSceneDelegate&) = default;
-    RPGGameSceneDelegate& operator=(const RPGGameSceneDelegate&) = default;
-
     // A dart of that hero hurt the boss (its blood is already lowered); answer with roleAttackEnd.
     virtual void callRoleAttack(int hero) {}
     // The boss struck that hero (its blood is already lowered); answer with bossAttackEnd.
@@ -23,16 +20,7 @@ public:
     virtual void reInitRoleAndBoss() {}
     // The three dart texts of the turn.
     virtual void updateResultScreen() {}
-    virtual void updateRoundScreen() {}
-    // "Round %d" with the new round.
-    virtual void runChangeRoundAnimation(std::string title) {}
-    virtual void runChangePlayerAnimation(int hero) {}
-    virtual void changePlayer(int hero) {}
-    virtual void resetScreen() {}
-    virtual void endGame() {}
-    virtual void showErrorMsg(std::string text) {}
 
 protected:
-    // Never deleted through this interface: the screen belongs to the engine's scene graph.
-    virtual ~RPGGameSceneDelegate() = default;
+    ~RPGGameSceneDelegate() override = default;
 };

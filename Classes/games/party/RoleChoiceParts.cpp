@@ -1,6 +1,7 @@
 // The shared parts of the party role choices.
 #include "games/party/RoleChoiceParts.h"
 
+#include "board/BoardOverlay.h"
 #include "core/GuestRecord.h"
 #include "core/SqlUtil.h"
 #include "engine/Action.h"
@@ -8,6 +9,7 @@
 #include "games/party/PartyAnimations.h"
 #include "ui/FindNode.h"
 #include "ui/Layout.h"
+#include "ui/LayoutLoader.h"
 #include "ui/ListView.h"
 #include "ui/Text.h"
 
@@ -58,6 +60,19 @@ std::vector<Player> candidates(const char* tag, const std::function<bool(int)>& 
         kept.push_back(std::move(player));
     }
     return kept;
+}
+
+Node* openScreen(Node* screen, const char* file, const char* cardsPath, int cardCount, ui::ScrollView*& cards,
+                 const ui::Widget::ccWidgetTouchCallback& onTap)
+{
+    Node* root = ui::LayoutLoader::loadSized(file);
+    if (!root)
+        return nullptr;
+    screen->addChild(root);
+    board_overlay::addTo(screen);
+    cards = ui::findNode<ui::ScrollView>(root, cardsPath);
+    wireCards(cards, cardCount, onTap);
+    return root;
 }
 
 void wireCards(ui::ScrollView* cards, int count, const ui::Widget::ccWidgetTouchCallback& onTap)

@@ -33,6 +33,12 @@ inline bool tapOpensList(bool cardSelected, int placedPlayers)
     return !cardSelected && placedPlayers < kMostPlayers;
 }
 
+// The choice's layout `file` loaded to the visible size and shown on `screen`, with the board link overlay
+// ("BleCtrlLayer") over it, and its cards at `cardsPath` (kept in `cards`) wired to `onTap` as wireCards
+// does; the layout's root, or null (and nothing added) when it cannot be loaded.
+engine::Node* openScreen(engine::Node* screen, const char* file, const char* cardsPath, int cardCount,
+                         engine::ui::ScrollView*& cards, const engine::ui::Widget::ccWidgetTouchCallback& onTap);
+
 // Makes the cards tagged 0 to `count - 1` in `cards` take touches, each reported to `onTap`.
 void wireCards(engine::ui::ScrollView* cards, int count, const engine::ui::Widget::ccWidgetTouchCallback& onTap);
 // The tag of the tapped card, or -1 when `sender` is no card below `count`.

@@ -2,7 +2,6 @@
 #include "games/party/SelectBoxingPlayerScene.h"
 
 #include "audio/SoundEngine.h"
-#include "board/BleCtrlLayer.h"
 #include "core/DialogLook.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -11,7 +10,6 @@
 #include "games/party/RoleChoiceParts.h"
 #include "layouts/SelectBoxingPlayerSceneLayout.h"
 #include "ui/FindNode.h"
-#include "ui/LayoutLoader.h"
 
 #include <cstdio>
 
@@ -59,18 +57,11 @@ bool SelectBoxingPlayerScene::init()
         return false;
     initObject();
     setName(mClassTag);
-    Node* root = ui::LayoutLoader::loadSized(L::kFile);
+    Node* root =
+        role_choice::openScreen(this, L::kFile, L::kScrollView, L::kCardCount, mScrollView,
+                                [this](Ref* sender, ui::Widget::TouchEventType type) { roleCallback(sender, type); });
     if (!root)
         return false;
-    addChild(root);
-    if (BleCtrlLayer* ble = BleCtrlLayer::create())
-    {
-        ble->setName("BleCtrlLayer");
-        addChild(ble);
-    }
-    mScrollView = ui::findNode<ui::ScrollView>(root, L::kScrollView);
-    role_choice::wireCards(mScrollView, L::kCardCount,
-                           [this](Ref* sender, ui::Widget::TouchEventType type) { roleCallback(sender, type); });
     dialog_look::listen(root, std::array{L::kButtonStart, L::kButtonBack},
                         [this](Ref* sender, ui::Widget::TouchEventType type) { clickBtnCallback(sender, type); });
     mBackBtn = ui::findNode<ui::Button>(root, L::kButtonBack);

@@ -3,7 +3,6 @@
 #include "games/party/SelectRPGPlayerScene.h"
 
 #include "audio/SoundEngine.h"
-#include "board/BleCtrlLayer.h"
 #include "core/DialogLook.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -13,7 +12,6 @@
 #include "games/party/RoleChoiceParts.h"
 #include "layouts/SelectRGBPlayerSceneLayout.h"
 #include "ui/FindNode.h"
-#include "ui/LayoutLoader.h"
 
 using namespace engine;
 namespace L = layouts::SelectRGBPlayerScene;
@@ -56,18 +54,11 @@ bool SelectRPGPlayerScene::init()
         return false;
     initObject();
     setName(mClassTag);
-    Node* root = ui::LayoutLoader::loadSized(L::kFile);
+    Node* root =
+        role_choice::openScreen(this, L::kFile, L::kScrollView, L::kCards, mScrollView,
+                                [this](Ref* sender, ui::Widget::TouchEventType type) { roleCallback(sender, type); });
     if (!root)
         return false;
-    addChild(root);
-    if (BleCtrlLayer* overlay = BleCtrlLayer::create())
-    {
-        overlay->setName("BleCtrlLayer");
-        addChild(overlay);
-    }
-    mScrollView = ui::findNode<ui::ScrollView>(root, L::kScrollView);
-    role_choice::wireCards(mScrollView, L::kCards,
-                           [this](Ref* sender, ui::Widget::TouchEventType type) { roleCallback(sender, type); });
     dialog_look::listen(root, std::array{L::kButtonStart, L::kButtonLevel, L::kButtonBack},
                         [this](Ref* sender, ui::Widget::TouchEventType type) { clickBtnCallback(sender, type); });
     mBackBtn = ui::findNode<ui::Button>(root, L::kButtonBack);

@@ -11,31 +11,7 @@ GameOneControllLayer* GameOneControllLayer::create()
     return createRef<GameOneControllLayer>();
 }
 
-GameOneControllLayer::GameOneControllLayer()
-    : GameControllLayerBase("GameOneControllLayer", RulesHandle::of<GameOneLogic>())
-{
-}
-
-GameOneControllLayer::~GameOneControllLayer()
-{
-    GameOneLogic::detachCtrlDelegate(this);
-}
-
-bool GameOneControllLayer::init()
-{
-    return GameControllLayerBase::init();
-}
-
-void GameOneControllLayer::onEnter()
-{
-    GameControllLayerBase::onEnter();
-}
-
-void GameOneControllLayer::onExit()
-{
-    GameControllLayerBase::onExit();
-    GameOneLogic::detachCtrlDelegate(this);
-}
+GameOneControllLayer::GameOneControllLayer() : RulesBar("GameOneControllLayer", RulesHandle::of<GameOneLogic>()) {}
 
 void GameOneControllLayer::showChangePlayerBtn()
 {
@@ -43,32 +19,10 @@ void GameOneControllLayer::showChangePlayerBtn()
     showChangeButton();
 }
 
-void GameOneControllLayer::optionCallback(OptionLayerCallback::Type type)
-{
-    GameControllLayerBase::optionCallback(type);
-}
-
-void GameOneControllLayer::runScoreAnimation(std::string path)
-{
-    log("<%s> runScoreAnimation: %s", mTag, path.c_str());
-    playScoreVideo(path, 0);
-}
-
-void GameOneControllLayer::resetChangePlayerBtn()
-{
-    log("<%s> resetChangePlayerBtn", mTag);
-    resetChangeButton();
-}
-
-void GameOneControllLayer::onConnectionState(bool connected)
-{
-    showConnectionState(connected);
-}
-
 void GameOneControllLayer::runLedScript(float seconds)
 {
     log("<%s> Click: runLedScript", mTag);
-    restoreLightsAfter(seconds);
+    RulesBar::runLedScript(seconds);
 }
 
 const char* GameOneControllLayer::helpKey()

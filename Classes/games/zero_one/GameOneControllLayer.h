@@ -4,30 +4,20 @@
 #pragma once
 
 #include "games/GameControllLayerBase.h"
+#include "games/RulesBar.h"
 #include "games/zero_one/GameOneCtrlDelegate.h"
+#include "games/zero_one/GameOneLogic.h"
 
-#include <string>
-
-class GameOneControllLayer : public GameControllLayerBase, public GameOneCtrlDelegate
+class GameOneControllLayer : public RulesBar<GameControllLayerBase, GameOneLogic, GameOneCtrlDelegate>
 {
 public:
     // Null when the bar cannot be built.
     static GameOneControllLayer* create();
 
     GameOneControllLayer();
-    ~GameOneControllLayer() override;
-
-    bool init() override;
-    void onEnter() override;
-    // The rules object outlives the screen (the results screen reads it): it must not call a bar that
-    // has gone.
-    void onExit() override;
 
     void showChangePlayerBtn() override;
-    void optionCallback(OptionLayerCallback::Type type) override;
-    void runScoreAnimation(std::string path) override;
-    void resetChangePlayerBtn() override;
-    void onConnectionState(bool connected) override;
+    // Also logs the restore.
     void runLedScript(float seconds) override;
 
 protected:

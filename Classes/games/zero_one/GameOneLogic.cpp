@@ -2,8 +2,8 @@
 // awards, dart sounds, guiding lights and checkout hints.
 #include "games/zero_one/GameOneLogic.h"
 #include "games/Award.h"
+#include "games/DartCues.h"
 
-#include "audio/SoundEngine.h"
 #include "board/BluetoothJni.h"
 #include "board/LEDDelegate.h"
 #include "core/BoardEvent.h"
@@ -23,8 +23,6 @@ namespace
 {
 
 constexpr int kSweepFrameTime = 3;
-constexpr float kDartScriptSeconds = 0.9f;
-constexpr float kConnectScriptSeconds = 3.0f;
 constexpr float kEndDelaySeconds = 3.0f;
 // The most a turn of three darts can score: above it no checkout is possible.
 constexpr int kHintLimit = 180;
@@ -66,27 +64,26 @@ Award turnAward(const Score& turn, MyUtility::Bull_Eye rule)
     return pointsAward(points, turn);
 }
 
+// Whether a bull dart counts as a double for the out rules: both bulls under "50/50", the inner one
+// under "25/50", none without a bull rule.
+bool bullFinishes(int bullEye, int area)
+{
+    if (bullEye == MyUtility::BULL_50_50)
+        return area == 4 || area == 5;
+    if (bullEye == MyUtility::BULL_25_50)
+        return area == 4;
+    return false;
+}
+
 // Whether a dart that leaves exactly 0 ends the game under the player's out and bull rules.
 bool finishesGame(int outOption, int bullEye, int area)
 {
     switch (outOption)
     {
     case MyUtility::DOUBLE_OUT:
-        if (area == 2)
-            return true;
-        if (bullEye == MyUtility::BULL_50_50)
-            return area == 4 || area == 5;
-        if (bullEye == MyUtility::BULL_25_50)
-            return area == 4;
-        return false;
+        return area == 2 || bullFinishes(bullEye, area);
     case MyUtility::MASTER_OUT:
-        if (area == 2 || area == 3)
-            return true;
-        if (bullEye == MyUtility::BULL_50_50)
-            return area == 4 || area == 5;
-        if (bullEye == MyUtility::BULL_25_50)
-            return area == 4;
-        return false;
+        return area == 2 || area == 3 || bullFinishes(bullEye, area);
     default:
         return true;
     }
@@ -147,10 +144,7 @@ int dartNumber(const Score& turn, int dart)
     }
 }
 
-void playEffect(const char* path)
-{
-    engine::SoundEngine::getInstance()->playEffect(path);
-}
+using dart_cues::playEffect;
 
 } // namespace
 
@@ -643,39 +637,7 @@ void GameOneLogic::playAudio()
         return;
     const int area = dartArea(player->nowScore, dart_count);
     const int number = dartNumber(player->nowScore, dart_count);
-    const bool noBull = player->bullEye == MyUtility::NO_BULL;
-    switch (area)
-    {
-    case 0:
-        playEffect("audio/miss.mp3");
-        break;
-    case 1:
-        playEffect("audio/1Dart_2_1.mp3");
-        break;
-    case 2:
-        playEffect("audio/2Dart.mp3");
-        break;
-    case 3:
-        if (number >= 15 && number <= 20)
-        {
-            char path[32];
-            std::snprintf(path, sizeof path, "audio/t%d.mp3", number);
-            playEffect(path);
-        }
-        else
-        {
-            playEffect("audio/3Dart.mp3");
-        }
-        break;
-    case 4:
-        playEffect(noBull ? "audio/miss.mp3" : "audio/D_BULL1_OK.mp3");
-        break;
-    case 5:
-        playEffect(noBull ? "audio/miss.mp3" : "audio/s_bull.mp3");
-        break;
-    default:
-        break;
-    }
+    dart_cues::playDartSound(area, number, player->bullEye == MyUtility::NO_BULL);
 }
 
 // --- lights ---------------------------------------------------------------------------------------
@@ -784,8 +746,7 @@ void GameOneLogic::sendOneDartLedScript(int number)
     {
         return;
     }
-    sendScript();
-    ctrlDelegate->runLedScript(kDartScriptSeconds);
+    runLightScript(dart_cues::kDartScriptSeconds);
 }
 
 void GameOneLogic::sendDartendScript()
@@ -799,11 +760,8 @@ void GameOneLogic::sendDartendScript()
 
 void GameOneLogic::sendConnectScript()
 {
-    LEDDelegate* led = LEDDelegate::getInstance();
-    led->setAllLEDColor(1, 1, 1);
-    led->setPairSweepScript(kSweepFrameTime);
-    sendScript();
-    ctrlDelegate->runLedScript(kConnectScriptSeconds);
+    dart_cues::setConnectLightScript(false);
+    runLightScript(dart_cues::kConnectScriptSeconds);
 }
 
 // --- checkout hints -------------------------------------------------------------------------------

@@ -130,7 +130,7 @@ protected:
     // The screen's checkout route for that player and dart number.
     void showHintFor(int playerIndex, int dart);
     void sendConnectScript();
-    void sendScript();
+    void sendScript() override;
     // The colour of the current throwing slot on every light.
     void setPlayerColor();
 

@@ -38,12 +38,6 @@ namespace Card = layouts::LayerPlayer1;
 
 namespace
 {
-constexpr float kTotalScoreFontSize = 273;
-constexpr float kCardShineInterval = 8.0f;
-constexpr float kBannerSeconds = 1.0f;
-constexpr float kEffectSeconds = 2.0f;
-constexpr float kResultsDelay = 2.0f;
-constexpr float kRestartFadeSeconds = 0.4f;
 
 // Where a finished game goes: the one place to switch once the results screen exists.
 Scene* createResultsScene()
@@ -51,29 +45,11 @@ Scene* createResultsScene()
     return EndGameScene::createScene(GameType::TYPE_01, GameOneScene::gameOutcome());
 }
 
-std::string dartOf(const Score& turn, int dart, int player)
-{
-    GameOneLogic* rules = GameOneLogic::getInstance();
-    switch (dart)
-    {
-    case 1:
-        return rules->SocreChangeText(player, turn.first_area, turn.first_score);
-    case 2:
-        return rules->SocreChangeText(player, turn.second_area, turn.second_score);
-    case 3:
-        return rules->SocreChangeText(player, turn.third_area, turn.third_score);
-    default:
-        return {};
-    }
-}
 } // namespace
 
 // --- building the screen --------------------------------------------------------------------------
 
-Scene* GameOneScene::createScene()
-{
-    return game_screen::sceneWith(create());
-}
+GameOneScene::GameOneScene() : CardGameScreen({L::kRoot, L::kPanel3, L::kPanelPlayer}) {}
 
 GameOutcome GameOneScene::gameOutcome()
 {
@@ -85,16 +61,6 @@ GameOutcome GameOneScene::gameOutcome()
         return createScene();
     };
     return outcome;
-}
-
-GameOneScene* GameOneScene::create()
-{
-    return createRef<GameOneScene>();
-}
-
-GameOneScene::~GameOneScene()
-{
-    GameOneLogic::detachSceneDelegate(this);
 }
 
 bool GameOneScene::init()
@@ -113,23 +79,6 @@ bool GameOneScene::init()
     game_screen::showPlayerCards(ui::findNode<Node>(root, L::kPanelPlayer), rules->getPlayerCount(), mCardBackgrounds,
                                  mCardEffects);
     return true;
-}
-
-Node* GameOneScene::sceneRoot() const
-{
-    return getChildByName(L::kRoot);
-}
-
-Node* GameOneScene::panel3() const
-{
-    Node* root = sceneRoot();
-    return root ? ui::findNode<Node>(root, L::kPanel3) : nullptr;
-}
-
-Node* GameOneScene::card(int player) const
-{
-    Node* root = sceneRoot();
-    return game_screen::playerCard(root ? root->getChildByName(L::kPanelPlayer) : nullptr, player);
 }
 
 void GameOneScene::onEnter()
@@ -151,28 +100,15 @@ void GameOneScene::onEnterTransitionDidFinish()
     GameOneLogic::getInstance()->sendLEDCommand();
 }
 
-void GameOneScene::onExit()
-{
-    Layer::onExit();
-    GameOneLogic::detachSceneDelegate(this);
-}
-
 // --- scores, darts, rules, rounds -------------------------------------------------------------------
 
 void GameOneScene::updateScreen(int index)
 {
     log("<%s>updateScreen", mTag);
-    const Player* player = playerAt(index);
-    Node* root = sceneRoot();
-    if (!player || !root)
+    const Player* player = showPlayerTotals(index, L::kPlayerTotalScore);
+    if (!player)
         return;
-    const std::string total = std::to_string(player->total_Score);
-    setText(root, L::kPlayerTotalScore, total);
-    if (Node* c = card(index))
-    {
-        setText(c, Card::kPlayerName, player->name);
-        setText(c, Card::kPlayerTotalScore, total);
-    }
+    Node* root = sceneRoot();
 
     log("<%s>set round title", mTag);
     game_screen::showRoundRows(root, L::kRoundTitleRows, L::kRoundScoreRows, L::kRowCount, *player, mTag);
@@ -187,20 +123,7 @@ void GameOneScene::updateResultScreen(int index)
 {
     log("<%s> updateResultScreen", mTag);
     log("%s:set R_Result", mTag);
-    const Player* player = playerAt(index);
-    Node* root = sceneRoot();
-    if (!player || !root)
-        return;
-    const char* const paths[] = {L::kFirstDart, L::kSecondDart, L::kThirdDart};
-    std::string texts[3];
-    for (int dart = 1; dart <= 3; ++dart)
-        texts[dart - 1] = dartOf(player->nowScore, dart, index);
-    if (game_screen::showTurnResult(this, root, paths, texts, GameOneLogic::getInstance()->getDartCount(),
-                                    mEffectSprite))
-    {
-        unschedule(&GameOneScene::BullAnimationEnd);
-        scheduleOnce(&GameOneScene::BullAnimationEnd, kEffectSeconds);
-    }
+    showPlayerDartTexts(index, {L::kFirstDart, L::kSecondDart, L::kThirdDart}, mEffectSprite);
 }
 
 void GameOneScene::setDartTextColor(ui::Text* text, std::string s)
@@ -235,21 +158,12 @@ void GameOneScene::updateRoundScreen()
 void GameOneScene::changePlayer(int index)
 {
     log("<%s> changePlayer", mTag);
-    if (mFocusIndex != -1)
-        game_screen::lowerCard(card(mFocusIndex), mFocusPosition);
-    if (Node* raised = card(index))
-        mFocusPosition = game_screen::raiseCard(raised);
+    moveRaisedCard(mFocusIndex, mFocusPosition, index);
     if (Node* root = sceneRoot())
         game_screen::showPlayerBackground(ui::findNode<ui::ImageView>(root, L::kBg), "game_bg%d.jpg", index);
-    mFocusIndex = index;
 }
 
 // --- banners --------------------------------------------------------------------------------------
-
-void GameOneScene::showBanner(const char* name, Node* text)
-{
-    game_screen::showBanner(panel3(), name, text);
-}
 
 void GameOneScene::runChangeRoundAnimation(std::string title)
 {

@@ -6,7 +6,9 @@
 #include "core/MyUtility.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "games/OfflineGameScreen.h"
 #include "games/zero_one/GameOneHint.h"
+#include "games/zero_one/GameOneLogic.h"
 #include "games/zero_one/GameOneSceneDelegate.h"
 #include "games/zero_one/Hint.h"
 #include "results/GameOutcome.h"
@@ -19,25 +21,16 @@
 
 class GameOneControllLayer;
 
-class GameOneScene : public engine::Layer, public GameOneSceneDelegate
+class GameOneScene : public CardGameScreen<GameOneScene, GameOneLogic, GameOneSceneDelegate>
 {
 public:
-    // A new scene holding a new screen; the rules object must have been initialised for the game.
-    static engine::Scene* createScene();
+    GameOneScene();
     // What the results screen shows of the game that has ended, and its again.
     static GameOutcome gameOutcome();
-    // Null when the screen cannot be built.
-    static GameOneScene* create();
-
-    GameOneScene() = default;
-    ~GameOneScene() override;
 
     bool init() override;
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
-    // The rules object outlives the screen (the results screen reads it): it must not call a screen that
-    // has gone.
-    void onExit() override;
 
     // --- what the rules object asks ---
     void updateScreen(int player) override;
@@ -74,14 +67,6 @@ public:
     void gameEndAnimationEnd();
 
 private:
-    engine::Node* sceneRoot() const;
-    engine::Node* panel3() const;
-    // Card i of the player layout, or null.
-    engine::Node* card(int player) const;
-    // Removes one of the effect sprites from the screen, if it is shown.
-    // A banner panel with its picture and faded-in text, replacing the previous one of that name.
-    void showBanner(const char* name, engine::Node* text);
-
     const char* const mTag = "GameOneScene";
     int mFocusIndex = -1;
     engine::Vec2 mFocusPosition;

@@ -2,6 +2,7 @@
 
 #include "audio/SoundEngine.h"
 #include "board/BleCtrlLayer.h"
+#include "board/BoardOverlay.h"
 #include "core/Screens.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -17,11 +18,7 @@ Node* OnlineScreenSetup::prepare(Layer* screen, const std::string& layoutFile,
     if (!root)
         return nullptr;
     screen->addChild(root);
-    if (BleCtrlLayer* overlay = BleCtrlLayer::create())
-    {
-        overlay->setName("BleCtrlLayer");
-        screen->addChild(overlay);
-    }
+    board_overlay::addTo(screen);
     BleCtrlLayer::sendSteadyWhite();
     if (auto* led = dynamic_cast<ui::Widget*>(ui::lookupNode(root, "Button_LED")))
     {

@@ -23,7 +23,6 @@ namespace L = layouts::LoginScene;
 
 namespace
 {
-constexpr int kLoginAction = wire::ActionId::Login;
 constexpr int kSuccess = wire::ErrorCode::Success;
 constexpr int kRefused = wire::ErrorCode::Refused;
 
@@ -156,7 +155,7 @@ void OnlineLoginScene::connectCallback(int state)
 
 void OnlineLoginScene::scutCallback(int actionId, std::string text)
 {
-    if (actionId != kLoginAction)
+    if (actionId != wire::ActionId::Login)
         return;
     log("login ok.");
     if (hasSent)

@@ -64,58 +64,17 @@ void OnlineCountUpGameLogic::setOnlineDelegate(OnlineCountUpSceneDelegate* deleg
     onlineDelegate = delegate;
 }
 
-void OnlineCountUpGameLogic::startMatch()
-{
-    matchStarted = true;
-}
-
-bool OnlineCountUpGameLogic::isOwnTurn() const
-{
-    return OnlineMatchRelay::isOwnPlayer(mNowPlayerIndex);
-}
-
-bool OnlineCountUpGameLogic::isOpponentTurn() const
-{
-    return !mGameOver && OnlineMatchRelay::isOpponentPlayer(mNowPlayerIndex);
-}
-
-bool OnlineCountUpGameLogic::sendChangePlayer()
-{
-    // After the last round no button, timer or key may store another turn or end the match again.
-    if (mGameOver || nowRound > mTotalRound || !matchStarted || !isOwnTurn())
-    {
-        engine::log("<%s> no change of turn from this device now", mTag);
-        return false;
-    }
-    OnlineMatchRelay::sendGameAction(OnlineMatchRelay::kActionChange, 0, 0);
-    changePlayer();
-    return true;
-}
-
-void OnlineCountUpGameLogic::getOnlineData(GameData* data)
-{
-    if (data == nullptr)
-        return;
-    switch (data->getGameAction())
-    {
-    case OnlineMatchRelay::kActionChange:
-        // Even while this device shows a board error: dropping it would leave both devices waiting for
-        // the other's turn to end.
-        if (!mGameOver)
-            changePlayer();
-        break;
-    case OnlineMatchRelay::kActionDart:
-        filterScore(data->getArea(), data->getValue());
-        break;
-    default:
-        break;
-    }
-}
-
 void OnlineCountUpGameLogic::sendAndScore(int area, int number)
 {
-    OnlineMatchRelay::sendGameAction(OnlineMatchRelay::kActionDart, area, number);
+    OnlineMatchRelay::sendGameAction(wire::GameAction::Dart, area, number);
     filterScore(area, number);
+}
+
+void OnlineCountUpGameLogic::throwOwnDart(int area, int number, const char*)
+{
+    if (mErrorState || mGameOver || !matchStarted)
+        return;
+    sendAndScore(area, number);
 }
 
 void OnlineCountUpGameLogic::onTest(const char* text)
@@ -134,28 +93,6 @@ void OnlineCountUpGameLogic::onTest(const char* text)
         return;
     }
     sendAndScore(numbers[0], numbers[1]);
-}
-
-void OnlineCountUpGameLogic::onDataResult(unsigned char* data, int length)
-{
-    // During the opponent's turn the local board is not part of the match at all.
-    if (!isOwnTurn())
-        return;
-    const BoardEvent event = BoardEvent::read(data, length);
-    if (event.kind == BoardEvent::Change)
-    {
-        if (!mErrorState)
-            sendChangePlayer();
-        return;
-    }
-    if (event.kind == BoardEvent::Dart)
-    {
-        if (mErrorState || mGameOver || !matchStarted)
-            return;
-        sendAndScore(event.area, event.number);
-        return;
-    }
-    CountUpGameLogic::onDataResult(data, length);
 }
 
 void OnlineCountUpGameLogic::sendLedUseScoreCommand()

@@ -6,10 +6,11 @@
 
 #include "games/count_up/CountUpGameLogic.h"
 #include "online/matches/OnlineCountUpSceneDelegate.h"
+#include "online/matches/OnlineMatchRules.h"
 
 class GameData;
 
-class OnlineCountUpGameLogic : public CountUpGameLogic
+class OnlineCountUpGameLogic : public OnlineMatchRules<OnlineCountUpGameLogic, CountUpGameLogic>
 {
 public:
     // Exists once, from the first getInstance to removeAllData.
@@ -28,23 +29,7 @@ public:
     bool isGameEnd() const { return mGameOver; }
     bool isErrorState() const { return mErrorState; }
 
-    // This device's start check has passed: from now on its own darts, change key and test darts count.
-    void startMatch();
-    bool isMatchStarted() const { return matchStarted; }
-    // Whether the player now throwing is this device's user, or the opponent while the match runs.
-    bool isOwnTurn() const;
-    bool isOpponentTurn() const;
-
-    // Ends the own turn from this device (the change button, the test change, the turn timer, the
-    // board's change key): the change is sent to the opponent, then made here. Only in the own turn of a
-    // started match that has not ended; false when nothing was done.
-    bool sendChangePlayer();
-
-    // One relayed action of the opponent, already checked by the relay: 2 a dart, 3 a change of turn.
-    void getOnlineData(GameData* data);
-
     void onTest(const char* text) override;
-    void onDataResult(unsigned char* data, int length) override;
 
 protected:
     void sendLedUseScoreCommand() override;
@@ -53,12 +38,23 @@ protected:
 
 private:
     friend class RulesInstance<OnlineCountUpGameLogic>;
+    friend class OnlineMatchRules<OnlineCountUpGameLogic, CountUpGameLogic>;
     OnlineCountUpGameLogic();
     ~OnlineCountUpGameLogic() override = default;
 
+    // What the shared online rules ask of this match.
+    int turnPlayer() const { return mNowPlayerIndex; }
+    bool matchOver() const { return mGameOver; }
+    // After the last round no button, timer or key may store another turn or end the match again.
+    bool changeClosed() const { return mGameOver || nowRound > mTotalRound; }
+    bool boardErrorShown() const { return mErrorState; }
+    const char* logTag() const { return mTag; }
+    // The own board's dart, while the started match runs without a board error: sent as the board
+    // reported it, then scored through the round's target.
+    void throwOwnDart(int area, int number, const char* from);
+    void scoreRelayedDart(int area, int number) { filterScore(area, number); }
     // Sends one dart as the board reported it, then scores it through the round's target.
     void sendAndScore(int area, int number);
 
     OnlineCountUpSceneDelegate* onlineDelegate = nullptr;
-    bool matchStarted = false;
 };

@@ -72,53 +72,17 @@ void OnlineCricketGameLogic::setStandardScore(int score)
         player.setStandardScore(score);
 }
 
-void OnlineCricketGameLogic::startMatch()
+void OnlineCricketGameLogic::noteRelayedAction(int action)
 {
-    matchStarted = true;
-}
-
-bool OnlineCricketGameLogic::isOwnTurn() const
-{
-    return OnlineMatchRelay::isOwnPlayer(nowPlayer);
-}
-
-bool OnlineCricketGameLogic::isOpponentTurn() const
-{
-    return !gameOver && OnlineMatchRelay::isOpponentPlayer(nowPlayer);
-}
-
-bool OnlineCricketGameLogic::sendChangePlayer()
-{
-    if (gameOver || !matchStarted || !isOwnTurn())
-    {
-        engine::log("<%s> no change of turn from this device now", tag);
-        return false;
-    }
-    OnlineMatchRelay::sendGameAction(OnlineMatchRelay::kActionChange, 0, 0);
-    changePlayer();
-    return true;
-}
-
-void OnlineCricketGameLogic::getOnlineData(GameData* data)
-{
-    if (data == nullptr)
-        return;
-    switch (data->getGameAction())
-    {
-    case OnlineMatchRelay::kActionChange:
+    if (action == wire::GameAction::ChangeTurn)
         engine::log("Change Player");
-        // Even while this device shows a board error: dropping it would leave both devices waiting for the
-        // other's turn to end.
-        if (!gameOver)
-            changePlayer();
-        break;
-    case OnlineMatchRelay::kActionDart:
+    else if (action == wire::GameAction::Dart)
         engine::log("Get Darts");
-        filterScore(data->getArea(), data->getValue());
-        break;
-    default:
-        break;
-    }
+}
+
+void OnlineCricketGameLogic::scoreRelayedDart(int kind, int number)
+{
+    filterScore(kind, number);
 }
 
 void OnlineCricketGameLogic::throwOwnDart(int kind, int number, const char* from)
@@ -132,7 +96,7 @@ void OnlineCricketGameLogic::throwOwnDart(int kind, int number, const char* from
         engine::log("<%s> %s: not a dart of the board: %d %d", tag, from, kind, number);
         return;
     }
-    OnlineMatchRelay::sendGameAction(OnlineMatchRelay::kActionDart, kind, number);
+    OnlineMatchRelay::sendGameAction(wire::GameAction::Dart, kind, number);
     filterScore(kind, number);
 }
 
@@ -151,23 +115,9 @@ void OnlineCricketGameLogic::onTest(const char* text)
 
 void OnlineCricketGameLogic::onDataResult(unsigned char* data, int length)
 {
-    // During the opponent's turn the local board is not part of the match at all.
-    if (!isOwnTurn())
-        return;
-    engine::log("<%s> onDataResult", tag);
-    const BoardEvent event = BoardEvent::read(data, length);
-    if (event.kind == BoardEvent::Change)
-    {
-        if (!errorState)
-            sendChangePlayer();
-        return;
-    }
-    if (event.kind == BoardEvent::Dart)
-    {
-        throwOwnDart(event.area, event.number, "onDataResult");
-        return;
-    }
-    CricketGameLogic::onDataResult(data, length);
+    if (isOwnTurn())
+        engine::log("<%s> onDataResult", tag);
+    OnlineMatchRules::onDataResult(data, length);
 }
 
 void OnlineCricketGameLogic::targetDartMarked()

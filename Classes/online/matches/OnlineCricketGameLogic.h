@@ -6,10 +6,11 @@
 
 #include "games/cricket/CricketGameLogic.h"
 #include "online/matches/OnlineCricketSceneDelegate.h"
+#include "online/matches/OnlineMatchRules.h"
 
 class GameData;
 
-class OnlineCricketGameLogic : public CricketGameLogic
+class OnlineCricketGameLogic : public OnlineMatchRules<OnlineCricketGameLogic, CricketGameLogic>
 {
 public:
     // Exists once, from the first getInstance to removeAllData.
@@ -32,22 +33,8 @@ public:
     void setStandardScore(int score);
     bool isErrorState() const { return errorState; }
 
-    // This device's start check has passed: from now on its own darts, change key and test darts count.
-    void startMatch();
-    bool isMatchStarted() const { return matchStarted; }
-    // Whether the player now throwing is this device's user, or the opponent while the match runs.
-    bool isOwnTurn() const;
-    bool isOpponentTurn() const;
-
-    // Ends the own turn from this device (the change button, the test change, the turn timer, the board's
-    // change key): the change is sent to the opponent, then made here. Only in the own turn of a started
-    // match that has not ended; false when nothing was done.
-    bool sendChangePlayer();
-
-    // One relayed action of the opponent, already checked by the relay: 2 a dart, 3 a change of turn.
-    void getOnlineData(GameData* data);
-
     void onTest(const char* text) override;
+    // Also logs each message of the own board.
     void onDataResult(unsigned char* data, int length) override;
 
 protected:
@@ -57,8 +44,19 @@ protected:
 
 private:
     friend class RulesInstance<OnlineCricketGameLogic>;
+    friend class OnlineMatchRules<OnlineCricketGameLogic, CricketGameLogic>;
     OnlineCricketGameLogic();
     ~OnlineCricketGameLogic() override = default;
+
+    // What the shared online rules ask of this match.
+    int turnPlayer() const { return nowPlayer; }
+    bool matchOver() const { return gameOver; }
+    bool changeClosed() const { return gameOver; }
+    bool boardErrorShown() const { return errorState; }
+    const char* logTag() const { return tag; }
+    void scoreRelayedDart(int kind, int number);
+    // Logs "Change Player" and "Get Darts" as they arrive.
+    void noteRelayedAction(int action);
 
     // Sends one own dart, then scores it, when this device may throw now and the pair is one the board
     // can report.
@@ -67,5 +65,4 @@ private:
     OnlineCricketSceneDelegate* onlineDelegate = nullptr;
     int mprRound = 0;
     int standardScore = 0;
-    bool matchStarted = false;
 };

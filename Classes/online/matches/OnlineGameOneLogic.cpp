@@ -91,53 +91,6 @@ void OnlineGameOneLogic::setOnlineDelegate(OnlineGameOneSceneDelegate* delegate)
     onlineDelegate = delegate;
 }
 
-void OnlineGameOneLogic::startMatch()
-{
-    matchStarted = true;
-}
-
-bool OnlineGameOneLogic::isOwnTurn() const
-{
-    return OnlineMatchRelay::isOwnPlayer(nowPlayer);
-}
-
-bool OnlineGameOneLogic::isOpponentTurn() const
-{
-    return !gameOver && OnlineMatchRelay::isOpponentPlayer(nowPlayer);
-}
-
-bool OnlineGameOneLogic::sendChangePlayer()
-{
-    if (gameOver || !matchStarted || !isOwnTurn())
-    {
-        engine::log("<%s> no change of turn from this device now", tag);
-        return false;
-    }
-    OnlineMatchRelay::sendGameAction(OnlineMatchRelay::kActionChange, 0, 0);
-    changePlayer();
-    return true;
-}
-
-void OnlineGameOneLogic::getOnlineData(GameData* data)
-{
-    if (data == nullptr)
-        return;
-    switch (data->getGameAction())
-    {
-    case OnlineMatchRelay::kActionChange:
-        // Even while this device shows a board error: dropping it would leave both devices waiting for
-        // the other's turn to end.
-        if (!gameOver)
-            changePlayer();
-        break;
-    case OnlineMatchRelay::kActionDart:
-        calculateScore(data->getArea(), data->getValue());
-        break;
-    default:
-        break;
-    }
-}
-
 void OnlineGameOneLogic::onTest(const char* text)
 {
     if (text == nullptr || !isOwnTurn())
@@ -154,30 +107,15 @@ void OnlineGameOneLogic::onTest(const char* text)
     }
     // The test entry scores first and relays after.
     calculateScore(numbers[0], numbers[1]);
-    OnlineMatchRelay::sendGameAction(OnlineMatchRelay::kActionDart, numbers[0], numbers[1]);
+    OnlineMatchRelay::sendGameAction(wire::GameAction::Dart, numbers[0], numbers[1]);
 }
 
-void OnlineGameOneLogic::onDataResult(unsigned char* data, int length)
+void OnlineGameOneLogic::throwOwnDart(int area, int number, const char*)
 {
-    // During the opponent's turn the local board is not part of the match at all.
-    if (!isOwnTurn())
+    if (errorState || gameOver || !matchStarted)
         return;
-    const BoardEvent event = BoardEvent::read(data, length);
-    if (event.kind == BoardEvent::Change)
-    {
-        if (!errorState)
-            sendChangePlayer();
-        return;
-    }
-    if (event.kind == BoardEvent::Dart)
-    {
-        if (errorState || gameOver || !matchStarted)
-            return;
-        OnlineMatchRelay::sendGameAction(OnlineMatchRelay::kActionDart, event.area, event.number);
-        calculateScore(event.area, event.number);
-        return;
-    }
-    GameOneLogic::onDataResult(data, length);
+    OnlineMatchRelay::sendGameAction(wire::GameAction::Dart, area, number);
+    calculateScore(area, number);
 }
 
 void OnlineGameOneLogic::savePlayerGloryNowRound()

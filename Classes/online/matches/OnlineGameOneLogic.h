@@ -6,10 +6,11 @@
 
 #include "games/zero_one/GameOneLogic.h"
 #include "online/matches/OnlineGameOneSceneDelegate.h"
+#include "online/matches/OnlineMatchRules.h"
 
 class GameData;
 
-class OnlineGameOneLogic : public GameOneLogic
+class OnlineGameOneLogic : public OnlineMatchRules<OnlineGameOneLogic, GameOneLogic>
 {
 public:
     // Exists once, from the first getInstance to removeAllData.
@@ -31,24 +32,7 @@ public:
     bool isGameEnd() const { return gameOver; }
     bool isErrorState() const { return errorState; }
 
-    // This device's start check has passed: from now on its own darts, change key and test darts count.
-    void startMatch();
-    bool isMatchStarted() const { return matchStarted; }
-    // Whether the player now throwing is this device's user (false once the connection and its profile
-    // are gone), or the opponent while the match runs.
-    bool isOwnTurn() const;
-    bool isOpponentTurn() const;
-
-    // Ends the own turn from this device (the change button, the test change, the turn timer, the
-    // board's change key): the change is sent to the opponent, then made here. Only in the own turn of a
-    // started match that has not ended; false when nothing was done.
-    bool sendChangePlayer();
-
-    // One relayed action of the opponent, already checked by the relay: 2 a dart, 3 a change of turn.
-    void getOnlineData(GameData* data);
-
     void onTest(const char* text) override;
-    void onDataResult(unsigned char* data, int length) override;
 
     // At the end of the match only the turn that no change of player has stored yet is counted.
     void savePlayerGloryNowRound() override;
@@ -60,9 +44,20 @@ protected:
 
 private:
     friend class RulesInstance<OnlineGameOneLogic>;
+    friend class OnlineMatchRules<OnlineGameOneLogic, GameOneLogic>;
     OnlineGameOneLogic();
     ~OnlineGameOneLogic() override = default;
 
+    // What the shared online rules ask of this match.
+    int turnPlayer() const { return nowPlayer; }
+    bool matchOver() const { return gameOver; }
+    bool changeClosed() const { return gameOver; }
+    bool boardErrorShown() const { return errorState; }
+    const char* logTag() const { return tag; }
+    // The own board's dart, relayed before it is scored, while the started match runs without a board
+    // error.
+    void throwOwnDart(int area, int number, const char* from);
+    void scoreRelayedDart(int area, int number) { calculateScore(area, number); }
+
     OnlineGameOneSceneDelegate* onlineDelegate = nullptr;
-    bool matchStarted = false;
 };

@@ -100,15 +100,15 @@ bool OnlineMatchRelay::acceptsAction(const GameData& data, bool opponentThrowing
     const char* why = nullptr;
     if (!fromOpponent && !isOwnUser(from))
         why = "from neither player";
-    else if (action == kActionReady)
+    else if (action == wire::GameAction::Ready)
         return true;
     else if (!fromOpponent)
         why = "from the own user";
-    else if (action != kActionDart && action != kActionChange)
+    else if (action != wire::GameAction::Dart && action != wire::GameAction::ChangeTurn)
         why = "of no known kind";
     else if (!opponentThrowing)
         why = "outside the opponent's turn";
-    else if (action == kActionDart && !MyUtility::isBoardDart(data.getArea(), data.getValue()))
+    else if (action == wire::GameAction::Dart && !MyUtility::isBoardDart(data.getArea(), data.getValue()))
         why = "not a dart of the board";
     if (why == nullptr)
         return true;
@@ -197,8 +197,8 @@ void OnlineMatchRelay::onConnectedToRTCRoom()
         OnlineCenter::getInstance()->send(std::move(notice));
         return;
     }
-    sendGameAction(kActionReady, 0, 0, info->getMasterID());
-    sendGameAction(kActionReady, 0, 0, profile->getUserID());
+    sendGameAction(wire::GameAction::Ready, 0, 0, info->getMasterID());
+    sendGameAction(wire::GameAction::Ready, 0, 0, profile->getUserID());
 }
 
 void OnlineMatchRelay::addRoom(const std::string&)
@@ -216,13 +216,13 @@ void OnlineMatchRelay::BattleDataListener(const std::string& json)
         return;
     switch (data.getGameAction())
     {
-    case kActionReady:
+    case wire::GameAction::Ready:
         mIsReady = true;
         break;
-    case kActionDart:
+    case wire::GameAction::Dart:
         match_.relayApply(data);
         break;
-    case kActionChange:
+    case wire::GameAction::ChangeTurn:
         match_.relayApply(data);
         // The main view follows the thrower: the opponent's video while the opponent throws.
         webrtc_plugin::CCWebRTC::switchRemoteScreen(!ownUserThrows());

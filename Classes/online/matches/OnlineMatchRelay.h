@@ -20,10 +20,6 @@ class GameListener;
 class OnlineMatchRelay : public ConnectionWatcher
 {
 public:
-    // Game action codes of the relay.
-    static constexpr int kActionReady = wire::GameAction::Ready;
-    static constexpr int kActionDart = wire::GameAction::Dart;
-    static constexpr int kActionChange = wire::GameAction::ChangeTurn;
     // The turn ends after this many seconds without a dart; the countdown shows for the last of them.
     static constexpr int kTurnSeconds = 30;
     static constexpr int kCountdownSeconds = 15;

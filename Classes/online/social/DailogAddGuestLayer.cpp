@@ -16,7 +16,6 @@ namespace L = layouts::DailogAddGuestLayer;
 
 namespace
 {
-constexpr int kGuestActionId = wire::ActionId::AddGuest;
 
 ui::EditBox* makeBox(const char* name, float y, const char* placeholder)
 {
@@ -123,7 +122,7 @@ void DailogAddGuestLayer::scutCallback(int, std::string json)
     RefPtr<OnlineDailogFrame> keep(this);
     logAnswer(json);
     bool success = false;
-    if (answerDone(json, kGuestActionId))
+    if (answerDone(json, wire::ActionId::AddGuest))
     {
         JsonReader reader(json, true);
         bool value = false;

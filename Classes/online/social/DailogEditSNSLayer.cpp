@@ -23,7 +23,6 @@ namespace L = layouts::DailogEditSNSLayer;
 
 namespace
 {
-constexpr int kEditSNSAction = wire::ActionId::EditSNS;
 } // namespace
 
 DailogEditSNSLayer* DailogEditSNSLayer::creatDailog(int type, std::string value)
@@ -153,7 +152,7 @@ void DailogEditSNSLayer::scutCallback(int, std::string json)
     log("<%s> scutCallback:%s", mTag, json.c_str());
     BaseResult header(json);
     bool success = false;
-    if (header.getErrorCode() == 0 && header.getActionID() == kEditSNSAction)
+    if (header.getErrorCode() == 0 && header.getActionID() == wire::ActionId::EditSNS)
     {
         JsonReader reader(json);
         if (reader.root())

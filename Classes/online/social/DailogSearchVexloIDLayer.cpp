@@ -20,7 +20,6 @@ namespace L = layouts::DailogOnlineSearchVexloIDLayer;
 
 namespace
 {
-constexpr int kSearchActionId = wire::ActionId::SearchVexloId;
 constexpr const char* kInputName = "TextField_input";
 } // namespace
 
@@ -112,7 +111,7 @@ void DailogSearchVexloIDLayer::scutCallback(int, std::string json)
     RefPtr<OnlineDailogFrame> keep(this);
     logAnswer(json);
     std::unique_ptr<OnlineUserProfile> found;
-    if (answerDone(json, kSearchActionId))
+    if (answerDone(json, wire::ActionId::SearchVexloId))
     {
         JsonReader reader(json, true);
         std::string profileText;

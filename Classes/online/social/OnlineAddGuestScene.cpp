@@ -221,7 +221,7 @@ void OnlineAddGuestScene::openAccountDialog()
 void OnlineAddGuestScene::scutCallback(int actionId, std::string json)
 {
     log("scutCallback: Action:%d, %s", actionId, OnlineDailogFrame::masked(json).c_str());
-    if (actionId != kUserDataActionId)
+    if (actionId != wire::ActionId::GetUserData)
         return;
     JsonReader reader(json, true);
     const rapidjson::Value* result = reader.root() ? JsonReader::array(*reader.root(), "result") : nullptr;

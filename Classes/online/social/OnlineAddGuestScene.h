@@ -25,7 +25,6 @@ class OnlineAddGuestScene : public engine::Layer,
                             public ScutCallBack
 {
 public:
-    static constexpr int kUserDataActionId = wire::ActionId::GetUserData;
     static constexpr const char* kTableName = "TableView";
 
     static engine::Scene* createScene(std::string mode);

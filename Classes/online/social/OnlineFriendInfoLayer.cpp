@@ -66,7 +66,7 @@ void OnlineFriendInfoLayer::installEventListener()
 
 void OnlineFriendInfoLayer::scutCallback(int actionId, std::string json)
 {
-    if (actionId != kFriendsActionId)
+    if (actionId != wire::ActionId::GetFriends)
         return;
     const OnlineUserProfile* own = OnlineDailogFrame::ownProfile();
     if (!own)

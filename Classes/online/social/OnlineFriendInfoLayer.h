@@ -21,8 +21,6 @@ class OnlineUserProfile;
 class OnlineFriendInfoLayer : public engine::Layer, public ScutCallBack
 {
 public:
-    static constexpr int kFriendsActionId = wire::ActionId::GetFriends;
-
     static OnlineFriendInfoLayer* create();
     static OnlineFriendInfoLayer* createLayer() { return create(); }
 

@@ -72,7 +72,7 @@ void OnlineMasterInfoLayer::initPlayerInfo()
 
 void OnlineMasterInfoLayer::scutCallback(int actionId, std::string json)
 {
-    if (actionId != kUserDataActionId)
+    if (actionId != wire::ActionId::GetUserData)
         return;
     OnlineUserProfile* own = OnlineDailogFrame::ownProfile();
     if (!own)

@@ -13,8 +13,6 @@
 class OnlineMasterInfoLayer : public engine::Layer, public ScutCallBack
 {
 public:
-    static constexpr int kUserDataActionId = wire::ActionId::GetUserData;
-
     static OnlineMasterInfoLayer* create();
     static OnlineMasterInfoLayer* createLayer() { return create(); }
 

@@ -3,7 +3,7 @@
 #include "core/Screens.h"
 
 #include "audio/SoundEngine.h"
-#include "board/BleCtrlLayer.h"
+#include "board/BoardOverlay.h"
 #include "core/Screens.h"
 #include "engine/Action.h"
 #include "engine/Animation.h"
@@ -40,11 +40,7 @@ bool OnlineMyPageScene::init()
         return false;
     if (Node* root = ui::LayoutLoader::loadSized(L::kFile))
         addChild(root);
-    if (BleCtrlLayer* overlay = BleCtrlLayer::create())
-    {
-        overlay->setName("BleCtrlLayer");
-        addChild(overlay);
-    }
+    board_overlay::addTo(this);
     OnlineConnectionWatch::sessionScreen(this);
     return true;
 }

@@ -199,12 +199,12 @@ void OnlineRankingInfoLayer::readRanking(const std::string& json)
 
 void OnlineRankingInfoLayer::scutCallback(int actionId, std::string json)
 {
-    if (actionId == kRankingActionId)
+    if (actionId == wire::ActionId::SearchFilter)
     {
         readRanking(json);
         initPlayerInfo();
     }
-    else if (actionId == kFriendsActionId)
+    else if (actionId == wire::ActionId::GetFriends)
     {
         const OnlineUserProfile* own = OnlineDailogFrame::ownProfile();
         if (!own)

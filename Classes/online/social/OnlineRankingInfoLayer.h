@@ -26,8 +26,6 @@ class OnlineRankingInfoLayer : public engine::Layer,
                                public engine::ui::TableViewDataSource
 {
 public:
-    static constexpr int kRankingActionId = wire::ActionId::SearchFilter;
-    static constexpr int kFriendsActionId = wire::ActionId::GetFriends;
     static constexpr const char* kTableName = "TableView";
 
     enum FilterMode

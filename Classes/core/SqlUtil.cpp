@@ -749,6 +749,25 @@ bool insertPlayerRow(const std::string& name, const std::string& iconPath, int t
     return true;
 }
 
+// A new owner or guest row of a name nobody has, with its rate rows; false, with nothing written, when the
+// name is reserved or taken (logged as `takenLine`), the check could not read the file, or the row is refused.
+bool insertNamedPlayer(const std::string& name, const std::string& iconPath, int type, const char* takenLine,
+                       const char* what)
+{
+    if (refusedAsReserved(name))
+        return false;
+    const bool taken = SqlUtil::isNameRepeat(name) || ownerHasName(name);
+    if (gFailure != Failure::None)
+        return false;
+    if (taken)
+        return refusedAsTaken(takenLine);
+    if (!insertPlayerRow(name, iconPath, type, what))
+        return false;
+    SqlUtil::insertPPR(name, 0);
+    SqlUtil::insertMPR(name, 0);
+    return true;
+}
+
 WriteResult saveGloryOn(sqlite3* db, const Glory& glory, const std::string& name)
 {
     WriteResult w = execute(db,
@@ -1134,20 +1153,9 @@ void SqlUtil::findResultRows(std::vector<GameResult>& results)
 bool SqlUtil::insertMaster(const std::string& name, const std::string& iconPath)
 {
     Operation op;
-    if (refusedAsReserved(name))
-        return false;
     // Statistics are addressed by name, so the owner's name must be nobody else's, and not a second
     // owner row of the same name either. A check that could not read the file writes nothing.
-    const bool taken = isNameRepeat(name) || ownerHasName(name);
-    if (gFailure != Failure::None)
-        return false;
-    if (taken)
-        return refusedAsTaken("SqlUtil:: have Master name  now exit");
-    if (!insertPlayerRow(name, iconPath, 0, "insertMaster"))
-        return false;
-    insertPPR(name, 0);
-    insertMPR(name, 0);
-    return true;
+    return insertNamedPlayer(name, iconPath, 0, "SqlUtil:: have Master name  now exit", "insertMaster");
 }
 
 bool SqlUtil::updateMasterName(const std::string& name, const std::string& iconPath)
@@ -1230,18 +1238,7 @@ bool SqlUtil::insertGuest(const std::string& name, const std::string& iconPath)
 {
     Operation op;
     engine::log("SqlUtil::insertGuest()");
-    if (refusedAsReserved(name))
-        return false;
-    const bool taken = isNameRepeat(name) || ownerHasName(name);
-    if (gFailure != Failure::None)
-        return false;
-    if (taken)
-        return refusedAsTaken("SqlUtil:: have name exit");
-    if (!insertPlayerRow(name, iconPath, 1, "insertGuest"))
-        return false;
-    insertPPR(name, 0);
-    insertMPR(name, 0);
-    return true;
+    return insertNamedPlayer(name, iconPath, 1, "SqlUtil:: have name exit", "insertGuest");
 }
 
 bool SqlUtil::insertGuest(int userId, const std::string& name, const std::string& onlinePath, const std::string& lang,

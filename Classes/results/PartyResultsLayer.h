@@ -1,13 +1,15 @@
 // What the party games' results screens share: the layout with the connection overlay, becoming the board
 // receiver on entry with white lights and the win sound, the home, again and share buttons, the board's
 // change button as again, the competition ranking and the style of the result lines. A game's results
-// screen derives from it, builds its own ranking view and names its rules object's calls.
+// screen derives from it and builds its own ranking view; what home and again do to the game is what the
+// game that ended handed over (`PartyLeaving`).
 #pragma once
 
 #include "board/BleCtrlLayer.h"
 #include "board/CCBluetooth.h"
 #include "board/CCBluetoothDelegate.h"
 #include "engine/Scene.h"
+#include "results/PartyOutcome.h"
 #include "ui/Text.h"
 #include "ui/Widget.h"
 
@@ -39,6 +41,8 @@ public:
     static std::vector<int> rankToHigh(const std::vector<int>& values);
     // One line of a player's result list: yellow, size 35, "Res/fonts/Arial Bold.ttf".
     static engine::ui::Text* resultLine(const std::string& text);
+    // `pattern` (one "%d") with `value`, as the result lines show numbers.
+    static std::string formatted(const char* pattern, int value);
 
 protected:
     // The two lines home writes: at every touch event, and when the touch ends.
@@ -54,18 +58,12 @@ protected:
     // null when the layout cannot be loaded.
     engine::Node* loadView(const char* file);
 
-    // --- the game's own ---
-    // Home: discards the game's rules object and releases what the game loaded.
-    virtual void discardGame() = 0;
-    // Again: the same players start a new game on the rules object.
-    virtual void restartGame() = 0;
-    // Again: the game's screen.
-    virtual engine::Scene* createGameScene() = 0;
-
     const char* const mTag;
     BleCtrlLayer* mBleCtrlLayer = nullptr;
     std::unique_ptr<bluetooth_plugin::CCBluetooth> mBluetooth;
     bool mIsCapturing = false;
+    // What home and again do to the game that ended.
+    PartyLeaving mLeave;
 
 private:
     const HomeLogLines mHomeLines;

@@ -1,10 +1,9 @@
-// The BEYOND TOP results: the life bonus, the ranking, the place, lines, name and picture of each player.
-#include "games/party/EndBeyondTopGameScene.h"
+// The BEYOND TOP results: the ranking, the place, lines, name and picture of each player.
+#include "results/EndBeyondTopGameScene.h"
 
 #include "core/PlayerIcon.h"
 #include "core/Screens.h"
 #include "engine/Log.h"
-#include "games/party/BeyondTopGameLogic.h"
 #include "layouts/EndGameSceneLayout.h"
 #include "ui/FindNode.h"
 #include "ui/ImageView.h"
@@ -12,7 +11,9 @@
 #include "ui/Text.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace engine;
 namespace L = layouts::EndGameScene;
@@ -23,21 +24,21 @@ constexpr int kSlots = 4;
 constexpr float kPlaceSize = 45;
 constexpr const char* kPlaceFont = "Res/fonts/Arial Bold.ttf";
 const Color4B kYellow(255, 255, 0, 255);
-
-std::string format(const char* pattern, int value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, pattern, value);
-    return text;
-}
 } // namespace
 
 Scene* EndBeyondTopGameScene::createScene()
+{
+    return screens::beyondTopResults();
+}
+
+Scene* EndBeyondTopGameScene::createScene(BeyondTopOutcome outcome)
 {
     Scene* scene = Scene::create();
     EndBeyondTopGameScene* layer = create();
     if (!layer)
         return scene;
+    layer->mLeave = outcome.leaving;
+    layer->mOutcome = std::move(outcome);
     layer->initRankView();
     scene->addChild(layer);
     return scene;
@@ -61,13 +62,14 @@ bool EndBeyondTopGameScene::init()
 
 void EndBeyondTopGameScene::rankToHigh()
 {
-    BeyondTopGameLogic* rules = BeyondTopGameLogic::getInstance();
     std::vector<int> points;
-    for (int i = 0; i < rules->getPlayerCount(); ++i)
-        points.push_back(rules->getPlayerRole(i).getPoint());
+    for (const BeyondTopOutcome::Player& player : mOutcome.players)
+        points.push_back(player.points);
     const std::vector<int> ranks = PartyResultsLayer::rankToHigh(points);
-    for (int i = 0; i < rules->getPlayerCount(); ++i)
-        rules->getPlayerRole(i).rank = ranks[static_cast<size_t>(i)];
+    for (size_t i = 0; i < ranks.size(); ++i)
+        mOutcome.players[i].rank = ranks[i];
+    if (mOutcome.writeRanks)
+        mOutcome.writeRanks(ranks);
 }
 
 void EndBeyondTopGameScene::initRankView()
@@ -78,20 +80,17 @@ void EndBeyondTopGameScene::initRankView()
     if (Node* next = ui::findNode<Node>(root, L::kButtonNext))
         next->setVisible(false);
 
-    BeyondTopGameLogic* rules = BeyondTopGameLogic::getInstance();
-    // However many results screens the game gets, its bonus counts once.
-    rules->addLifeBonus();
     rankToHigh();
 
-    const int count = std::min(rules->getPlayerCount(), kSlots);
+    const int count = std::min(static_cast<int>(mOutcome.players.size()), kSlots);
     for (int j = 0; j < count; ++j)
     {
-        const BeyondTopRole& role = rules->getPlayerRole(j);
+        const BeyondTopOutcome::Player& player = mOutcome.players[static_cast<size_t>(j)];
         Node* msg = ui::findNode<Node>(root, L::kPlayerMsg[j]);
         if (Node* index = msg ? ui::findNode<Node>(msg, L::kMsgIndex) : nullptr)
         {
             const Size& size = index->getContentSize();
-            if (role.rank == 1)
+            if (player.rank == 1)
             {
                 auto* first = ui::ImageView::create("Res/endgame/1st_word.png");
                 first->setPosition(Vec2(size.width / 2, size.height / 2));
@@ -99,46 +98,29 @@ void EndBeyondTopGameScene::initRankView()
                 if (Node* win = ui::findNode<Node>(root, L::kWin[j]))
                     win->setVisible(true);
                 if (auto* bg = ui::findNode<ui::ImageView>(root, L::kBg))
-                    bg->loadTexture(format("game_bg%d.jpg", j));
+                    bg->loadTexture(formatted("game_bg%d.jpg", j));
             }
             else
             {
-                auto* place = ui::Text::create(std::to_string(role.rank), kPlaceFont, kPlaceSize);
+                auto* place = ui::Text::create(std::to_string(player.rank), kPlaceFont, kPlaceSize);
                 place->setTextColor(kYellow);
                 place->setPosition(Vec2(size.width / 2, size.height / 2));
                 index->addChild(place);
-                log("Rank::%d", role.rank);
+                log("Rank::%d", player.rank);
             }
         }
         if (auto* list = msg ? ui::findNode<ui::ListView>(msg, L::kMsgListView) : nullptr)
         {
-            const int lives = role.getRoleBlood();
-            list->pushBackCustomItem(
-                resultLine(format("Clear Point: %d", role.getPoint() - BeyondTopGameLogic::kLifeBonus * lives)));
-            list->pushBackCustomItem(resultLine(format("Star : %d", lives)));
-            list->pushBackCustomItem(resultLine(format("Total Point: %d", role.getPoint())));
+            list->pushBackCustomItem(resultLine(formatted("Clear Point: %d", player.clearPoints)));
+            list->pushBackCustomItem(resultLine(formatted("Star : %d", player.lives)));
+            list->pushBackCustomItem(resultLine(formatted("Total Point: %d", player.points)));
         }
         Node* slot = ui::findNode<Node>(root, L::kPlayer[j]);
         if (!slot)
             continue;
         if (auto* name = ui::findNode<ui::Text>(slot, L::kSlotText))
-            name->setString(role.getRoleName());
+            name->setString(player.name);
         if (auto* icon = ui::findNode<ui::ImageView>(slot, L::kSlotIcon))
-            icon->loadTexture(role.getMaster() ? PlayerIcon::kMaster : PlayerIcon::slotPicture(j));
+            icon->loadTexture(player.master ? PlayerIcon::kMaster : PlayerIcon::slotPicture(j));
     }
-}
-
-void EndBeyondTopGameScene::discardGame()
-{
-    BeyondTopGameLogic::removeAllData();
-}
-
-void EndBeyondTopGameScene::restartGame()
-{
-    BeyondTopGameLogic::getInstance()->reStartInGame();
-}
-
-Scene* EndBeyondTopGameScene::createGameScene()
-{
-    return screens::beyondTopGame();
 }

@@ -1,22 +1,23 @@
 // The RPG's results screen: which side won, each hero's look by its blood, its blood share and awards.
 #pragma once
 
+#include "results/PartyOutcome.h"
 #include "results/PartyResultsLayer.h"
 
 class EndRPGGameScene : public PartyResultsLayer
 {
 public:
-    // A new scene with the results of the finished game that the RPG rules object still holds.
+    // A new scene with the results of the finished game that the RPG rules object still holds (asked
+    // through the screens seam, which knows the game).
     static engine::Scene* createScene();
+    // A new scene with the results that the game that ended hands over.
+    static engine::Scene* createScene(RPGOutcome outcome);
     static EndRPGGameScene* create();
     EndRPGGameScene();
 
     bool init() override;
     void initRankView();
 
-protected:
-    // Home discards the rules object and the boss's and heroes' animations.
-    void discardGame() override;
-    void restartGame() override;
-    engine::Scene* createGameScene() override;
+private:
+    RPGOutcome mOutcome;
 };

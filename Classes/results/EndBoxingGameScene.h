@@ -2,13 +2,17 @@
 // blood and hit count; home, again (also the board's change button) and share.
 #pragma once
 
+#include "results/PartyOutcome.h"
 #include "results/PartyResultsLayer.h"
 
 class EndBoxingGameScene : public PartyResultsLayer
 {
 public:
-    // A new scene whose ranking is built from the finished game the BOXING rules object still holds.
+    // A new scene whose ranking is built from the finished game the BOXING rules object still holds (asked
+    // through the screens seam, which knows the game).
     static engine::Scene* createScene();
+    // A new scene whose ranking is built from what the game that ended hands over.
+    static engine::Scene* createScene(BoxingOutcome outcome);
     static EndBoxingGameScene* create();
 
     EndBoxingGameScene();
@@ -18,8 +22,6 @@ public:
     // Writes each boxer's rank: by blood left, highest first, equal blood sharing a place.
     void rankToHigh();
 
-protected:
-    void discardGame() override;
-    void restartGame() override;
-    engine::Scene* createGameScene() override;
+private:
+    BoxingOutcome mOutcome;
 };

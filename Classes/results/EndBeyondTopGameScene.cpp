@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <string>
 #include <utility>
-#include <vector>
 
 using namespace engine;
 namespace L = layouts::EndGameScene;
@@ -33,15 +32,7 @@ Scene* EndBeyondTopGameScene::createScene()
 
 Scene* EndBeyondTopGameScene::createScene(BeyondTopOutcome outcome)
 {
-    Scene* scene = Scene::create();
-    EndBeyondTopGameScene* layer = create();
-    if (!layer)
-        return scene;
-    layer->mLeave = outcome.leaving;
-    layer->mOutcome = std::move(outcome);
-    layer->initRankView();
-    scene->addChild(layer);
-    return scene;
+    return sceneShowing<EndBeyondTopGameScene>(std::move(outcome));
 }
 
 EndBeyondTopGameScene* EndBeyondTopGameScene::create()
@@ -50,8 +41,8 @@ EndBeyondTopGameScene* EndBeyondTopGameScene::create()
 }
 
 EndBeyondTopGameScene::EndBeyondTopGameScene()
-    : PartyResultsLayer("EndBeyondTopGameScene", {"TouchEventType::homeBtnCallback", "TouchEventType::ENDED"},
-                        /*clearsCaptureOnEntry=*/true, /*logsTouchBegan=*/true)
+    : PartyResultsOf("EndBeyondTopGameScene", {"TouchEventType::homeBtnCallback", "TouchEventType::ENDED"},
+                     /*clearsCaptureOnEntry=*/true, /*logsTouchBegan=*/true)
 {
 }
 
@@ -62,14 +53,7 @@ bool EndBeyondTopGameScene::init()
 
 void EndBeyondTopGameScene::rankToHigh()
 {
-    std::vector<int> points;
-    for (const BeyondTopOutcome::Player& player : mOutcome.players)
-        points.push_back(player.points);
-    const std::vector<int> ranks = PartyResultsLayer::rankToHigh(points);
-    for (size_t i = 0; i < ranks.size(); ++i)
-        mOutcome.players[i].rank = ranks[i];
-    if (mOutcome.writeRanks)
-        mOutcome.writeRanks(ranks);
+    rankRows(mOutcome.players, &BeyondTopOutcome::Player::points, mOutcome.writeRanks);
 }
 
 void EndBeyondTopGameScene::initRankView()

@@ -2,10 +2,9 @@
 // the clear points, lives and total; home, again and share. It writes nothing.
 #pragma once
 
-#include "results/PartyOutcome.h"
 #include "results/PartyResultsLayer.h"
 
-class EndBeyondTopGameScene : public PartyResultsLayer
+class EndBeyondTopGameScene : public PartyResultsOf<BeyondTopOutcome>
 {
 public:
     // The rules object must still hold the finished game (asked through the screens seam, which knows the
@@ -22,7 +21,4 @@ public:
     void initRankView();
     // Writes each role's place by its points.
     void rankToHigh();
-
-private:
-    BeyondTopOutcome mOutcome;
 };

@@ -15,7 +15,6 @@
 #include <iterator>
 #include <string>
 #include <utility>
-#include <vector>
 
 using namespace engine;
 namespace L = layouts::EndBoxingGameScene;
@@ -27,15 +26,7 @@ Scene* EndBoxingGameScene::createScene()
 
 Scene* EndBoxingGameScene::createScene(BoxingOutcome outcome)
 {
-    Scene* scene = Scene::create();
-    if (EndBoxingGameScene* layer = create())
-    {
-        layer->mLeave = outcome.leaving;
-        layer->mOutcome = std::move(outcome);
-        layer->initRankView();
-        scene->addChild(layer);
-    }
-    return scene;
+    return sceneShowing<EndBoxingGameScene>(std::move(outcome));
 }
 
 EndBoxingGameScene* EndBoxingGameScene::create()
@@ -44,8 +35,8 @@ EndBoxingGameScene* EndBoxingGameScene::create()
 }
 
 EndBoxingGameScene::EndBoxingGameScene()
-    : PartyResultsLayer("EndBoxingGameScene", {"EndBoxingGameScene::homeBtnCallback", "EndBoxingGameScene::ENDED"},
-                        /*clearsCaptureOnEntry=*/true, /*logsTouchBegan=*/false)
+    : PartyResultsOf("EndBoxingGameScene", {"EndBoxingGameScene::homeBtnCallback", "EndBoxingGameScene::ENDED"},
+                     /*clearsCaptureOnEntry=*/true, /*logsTouchBegan=*/false)
 {
 }
 
@@ -56,14 +47,7 @@ bool EndBoxingGameScene::init()
 
 void EndBoxingGameScene::rankToHigh()
 {
-    std::vector<int> blood;
-    for (const BoxingOutcome::Boxer& boxer : mOutcome.boxers)
-        blood.push_back(boxer.blood);
-    const std::vector<int> ranks = PartyResultsLayer::rankToHigh(blood);
-    for (size_t i = 0; i < ranks.size(); ++i)
-        mOutcome.boxers[i].rank = ranks[i];
-    if (mOutcome.writeRanks)
-        mOutcome.writeRanks(ranks);
+    rankRows(mOutcome.boxers, &BoxingOutcome::Boxer::blood, mOutcome.writeRanks);
 }
 
 void EndBoxingGameScene::initRankView()

@@ -2,10 +2,9 @@
 // blood and hit count; home, again (also the board's change button) and share.
 #pragma once
 
-#include "results/PartyOutcome.h"
 #include "results/PartyResultsLayer.h"
 
-class EndBoxingGameScene : public PartyResultsLayer
+class EndBoxingGameScene : public PartyResultsOf<BoxingOutcome>
 {
 public:
     // A new scene whose ranking is built from the finished game the BOXING rules object still holds (asked
@@ -21,7 +20,4 @@ public:
     void initRankView();
     // Writes each boxer's rank: by blood left, highest first, equal blood sharing a place.
     void rankToHigh();
-
-private:
-    BoxingOutcome mOutcome;
 };

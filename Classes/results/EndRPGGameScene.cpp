@@ -54,15 +54,7 @@ Scene* EndRPGGameScene::createScene()
 
 Scene* EndRPGGameScene::createScene(RPGOutcome outcome)
 {
-    Scene* scene = Scene::create();
-    if (EndRPGGameScene* layer = create())
-    {
-        layer->mLeave = outcome.leaving;
-        layer->mOutcome = std::move(outcome);
-        layer->initRankView();
-        scene->addChild(layer);
-    }
-    return scene;
+    return sceneShowing<EndRPGGameScene>(std::move(outcome));
 }
 
 EndRPGGameScene* EndRPGGameScene::create()
@@ -71,8 +63,8 @@ EndRPGGameScene* EndRPGGameScene::create()
 }
 
 EndRPGGameScene::EndRPGGameScene()
-    : PartyResultsLayer("EndRPGGameScene", {"EndRPGGameScene::homeBtnCallback", "EndRPGGameScene::ENDED"},
-                        /*clearsCaptureOnEntry=*/false, /*logsTouchBegan=*/false)
+    : PartyResultsOf("EndRPGGameScene", {"EndRPGGameScene::homeBtnCallback", "EndRPGGameScene::ENDED"},
+                     /*clearsCaptureOnEntry=*/false, /*logsTouchBegan=*/false)
 {
 }
 

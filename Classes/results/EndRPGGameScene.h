@@ -1,10 +1,9 @@
 // The RPG's results screen: which side won, each hero's look by its blood, its blood share and awards.
 #pragma once
 
-#include "results/PartyOutcome.h"
 #include "results/PartyResultsLayer.h"
 
-class EndRPGGameScene : public PartyResultsLayer
+class EndRPGGameScene : public PartyResultsOf<RPGOutcome>
 {
 public:
     // A new scene with the results of the finished game that the RPG rules object still holds (asked
@@ -17,7 +16,4 @@ public:
 
     bool init() override;
     void initRankView();
-
-private:
-    RPGOutcome mOutcome;
 };

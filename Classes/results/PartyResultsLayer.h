@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class PartyResultsLayer : public engine::Layer, public bluetooth_plugin::CCBluetoothDelegate
@@ -39,6 +40,20 @@ public:
     // Competition ranking, highest value first: equal values share a place and the next value takes its
     // position (30, 30, 12 give 1, 1, 3). The ranks come back in the order of `values`.
     static std::vector<int> rankToHigh(const std::vector<int>& values);
+    // Ranks `rows` by their `value` (rankToHigh), writes each row's `rank` and hands the ranks, in the order
+    // of `rows`, to `writeRanks` when there is one.
+    template <class Row>
+    static void rankRows(std::vector<Row>& rows, int Row::*value, void (*writeRanks)(const std::vector<int>&))
+    {
+        std::vector<int> values;
+        for (const Row& row : rows)
+            values.push_back(row.*value);
+        const std::vector<int> ranks = rankToHigh(values);
+        for (size_t i = 0; i < ranks.size(); ++i)
+            rows[i].rank = ranks[i];
+        if (writeRanks)
+            writeRanks(ranks);
+    }
     // One line of a player's result list: yellow, size 35, "Res/fonts/Arial Bold.ttf".
     static engine::ui::Text* resultLine(const std::string& text);
     // `pattern` (one "%d") with `value`, as the result lines show numbers.
@@ -71,4 +86,30 @@ private:
     const bool mLogsTouchBegan;
     // Home or again has been chosen: the screen is on its way out and takes no second choice.
     bool mLeaving = false;
+};
+
+// A party results screen that shows the `Outcome` its game hands it (`results/PartyOutcome.h`).
+template <class Outcome>
+class PartyResultsOf : public PartyResultsLayer
+{
+protected:
+    using PartyResultsLayer::PartyResultsLayer;
+
+    // A new scene holding a new `Screen` (create(), then initRankView()) that shows `outcome` and leaves as
+    // it tells.
+    template <class Screen>
+    static engine::Scene* sceneShowing(Outcome outcome)
+    {
+        engine::Scene* scene = engine::Scene::create();
+        if (Screen* layer = Screen::create())
+        {
+            layer->mLeave = outcome.leaving;
+            layer->mOutcome = std::move(outcome);
+            layer->initRankView();
+            scene->addChild(layer);
+        }
+        return scene;
+    }
+
+    Outcome mOutcome;
 };

@@ -35,8 +35,9 @@ engine::Scene* gameResults(GameType::GameType type);
 // The match's next game of `mode` ("501", "STANDARD CRICKET"): its rules made anew for the players in their
 // order, as the scene to replace the running one with; null for any other mode.
 engine::Scene* matchGame(const std::string& mode);
-// A party game's screen, for its results screen's again (which restarts the rules object first).
-engine::Scene* boxingGame();
-engine::Scene* rpgGame();
-engine::Scene* beyondTopGame();
+// The results of the BOXING, RPG or BEYOND TOP game that has just ended, with what that game's rules object
+// tells: what the results screen's createScene() shows when the game hands it nothing.
+engine::Scene* boxingResults();
+engine::Scene* rpgResults();
+engine::Scene* beyondTopResults();
 } // namespace screens

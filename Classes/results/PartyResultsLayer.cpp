@@ -12,6 +12,7 @@
 #include "ui/LayoutLoader.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 
 using namespace engine;
@@ -95,7 +96,8 @@ void PartyResultsLayer::homeBtnCallback(Ref*, ui::Widget::TouchEventType type)
         return;
     log("%s", mHomeLines.ended);
     mLeaving = true;
-    discardGame();
+    if (mLeave.discard)
+        mLeave.discard();
     // Home starts a fresh stack: the screens beneath the game would pile up game after game.
     Director::getInstance()->replaceAllScenes(TransitionFade::create(kFadeSeconds, screens::mainMenu()));
 }
@@ -108,10 +110,13 @@ void PartyResultsLayer::restartGameBtnCallback(Ref*, ui::Widget::TouchEventType 
     if (type != ui::Widget::TouchEventType::ENDED || mLeaving)
         return;
     log("TouchEventType::ENDED");
+    if (!mLeave.replay)
+        return;
     // One press, or one change button during the fade, starts one new game.
     mLeaving = true;
-    restartGame();
-    Director::getInstance()->replaceScene(TransitionFade::create(kFadeSeconds, createGameScene()));
+    if (mLeave.restart)
+        mLeave.restart();
+    Director::getInstance()->replaceScene(TransitionFade::create(kFadeSeconds, mLeave.replay()));
 }
 
 void PartyResultsLayer::facebookBtnCallback(Ref*, ui::Widget::TouchEventType type)
@@ -162,4 +167,11 @@ ui::Text* PartyResultsLayer::resultLine(const std::string& text)
     auto* line = ui::Text::create(text, kLineFont, kLineSize);
     line->setTextColor(kYellow);
     return line;
+}
+
+std::string PartyResultsLayer::formatted(const char* pattern, int value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, pattern, value);
+    return text;
 }

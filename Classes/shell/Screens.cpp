@@ -5,11 +5,15 @@
 #include "games/cricket/CricketGameScene.h"
 #include "games/party/BeyondTopScene.h"
 #include "games/party/BoxingGameScene.h"
+#include "games/party/PartyOutcomes.h"
 #include "games/party/RPGGameScene.h"
 #include "games/zero_one/GameOneScene.h"
 #include "online/lobby/OnlineMenuScene.h"
 #include "online/lobby/OnlineRoomScene.h"
+#include "results/EndBeyondTopGameScene.h"
+#include "results/EndBoxingGameScene.h"
 #include "results/EndGameScene.h"
+#include "results/EndRPGGameScene.h"
 #include "setup/MatchStart.h"
 #include "setup/SelectPlayerScene.h"
 #include "shell/MainScene.h"
@@ -71,19 +75,19 @@ engine::Scene* matchGame(const std::string& mode)
     return match_start::gameScene(mode);
 }
 
-engine::Scene* boxingGame()
+engine::Scene* boxingResults()
 {
-    return BoxingGameScene::createScene();
+    return EndBoxingGameScene::createScene(party_outcome::boxing(&BoxingGameScene::createScene));
 }
 
-engine::Scene* rpgGame()
+engine::Scene* rpgResults()
 {
-    return RPGGameScene::createScene();
+    return EndRPGGameScene::createScene(party_outcome::rpg(&RPGGameScene::createScene));
 }
 
-engine::Scene* beyondTopGame()
+engine::Scene* beyondTopResults()
 {
-    return BeyondTopScene::createScene();
+    return EndBeyondTopGameScene::createScene(party_outcome::beyondTop(&BeyondTopScene::createScene));
 }
 
 } // namespace screens

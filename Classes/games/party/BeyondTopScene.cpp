@@ -13,9 +13,10 @@
 #include "games/GameScreenSkeleton.h"
 #include "games/party/BeyondTopGameControllLayer.h"
 #include "games/party/BeyondTopGameLogic.h"
-#include "games/party/EndBeyondTopGameScene.h"
+#include "games/party/PartyOutcomes.h"
 #include "layouts/BeyondTopGameSceneLayout.h"
 #include "layouts/LayerPlayer1Layout.h"
+#include "results/EndBeyondTopGameScene.h"
 #include "ui/FindNode.h"
 #include "ui/Helper.h"
 #include "ui/Layout.h"
@@ -335,7 +336,8 @@ void BeyondTopScene::endGame()
 
 void BeyondTopScene::goEndGameScence(float)
 {
-    Director::getInstance()->replaceScene(EndBeyondTopGameScene::createScene());
+    Director::getInstance()->replaceScene(
+        EndBeyondTopGameScene::createScene(party_outcome::beyondTop(&BeyondTopScene::createScene)));
 }
 
 void BeyondTopScene::resetScreen()

@@ -13,9 +13,10 @@
 #include "games/party/BoxingGameControllLayer.h"
 #include "games/party/BoxingGameLogic.h"
 #include "games/party/BoxingRoleSprite.h"
-#include "games/party/EndBoxingGameScene.h"
 #include "games/party/PartyAnimations.h"
+#include "games/party/PartyOutcomes.h"
 #include "layouts/BoxingGameSceneLayout.h"
+#include "results/EndBoxingGameScene.h"
 #include "ui/FindNode.h"
 #include "ui/LayoutLoader.h"
 
@@ -299,7 +300,8 @@ void BoxingGameScene::endGame()
 
 void BoxingGameScene::goEndGameScence(float)
 {
-    Director::getInstance()->replaceScene(EndBoxingGameScene::createScene());
+    Director::getInstance()->replaceScene(
+        EndBoxingGameScene::createScene(party_outcome::boxing(&BoxingGameScene::createScene)));
 }
 
 void BoxingGameScene::resetScreen()

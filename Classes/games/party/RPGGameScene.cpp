@@ -11,12 +11,13 @@
 #include "games/GameScreenParts.h"
 #include "games/GameScreenSkeleton.h"
 #include "games/party/BossSprite.h"
-#include "games/party/EndRPGGameScene.h"
 #include "games/party/PartyAnimations.h"
+#include "games/party/PartyOutcomes.h"
 #include "games/party/RPGGameControllLayer.h"
 #include "games/party/RPGGameLogic.h"
 #include "games/party/RoleSprite.h"
 #include "layouts/RPGGameSceneLayout.h"
+#include "results/EndRPGGameScene.h"
 #include "ui/FindNode.h"
 #include "ui/LayoutLoader.h"
 
@@ -452,7 +453,7 @@ void RPGGameScene::endGame()
 void RPGGameScene::goEndGameScence(float)
 {
     log("<%s> goEndGameScence", mTag);
-    Director::getInstance()->replaceScene(EndRPGGameScene::createScene());
+    Director::getInstance()->replaceScene(EndRPGGameScene::createScene(party_outcome::rpg(&RPGGameScene::createScene)));
 }
 
 void RPGGameScene::resetScreen()

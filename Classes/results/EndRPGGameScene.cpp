@@ -1,13 +1,11 @@
 // The RPG results: "Player Win" or "Monster Win", the heroes' cards and lines.
-#include "games/party/EndRPGGameScene.h"
+#include "results/EndRPGGameScene.h"
 
-#include "core/MyResources.h"
 #include "core/Screens.h"
+#include "engine/Action.h"
+#include "engine/Animation.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
-#include "games/party/BloodState.h"
-#include "games/party/PartyAnimations.h"
-#include "games/party/RPGGameLogic.h"
 #include "layouts/EndRPGGameSceneLayout.h"
 #include "ui/FindNode.h"
 #include "ui/Layout.h"
@@ -16,6 +14,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -32,27 +31,30 @@ std::vector<std::string> awardLines(const Glory& glory)
         {"Low Ton: %d", glory.LowTon},
     };
     std::vector<std::string> lines;
-    for (const auto& [format, count] : counters)
+    for (const auto& [pattern, count] : counters)
     {
-        if (count <= 0)
-            continue;
-        char text[48];
-        std::snprintf(text, sizeof text, format, count);
-        lines.emplace_back(text);
+        if (count > 0)
+            lines.push_back(PartyResultsLayer::formatted(pattern, count));
     }
     return lines;
+}
+
+// Loops the cached animation without end; a missing key leaves the sprite still.
+void animateForever(Node* sprite, const std::string& key)
+{
+    if (Animation* animation = AnimationCache::getInstance()->getAnimation(key))
+        sprite->runAction(RepeatForever::create(Animate::create(animation)));
 }
 } // namespace
 
 Scene* EndRPGGameScene::createScene()
 {
-    Scene* scene = Scene::create();
-    if (EndRPGGameScene* layer = create())
-    {
-        layer->initRankView();
-        scene->addChild(layer);
-    }
-    return scene;
+    return screens::rpgResults();
+}
+
+Scene* EndRPGGameScene::createScene(RPGOutcome outcome)
+{
+    return sceneShowing<EndRPGGameScene>(std::move(outcome));
 }
 
 EndRPGGameScene* EndRPGGameScene::create()
@@ -61,8 +63,8 @@ EndRPGGameScene* EndRPGGameScene::create()
 }
 
 EndRPGGameScene::EndRPGGameScene()
-    : PartyResultsLayer("EndRPGGameScene", {"EndRPGGameScene::homeBtnCallback", "EndRPGGameScene::ENDED"},
-                        /*clearsCaptureOnEntry=*/false, /*logsTouchBegan=*/false)
+    : PartyResultsOf("EndRPGGameScene", {"EndRPGGameScene::homeBtnCallback", "EndRPGGameScene::ENDED"},
+                     /*clearsCaptureOnEntry=*/false, /*logsTouchBegan=*/false)
 {
 }
 
@@ -82,9 +84,8 @@ void EndRPGGameScene::initRankView()
     Node* cards = root->getChildByName(L::kPanel);
     if (!cards)
         return;
-    RPGGameLogic* rules = RPGGameLogic::getInstance();
     if (auto* win = ui::findNode<ui::Text>(root, L::kWinText))
-        win->setString(rules->getBossRole().getRoleDeath() ? "Player Win" : "Monster Win");
+        win->setString(mOutcome.bossDead ? "Player Win" : "Monster Win");
     for (int i = 0; i < L::kHeroSlots; ++i)
     {
         char cardName[32];
@@ -93,7 +94,8 @@ void EndRPGGameScene::initRankView()
         std::snprintf(msgName, sizeof msgName, "Player%d_msg", i);
         auto* card = dynamic_cast<ui::Layout*>(cards->getChildByName(cardName));
         Node* message = cards->getChildByName(msgName);
-        const Role* hero = rules->getPlayerRole(i);
+        const size_t slot = static_cast<size_t>(i);
+        const RPGOutcome::Hero* hero = slot < mOutcome.heroes.size() ? &mOutcome.heroes[slot] : nullptr;
         // Slots without a hero stay empty.
         if (card)
             card->setVisible(hero != nullptr);
@@ -101,57 +103,31 @@ void EndRPGGameScene::initRankView()
             message->setVisible(hero != nullptr);
         if (!hero)
             continue;
-        if (card && hero->getRoleDeath())
+        if (card && hero->dead)
         {
             card->setBackGroundImage("Res/rpg/role/roledeath.png");
         }
         else if (card)
         {
-            const float share = rpg::bloodRatio(hero->getRoleBlood(), hero->getRoleTotalBlood());
-            char key[48];
-            std::snprintf(key, sizeof key, "role%d_blood_%s", static_cast<int>(hero->getRoleType()),
-                          rpg::bloodWord(rpg::bloodStateOf(share)));
             Sprite* look = Sprite::create();
             look->setName("Role");
             look->setPosition(Vec2(card->getContentSize().width / 2, card->getContentSize().height / 2));
             card->addChild(look);
-            party::animateForever(look, key);
+            animateForever(look, hero->look);
         }
         if (!message)
             continue;
         if (auto* name = dynamic_cast<ui::Text*>(message->getChildByName("Text")))
-            name->setString(hero->getRoleName());
+            name->setString(hero->name);
         auto* list = dynamic_cast<ui::ListView*>(message->getChildByName("ListView"));
-        const int total = hero->getRoleTotalBlood();
-        int percent = total > 0 ? static_cast<int>(static_cast<double>(hero->getRoleBlood()) / total * 100) : 0;
+        const int total = hero->totalBlood;
+        int percent = total > 0 ? static_cast<int>(static_cast<double>(hero->blood) / total * 100) : 0;
         if (percent < 0)
             percent = 0;
         if (!list)
             continue;
         list->pushBackCustomItem(resultLine("Blood: " + std::to_string(percent) + "%"));
-        for (const std::string& line : awardLines(rules->getPlayerGlory(i)))
+        for (const std::string& line : awardLines(hero->glory))
             list->pushBackCustomItem(resultLine(line));
     }
-}
-
-void EndRPGGameScene::discardGame()
-{
-    RPGGameLogic::removeAllData();
-    MyResources::unloadBossAnimation();
-    MyResources::unloadRole1Animation();
-    MyResources::unloadRole2Animation();
-    MyResources::unloadRole3Animation();
-    MyResources::unloadRole4Animation();
-    MyResources::unloadRole5Animation();
-    MyResources::unloadRole6Animation();
-}
-
-void EndRPGGameScene::restartGame()
-{
-    RPGGameLogic::getInstance()->reStartInGame();
-}
-
-Scene* EndRPGGameScene::createGameScene()
-{
-    return screens::rpgGame();
 }

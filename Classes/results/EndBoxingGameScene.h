@@ -4,11 +4,14 @@
 
 #include "results/PartyResultsLayer.h"
 
-class EndBoxingGameScene : public PartyResultsLayer
+class EndBoxingGameScene : public PartyResultsOf<BoxingOutcome>
 {
 public:
-    // A new scene whose ranking is built from the finished game the BOXING rules object still holds.
+    // A new scene whose ranking is built from the finished game the BOXING rules object still holds (asked
+    // through the screens seam, which knows the game).
     static engine::Scene* createScene();
+    // A new scene whose ranking is built from what the game that ended hands over.
+    static engine::Scene* createScene(BoxingOutcome outcome);
     static EndBoxingGameScene* create();
 
     EndBoxingGameScene();
@@ -17,9 +20,4 @@ public:
     void initRankView();
     // Writes each boxer's rank: by blood left, highest first, equal blood sharing a place.
     void rankToHigh();
-
-protected:
-    void discardGame() override;
-    void restartGame() override;
-    engine::Scene* createGameScene() override;
 };

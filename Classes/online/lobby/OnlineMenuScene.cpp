@@ -83,10 +83,7 @@ void OnlineMenuScene::onEnter()
 
 void OnlineMenuScene::newBtnCallback(Ref* sender, ui::Widget::TouchEventType type)
 {
-    log("TouchEventType::newBtnCallback");
-    if (type != ui::Widget::TouchEventType::ENDED)
-        return;
-    auto* node = dynamic_cast<Node*>(sender);
+    Node* node = OnlineScreenSetup::endedPress(sender, type);
     if (!node)
         return;
     if (node->getTag() == L::kTagBack)

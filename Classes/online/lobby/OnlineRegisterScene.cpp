@@ -149,10 +149,7 @@ void OnlineRegisterScene::onExit()
 
 void OnlineRegisterScene::newBtnCallback(Ref* sender, ui::Widget::TouchEventType type)
 {
-    log("TouchEventType::newBtnCallback");
-    if (type != ui::Widget::TouchEventType::ENDED)
-        return;
-    auto* node = dynamic_cast<Node*>(sender);
+    Node* node = OnlineScreenSetup::endedPress(sender, type);
     if (!node)
         return;
     switch (node->getTag())

@@ -20,7 +20,6 @@ namespace
 {
 
 constexpr int kBull = 50;
-constexpr int kOwnerId = -100;
 constexpr int kAnonymousId = -101;
 constexpr int kMaxHeroes = 4;
 constexpr int kAllStrikeRound = 9;

@@ -51,6 +51,14 @@ public:
             dart(name);
     }
     void change() { ASSERT_TRUE(host().sendChangeButton()); }
+
+    // What a rules object may still do with neither its screen nor its bar attached: the board's lights
+    // and the sounds, never a call into a detached delegate.
+    static void expectOnlyBoardAndSound(const std::vector<std::string>& calls)
+    {
+        for (const std::string& call : calls)
+            EXPECT_TRUE(call.rfind("board", 0) == 0 || call.rfind("sound", 0) == 0) << call;
+    }
 };
 
 } // namespace darts_test

@@ -836,8 +836,7 @@ TEST_F(CountUpTest, AScreenAndBarThatLeftAreNeverCalled)
     logic_->setTotalRound(1);
     change();
     logic_->reStartInGaming();
-    for (const std::string& call : log_.take())
-        EXPECT_TRUE(call.rfind("board", 0) == 0 || call.rfind("sound", 0) == 0) << call;
+    expectOnlyBoardAndSound(log_.take());
 
     CountUpGameLogic::removeAllData();
     CountUpGameLogic::detachSceneDelegate(&scene_); // makes no rules object

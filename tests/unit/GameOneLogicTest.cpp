@@ -815,8 +815,7 @@ TEST_F(GameOneTest, AScreenAndBarThatLeftAreNeverCalled)
     change();
     change();
     logic_->reStartInGaming();
-    for (const std::string& call : log_.take())
-        EXPECT_TRUE(call.rfind("board", 0) == 0 || call.rfind("sound", 0) == 0) << call;
+    expectOnlyBoardAndSound(log_.take());
 
     // Detaching when no rules object exists makes none.
     GameOneLogic::removeAllData();

@@ -609,7 +609,6 @@ TEST_F(RPGTest, AScreenAndBarThatLeftAreNeverCalled)
     host().setBoardConnected(true);
     logic_->reThrowDart();
     logic_->reStartInGaming();
-    for (const std::string& call : log_.take())
-        EXPECT_TRUE(call.rfind("board", 0) == 0 || call.rfind("sound", 0) == 0) << call;
+    expectOnlyBoardAndSound(log_.take());
     EXPECT_EQ(logic_->getNowRound(), 1);
 }

@@ -40,4 +40,8 @@ engine::Scene* matchGame(const std::string& mode);
 engine::Scene* boxingResults();
 engine::Scene* rpgResults();
 engine::Scene* beyondTopResults();
+// The results of the online match of `gameMode` and `gameType` that has just ended, with what that match's
+// rules object tells (the Cricket winner, turns and MPR round): what the online results screen's
+// createScene(mode, type) shows when the match hands it nothing.
+engine::Scene* onlineResults(int gameMode, int gameType);
 } // namespace screens

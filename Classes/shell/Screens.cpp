@@ -10,6 +10,8 @@
 #include "games/zero_one/GameOneScene.h"
 #include "online/lobby/OnlineMenuScene.h"
 #include "online/lobby/OnlineRoomScene.h"
+#include "online/matches/OnlineCricketGameScene.h"
+#include "online/results/OnlineEndGameScene.h"
 #include "results/EndBeyondTopGameScene.h"
 #include "results/EndBoxingGameScene.h"
 #include "results/EndGameScene.h"
@@ -88,6 +90,14 @@ engine::Scene* rpgResults()
 engine::Scene* beyondTopResults()
 {
     return EndBeyondTopGameScene::createScene(party_outcome::beyondTop(&BeyondTopScene::createScene));
+}
+
+engine::Scene* onlineResults(int gameMode, int gameType)
+{
+    return OnlineEndGameScene::createScene(gameMode, gameType,
+                                           gameMode == online_results::kModeCricket
+                                               ? OnlineCricketGameScene::matchOutcome()
+                                               : online_results::MatchOutcome{});
 }
 
 } // namespace screens

@@ -18,6 +18,7 @@
 #include "online/matches/OnlineCricketGameScene.h"
 #include "online/matches/OnlineCricketScoreLayer.h"
 #include "online/results/OnlineEndGameScene.h"
+#include "online/results/OnlineResultRecord.h"
 #include "shell/MainScene.h"
 #include "support/OnlineMatchFixture.h"
 #include "ui/Button.h"
@@ -267,6 +268,16 @@ TEST_F(OnlineCricketMatch, AWholeMatchToAWinGoesOnToItsResults)
     EXPECT_EQ(textOf(layoutPart(results, R::kRoot, "Panel_win/Text_name"), "Panel_win/Text_name"), "First");
     EXPECT_EQ(textOf(layoutPart(results, R::kRoot, "Panel_win/Text_rt"), "Panel_win/Text_rt"), "MPR 7.00");
     EXPECT_EQ(textOf(layoutPart(results, R::kRoot, "Panel_lose/Text_name"), "Panel_lose/Text_name"), "Last");
+    // The two-argument form asks the match that has just ended for the same: it must not fall back to a
+    // draw on points and "MPR 0.00".
+    Scene* asked = OnlineEndGameScene::createScene(online_results::kModeCricket, online_results::kTypeCricket);
+    OnlineEndGameScene* again = nullptr;
+    for (Node* child : asked->getChildren())
+        if ((again = dynamic_cast<OnlineEndGameScene*>(child)))
+            break;
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(textOf(layoutPart(again, R::kRoot, "Panel_win/Text_name"), "Panel_win/Text_name"), "First");
+    EXPECT_EQ(textOf(layoutPart(again, R::kRoot, "Panel_win/Text_rt"), "Panel_win/Text_rt"), "MPR 7.00");
     step(2.0);
     for (const std::string& frame : sentNow())
         EXPECT_EQ(frame.find("ActionId=3005"), std::string::npos) << frame;

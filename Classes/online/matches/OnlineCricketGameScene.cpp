@@ -177,7 +177,7 @@ void OnlineCricketGameScene::resetScreen()
     OnlineMatchScreen::resetScreen();
 }
 
-Scene* OnlineCricketGameScene::relayResultsScene()
+online_results::MatchOutcome OnlineCricketGameScene::matchOutcome()
 {
     // The results rank the winner first and count the marks per round of these turns.
     OnlineCricketGameLogic* match = rules();
@@ -186,6 +186,10 @@ Scene* OnlineCricketGameScene::relayResultsScene()
     outcome.mprRound = match->getMPRRound();
     for (int index = 0; index < static_cast<int>(Context::mPlayerList.size()); ++index)
         outcome.turns.push_back(match->getPlayerRoundList(index));
-    return OnlineEndGameScene::createScene(online_results::kModeCricket, online_results::kTypeCricket,
-                                           std::move(outcome));
+    return outcome;
+}
+
+Scene* OnlineCricketGameScene::relayResultsScene()
+{
+    return OnlineEndGameScene::createScene(online_results::kModeCricket, online_results::kTypeCricket, matchOutcome());
 }

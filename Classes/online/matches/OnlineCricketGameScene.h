@@ -9,6 +9,7 @@
 #include "online/matches/OnlineCricketGameLogic.h"
 #include "online/matches/OnlineCricketSceneDelegate.h"
 #include "online/matches/OnlineMatchScreen.h"
+#include "online/results/OnlineResultRecord.h"
 #include "ui/Text.h"
 
 #include <string>
@@ -40,6 +41,9 @@ public:
     static const char* recordPicture(int marks);
 
     OnlineCricketScoreLayer* getScoreLayer() const { return mScoreLayer; }
+
+    // What the match that has just ended hands its results screen: the winner, the turns, the MPR round.
+    static online_results::MatchOutcome matchOutcome();
 
 private:
     bool buildOwnParts(engine::Node* root) override;

@@ -112,7 +112,7 @@ bool holdsTrue(const std::string& json, const char* name)
 
 Scene* OnlineEndGameScene::createScene(int gameMode, int gameType)
 {
-    return createScene(gameMode, gameType, online_results::MatchOutcome{});
+    return screens::onlineResults(gameMode, gameType);
 }
 
 Scene* OnlineEndGameScene::createScene(int gameMode, int gameType, online_results::MatchOutcome outcome)

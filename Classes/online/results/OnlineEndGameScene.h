@@ -29,9 +29,10 @@ public:
     // games. Ranks the players, fills the rows and uploads the own result before it returns; the match
     // screen replaces itself by the scene without a transition.
     static engine::Scene* createScene(int gameMode, int gameType);
+    // This form asks the match that has just ended for what the next one is handed (screens::onlineResults).
     // The same with what the match knows that the screen reads: a Cricket match hands its winner and its
-    // players' turns (the screen never reaches into a match's rules object). Without them a Cricket result
-    // is ranked by points alone and shows "MPR 0.00".
+    // players' turns (the screen never reaches into a match's rules object). An empty outcome ranks a
+    // Cricket result by points alone and shows "MPR 0.00".
     static engine::Scene* createScene(int gameMode, int gameType, online_results::MatchOutcome outcome);
     static OnlineEndGameScene* create();
 

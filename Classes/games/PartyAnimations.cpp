@@ -1,5 +1,5 @@
-// Cached animations on the party screens' sprites.
-#include "games/party/PartyAnimations.h"
+// Cached animations on the party screens' sprites and their results.
+#include "games/PartyAnimations.h"
 
 #include "engine/Action.h"
 #include "engine/Animation.h"

@@ -2,10 +2,9 @@
 #include "results/EndRPGGameScene.h"
 
 #include "core/Screens.h"
-#include "engine/Action.h"
-#include "engine/Animation.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "games/PartyAnimations.h"
 #include "layouts/EndRPGGameSceneLayout.h"
 #include "ui/FindNode.h"
 #include "ui/Layout.h"
@@ -39,12 +38,6 @@ std::vector<std::string> awardLines(const Glory& glory)
     return lines;
 }
 
-// Loops the cached animation without end; a missing key leaves the sprite still.
-void animateForever(Node* sprite, const std::string& key)
-{
-    if (Animation* animation = AnimationCache::getInstance()->getAnimation(key))
-        sprite->runAction(RepeatForever::create(Animate::create(animation)));
-}
 } // namespace
 
 Scene* EndRPGGameScene::createScene()
@@ -113,7 +106,7 @@ void EndRPGGameScene::initRankView()
             look->setName("Role");
             look->setPosition(Vec2(card->getContentSize().width / 2, card->getContentSize().height / 2));
             card->addChild(look);
-            animateForever(look, hero->look);
+            party::animateForever(look, hero->look.c_str());
         }
         if (!message)
             continue;

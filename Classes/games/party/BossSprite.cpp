@@ -2,7 +2,7 @@
 #include "games/party/BossSprite.h"
 
 #include "engine/Log.h"
-#include "games/party/PartyAnimations.h"
+#include "games/PartyAnimations.h"
 #include "games/party/RPGGameLogic.h"
 #include "ui/Layout.h"
 

@@ -3,8 +3,8 @@
 
 #include "engine/Action.h"
 #include "engine/Log.h"
+#include "games/PartyAnimations.h"
 #include "games/party/BoxingGameLogic.h"
-#include "games/party/PartyAnimations.h"
 #include "layouts/BoxingAttackAnimationLayout.h"
 #include "ui/LayoutLoader.h"
 #include "ui/Text.h"

@@ -6,7 +6,7 @@
 #include "core/SqlUtil.h"
 #include "engine/Action.h"
 #include "engine/Log.h"
-#include "games/party/PartyAnimations.h"
+#include "games/PartyAnimations.h"
 #include "ui/FindNode.h"
 #include "ui/Layout.h"
 #include "ui/LayoutLoader.h"

@@ -4,7 +4,7 @@
 
 #include "core/MyResources.h"
 #include "engine/Log.h"
-#include "games/party/PartyAnimations.h"
+#include "games/PartyAnimations.h"
 #include "games/party/RPGGameLogic.h"
 #include "ui/Text.h"
 

@@ -28,6 +28,17 @@ BleCtrlLayer* BleCtrlLayer::create()
     return createRef<BleCtrlLayer>();
 }
 
+BleCtrlLayer* BleCtrlLayer::addTo(Node* screen)
+{
+    BleCtrlLayer* overlay = create();
+    if (overlay)
+    {
+        overlay->setName("BleCtrlLayer");
+        screen->addChild(overlay);
+    }
+    return overlay;
+}
+
 BleCtrlLayer::~BleCtrlLayer() = default;
 
 bool BleCtrlLayer::init()

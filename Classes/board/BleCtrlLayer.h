@@ -18,6 +18,9 @@ public:
 
     BleCtrlLayer() = default;
     ~BleCtrlLayer() override;
+    // Adds the overlay, named "BleCtrlLayer", to `screen` above what it holds so far: the same layer under
+    // the same name on every screen that shows the board link; null (and nothing added) when it cannot be made.
+    static BleCtrlLayer* addTo(engine::Node* screen);
 
     bool init() override;
     void onEnter() override;

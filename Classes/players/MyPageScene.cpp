@@ -2,7 +2,7 @@
 #include "players/MyPageScene.h"
 
 #include "audio/SoundEngine.h"
-#include "board/BoardOverlay.h"
+#include "board/BleCtrlLayer.h"
 #include "core/EffectSprite.h"
 #include "core/Screens.h"
 #include "core/SqlUtil.h"
@@ -43,7 +43,7 @@ bool MyPageScene::init()
         return false;
     root = ui::LayoutLoader::loadSized(L::kFile);
     addChild(root);
-    board_overlay::addTo(this);
+    BleCtrlLayer::addTo(this);
     backButton = ui::findNode<ui::Button>(root, L::kButtonBack);
     // Under the layout's root, so that the overlay stays above both tabs.
     if (MasterInfoLayer* master = MasterInfoLayer::createLayer())

@@ -162,12 +162,7 @@ void EndGameScene::initRankView()
 {
     Node* root = ui::LayoutLoader::loadSized(L::kFile);
     addChild(root);
-    mBleCtrlLayer = BleCtrlLayer::create();
-    if (mBleCtrlLayer)
-    {
-        mBleCtrlLayer->setName("BleCtrlLayer");
-        addChild(mBleCtrlLayer);
-    }
+    mBleCtrlLayer = BleCtrlLayer::addTo(this);
 
     if (mType == GameType::TYPE_01 || mType == GameType::TYPE_CUT_THROAT)
         rankToLow();

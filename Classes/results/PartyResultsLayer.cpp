@@ -41,9 +41,7 @@ Node* PartyResultsLayer::loadView(const char* file)
     Node* root = ui::LayoutLoader::loadSized(file);
     if (root)
         addChild(root);
-    mBleCtrlLayer = BleCtrlLayer::create();
-    if (mBleCtrlLayer)
-        addChild(mBleCtrlLayer);
+    mBleCtrlLayer = BleCtrlLayer::addTo(this);
     return root;
 }
 

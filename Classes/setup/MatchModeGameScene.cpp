@@ -2,7 +2,7 @@
 #include "setup/MatchModeGameScene.h"
 
 #include "audio/SoundEngine.h"
-#include "board/BoardOverlay.h"
+#include "board/BleCtrlLayer.h"
 #include "core/EffectSprite.h"
 #include "engine/Action.h"
 #include "engine/Animation.h"
@@ -55,7 +55,7 @@ bool MatchModeGameScene::init()
     if (!Layer::init())
         return false;
     addChild(ui::LayoutLoader::loadSized(L::kFile));
-    board_overlay::addTo(this);
+    BleCtrlLayer::addTo(this);
     return true;
 }
 

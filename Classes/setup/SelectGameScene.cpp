@@ -56,12 +56,7 @@ bool SelectGameScene::init()
     Node* root = ui::LayoutLoader::loadSized(L::kFile);
     addChild(root);
 
-    auto* overlay = BleCtrlLayer::create();
-    if (overlay)
-    {
-        overlay->setName("BleCtrlLayer");
-        addChild(overlay);
-    }
+    BleCtrlLayer::addTo(this);
 
     mBackBtn = ui::findNode<ui::Button>(root, L::kButtonBack);
     if (mBackBtn)

@@ -2,7 +2,7 @@
 #include "setup/SelectPlayerScene.h"
 
 #include "audio/SoundEngine.h"
-#include "board/BoardOverlay.h"
+#include "board/BleCtrlLayer.h"
 #include "core/Context.h"
 #include "core/EffectSprite.h"
 #include "core/PlayerIcon.h"
@@ -94,7 +94,7 @@ bool SelectPlayerScene::init()
     addChild(mRoot);
     mRoot->addChild(mPlayerLayer);
 
-    board_overlay::addTo(this);
+    BleCtrlLayer::addTo(this);
 
     mBackBtn = ui::findNode<ui::Button>(mRoot, L::kButtonBack);
     if (mBackBtn)

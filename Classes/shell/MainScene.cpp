@@ -3,7 +3,6 @@
 
 #include "audio/SoundEngine.h"
 #include "board/BleCtrlLayer.h"
-#include "board/BoardOverlay.h"
 #include "board/LEDDelegate.h"
 #include "core/DatabaseNotice.h"
 #include "core/MenuBtnLayer.h"
@@ -55,7 +54,7 @@ bool MainScene::init()
     mRoot = ui::LayoutLoader::loadSized(L::kFile);
     addChild(mRoot);
 
-    board_overlay::addTo(this);
+    BleCtrlLayer::addTo(this);
 
     BleCtrlLayer::sendSteadyWhite();
 

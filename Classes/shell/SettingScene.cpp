@@ -2,7 +2,7 @@
 #include "shell/SettingScene.h"
 
 #include "audio/SoundEngine.h"
-#include "board/BoardOverlay.h"
+#include "board/BleCtrlLayer.h"
 #include "core/EffectSprite.h"
 #include "core/Screens.h"
 #include "engine/Action.h"
@@ -67,7 +67,7 @@ bool SettingScene::init()
     Node* root = ui::LayoutLoader::loadSized(L::kFile);
     addChild(root);
 
-    board_overlay::addTo(this);
+    BleCtrlLayer::addTo(this);
 
     KeyValueFile* store = UserDefault::getInstance();
     if (auto* autoChange = ui::findNode<ui::CheckBox>(root, L::kCheckBoxAutoChange))

@@ -1,7 +1,7 @@
 // The shared parts of the party role choices.
 #include "games/party/RoleChoiceParts.h"
 
-#include "board/BoardOverlay.h"
+#include "board/BleCtrlLayer.h"
 #include "core/GuestRecord.h"
 #include "core/SqlUtil.h"
 #include "engine/Action.h"
@@ -69,7 +69,7 @@ Node* openScreen(Node* screen, const char* file, const char* cardsPath, int card
     if (!root)
         return nullptr;
     screen->addChild(root);
-    board_overlay::addTo(screen);
+    BleCtrlLayer::addTo(screen);
     cards = ui::findNode<ui::ScrollView>(root, cardsPath);
     wireCards(cards, cardCount, onTap);
     return root;

@@ -2,7 +2,6 @@
 
 #include "audio/SoundEngine.h"
 #include "board/BleCtrlLayer.h"
-#include "board/BoardOverlay.h"
 #include "core/Screens.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -18,7 +17,7 @@ Node* OnlineScreenSetup::prepare(Layer* screen, const std::string& layoutFile,
     if (!root)
         return nullptr;
     screen->addChild(root);
-    board_overlay::addTo(screen);
+    BleCtrlLayer::addTo(screen);
     BleCtrlLayer::sendSteadyWhite();
     if (auto* led = dynamic_cast<ui::Widget*>(ui::lookupNode(root, "Button_LED")))
     {

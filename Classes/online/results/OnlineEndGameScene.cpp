@@ -127,12 +127,7 @@ Scene* OnlineEndGameScene::createScene(int gameMode, int gameType, online_result
     layer->mOutcome = std::move(outcome);
     if (Node* root = ui::LayoutLoader::loadSized(L::kFile))
         layer->addChild(root);
-    layer->mBleCtrlLayer = BleCtrlLayer::create();
-    if (layer->mBleCtrlLayer)
-    {
-        layer->mBleCtrlLayer->setName("BleCtrlLayer");
-        layer->addChild(layer->mBleCtrlLayer);
-    }
+    layer->mBleCtrlLayer = BleCtrlLayer::addTo(layer);
     layer->initRankView();
     scene->addChild(layer);
     return scene;

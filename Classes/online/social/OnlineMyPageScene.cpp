@@ -3,7 +3,7 @@
 #include "core/Screens.h"
 
 #include "audio/SoundEngine.h"
-#include "board/BoardOverlay.h"
+#include "board/BleCtrlLayer.h"
 #include "core/Screens.h"
 #include "engine/Action.h"
 #include "engine/Animation.h"
@@ -40,7 +40,7 @@ bool OnlineMyPageScene::init()
         return false;
     if (Node* root = ui::LayoutLoader::loadSized(L::kFile))
         addChild(root);
-    board_overlay::addTo(this);
+    BleCtrlLayer::addTo(this);
     OnlineConnectionWatch::sessionScreen(this);
     return true;
 }

@@ -62,7 +62,7 @@ int markSum(const Round_item* item)
 {
     if (item == nullptr)
         return 0;
-    return std::max(item->first_count, 0) + std::max(item->second_count, 0) + std::max(item->third_count, 0);
+    return marksOf(*item);
 }
 
 } // namespace

@@ -48,10 +48,7 @@ std::optional<float> marksPerRound(const std::vector<Round_item>& turns)
         return std::nullopt;
     int marks = 0;
     for (const Round_item& turn : turns)
-    {
-        for (int m : {turn.first_count, turn.second_count, turn.third_count})
-            marks += m > 0 ? m : 0;
-    }
+        marks += marksOf(turn);
     return static_cast<float>(marks) / static_cast<float>(turns.size());
 }
 const Vec2 kBoardPlace(0, 220);

@@ -9,3 +9,10 @@ public:
     int second_count = -1;
     int third_count = -1;
 };
+
+// The marks a turn scored: its darts' marks, a dart not thrown adding nothing.
+inline int marksOf(const Round_item& turn)
+{
+    auto marks = [](int count) { return count > 0 ? count : 0; };
+    return marks(turn.first_count) + marks(turn.second_count) + marks(turn.third_count);
+}

@@ -35,8 +35,7 @@ MarksPerRound marksPerRound(const std::vector<Round_item>& turns, int mprRound)
     int upTo = 0;
     for (size_t i = 0; i < turns.size(); ++i)
     {
-        for (int m : {turns[i].first_count, turns[i].second_count, turns[i].third_count})
-            total += m > 0 ? m : 0;
+        total += marksOf(turns[i]);
         if (static_cast<int>(i) == mprRound)
             upTo = total;
     }
